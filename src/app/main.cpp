@@ -1,0 +1,16 @@
+// Program entry: the application, its six windows, and the message loop.
+#include "app/Load.h"
+#include "platform/App.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    kel::initApplication();
+    QStringList args = QApplication::arguments();
+    if (!args.isEmpty())
+        args.removeFirst();
+    kel::createWindows(args);
+    return app.exec();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The program's one media player: at most one open track (MIDI or MP3, the
+// decoder chosen from the file name's extension), played once from its
+// current position to its end. Requests with no track open do nothing; only a
+// failed Open is reported (in the standard error box), and the caller goes on.
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace kel {
+
+enum class PlayerMode { NoTrack, Stopped, Playing, Paused };
+
+// What the player needs of an audio back end. Positions are in the back end's
+// own unit and only compared with each other.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // Opens the file; the track stands stopped at its beginning. On failure
+    // returns false and sets `error` (empty: no text, "Unknown error code" is shown).
+    virtual bool open(const std::string& path, QString& error) = 0;
+    virtual void close() = 0;
+    virtual void play() = 0;    // from the current position, returns at once
+    virtual void stop() = 0;    // halts, keeps the position
+    virtual void pause() = 0;
+    virtual bool resume() = 0;  // false: refused
+    virtual void rewind() = 0;  // to the beginning
+    virtual PlayerMode mode() const = 0;
+    virtual std::int64_t position() const = 0;
+    virtual std::int64_t length() const = 0;
+};
+
+// SDL2_mixer: ".mid" through FluidSynth and a General MIDI soundfont, ".mp3"
+// through the MPEG decoder; a silent output when no audio device opens.
+std::unique_ptr<AudioBackend> makeDefaultBackend();
+
+class Player {
+public:
+    explicit Player(std::unique_ptr<AudioBackend> backend);
+    ~Player();
+
+    std::string FileName;
+
+    void Open();
+    void Play();
+    void Stop();
+    void Pause();
+    void Resume();
+    void Close();
+    void Release();      // closes the track and frees the back end; later requests do nothing
+
+    PlayerMode mode() const;
+    bool released() const;
+    AudioBackend* backend() const;
+
+private:
+    std::unique_ptr<AudioBackend> m_backend;
+    bool m_open = false;
+};
+
+} // namespace kel

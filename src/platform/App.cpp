@@ -1,0 +1,28 @@
+#include "platform/App.h"
+
+#include "platform/Errors.h"
+
+#include <QApplication>
+
+namespace kel {
+
+void initApplication()
+{
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QApplication::setApplicationName(QString::fromLatin1(kAppTitle));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(kAppTitle));
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+QFont gameFont(const char* face, int pixelHeight, bool bold, bool italic, bool underline)
+{
+    QFont f(QString::fromLatin1(face));
+    f.setPixelSize(pixelHeight);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    return f;
+}
+
+} // namespace kel

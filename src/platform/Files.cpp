@@ -1,0 +1,192 @@
+#include "platform/Files.h"
+
+#include "platform/Errors.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <random>
+#include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace kel::files {
+
+namespace {
+WriteFault g_writeFault;
+
+QString openError(const std::string& path, const QString& text)
+{
+    return QStringLiteral("Cannot open file \"%1\". %2").arg(absolutePath(path), text);
+}
+
+QString createError(const std::string& path, const QString& text)
+{
+    return QStringLiteral("Cannot create file \"%1\". %2").arg(absolutePath(path), text);
+}
+
+std::string tempNameBeside(const std::string& path)
+{
+    static std::mt19937 rng{std::random_device{}()};
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".~%08x", unsigned(rng()));
+    return path + suffix;
+}
+} // namespace
+
+bool fileExists(const std::string& path)
+{
+    std::error_code ec;
+    const auto st = fs::status(path, ec);
+    return !ec && fs::exists(st) && !fs::is_directory(st);
+}
+
+bool dirExists(const std::string& path)
+{
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+QString absolutePath(const std::string& path)
+{
+    std::error_code ec;
+    fs::path p = fs::absolute(fs::path(path), ec);
+    if (ec)
+        p = fs::path(path);
+    return QDir::toNativeSeparators(QString::fromStdString(p.lexically_normal().string()));
+}
+
+QString osErrorText(int err)
+{
+    QString t = QString::fromLocal8Bit(std::strerror(err));
+    while (!t.isEmpty() && (t.back() == u' ' || t.back() == u'\r' || t.back() == u'\n' || t.back() == u'.'))
+        t.chop(1);
+    return t;
+}
+
+std::string readFile(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        throw Error(openError(path, osErrorText(errno)));
+    if (S_ISDIR(st.st_mode))
+        throw Error(openError(path, osErrorText(EISDIR)));
+    if (!S_ISREG(st.st_mode))
+        throw Error(openError(path, QStringLiteral("Not a regular file")));
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        throw Error(openError(path, osErrorText(errno)));
+    std::string out;
+    if (st.st_size > 0)
+        out.reserve(size_t(st.st_size));
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        out.append(buf, n);
+    const bool bad = std::ferror(f);
+    const int err = errno;
+    std::fclose(f);
+    if (bad)
+        throw Error(openError(path, osErrorText(err)));
+    return out;
+}
+
+void setWriteFault(WriteFault fault) { g_writeFault = std::move(fault); }
+
+void writeFileAtomic(const std::string& path, const std::string& bytes)
+{
+    // The target itself must be a file we may replace: a folder in its place or
+    // a missing folder fails before anything is written.
+    struct stat st {};
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode))
+        throw Error(createError(path, osErrorText(EISDIR)));
+    // A read-only file is not replaced (root may write anything; others may not).
+    if (exists && ::access(path.c_str(), W_OK) != 0)
+        throw Error(createError(path, osErrorText(errno)));
+    const std::string tmp = tempNameBeside(path);
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f)
+        throw Error(createError(path, osErrorText(errno)));
+    bool ok = true;
+#ifndef _WIN32
+    if (exists)
+        (void)::fchmod(fileno(f), st.st_mode & 07777);
+#endif
+    if (g_writeFault && !g_writeFault(bytes.size()))
+        ok = false;
+    if (ok && !bytes.empty())
+        ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (ok)
+        ok = std::fflush(f) == 0;
+#ifndef _WIN32
+    if (ok)
+        ok = ::fsync(fileno(f)) == 0;
+#endif
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok) {
+        std::remove(tmp.c_str());
+        throw Error(QStringLiteral("Stream write error"));
+    }
+    std::error_code ec;
+    fs::rename(tmp, path, ec);
+    if (ec) {
+        std::remove(tmp.c_str());
+        throw Error(createError(path, QString::fromLocal8Bit(ec.message().c_str())));
+    }
+}
+
+bool copyFile(const std::string& from, const std::string& to)
+{
+    struct stat st {};
+    if (::stat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    std::error_code ec;
+    const std::string tmp = tempNameBeside(to);
+    if (!fs::copy_file(from, tmp, fs::copy_options::overwrite_existing, ec)) {
+        fs::remove(tmp, ec);
+        return false;
+    }
+    fs::rename(tmp, to, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool removeFile(const std::string& path)
+{
+    std::error_code ec;
+    if (fs::is_directory(path, ec))
+        return false;
+    return fs::remove(path, ec);
+}
+
+bool removeEmptyDir(const std::string& path)
+{
+    std::error_code ec;
+    if (!fs::is_directory(path, ec))
+        return false;
+    if (!fs::is_empty(path, ec) || ec)
+        return false;
+    return fs::remove(path, ec);
+}
+
+bool makeDir(const std::string& path)
+{
+    std::error_code ec;
+    fs::create_directory(path, ec);
+    return dirExists(path);
+}
+
+} // namespace kel::files

@@ -1,0 +1,50 @@
+#pragma once
+// File services: existence tests, whole-file reads, staging copies, writes that
+// never leave a half-written file, deletion. Paths are relative to the working
+// directory and use "/" (accepted on every platform).
+#include <QString>
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace kel::files {
+
+// A file exists when a directory entry of that name is found that is not a folder.
+bool fileExists(const std::string& path);
+bool dirExists(const std::string& path);
+
+// The path made absolute against the working directory, in the platform's form.
+QString absolutePath(const std::string& path);
+
+// The operating system's text for an error number, without trailing spaces,
+// line breaks and full stops.
+QString osErrorText(int err);
+
+// Reads a whole file. A missing or unreadable file, and a path that is not a
+// regular file (a folder, a FIFO, a device: never opened, so nothing blocks),
+// fail with: Cannot open file "<absolute path>". <system text>
+std::string readFile(const std::string& path);
+
+// Writes a whole file without ever leaving it half-written: the bytes go to a
+// new file in the same folder, are flushed, and the new file is renamed over the
+// old one. A target that cannot be created fails with
+// Cannot create file "<absolute path>". <system text>  before anything is written;
+// a failure while writing fails with "Stream write error", leaving the old file
+// byte for byte as it was and no temporary file behind.
+void writeFileAtomic(const std::string& path, const std::string& bytes);
+
+// Test support: when set, called with the number of bytes about to be written;
+// returning false makes the write fail midway.
+using WriteFault = std::function<bool(std::size_t)>;
+void setWriteFault(WriteFault fault);
+
+// Copies a file, replacing an earlier copy. The copy is made under a new name
+// and renamed into place, so a reader of the old copy keeps its bytes. Failures
+// are not reported; later existence tests and opens decide.
+bool copyFile(const std::string& from, const std::string& to);
+
+bool removeFile(const std::string& path);       // failures ignored by callers
+bool removeEmptyDir(const std::string& path);   // succeeds only on an empty folder
+bool makeDir(const std::string& path);          // an existing folder is no error
+
+} // namespace kel::files

@@ -1,0 +1,34 @@
+#pragma once
+// JPEG pictures through libjpeg: the header is read at load, the pixels are
+// decoded later (at the first painting). Fatal decoder errors become
+// "JPEG error #<libjpeg message number>"; warnings are ignored, so a truncated
+// file decodes partly.
+#include <QImage>
+#include <string>
+
+namespace kel {
+
+class JpegPicture {
+public:
+    // Reads the file and its header. An empty file loads without error (it fails
+    // at decode with number 42). Fails with the open error or "JPEG error #%d".
+    void loadFile(const std::string& path);
+    void loadBytes(std::string bytes);   // the same, from memory
+    bool empty() const;                  // nothing loaded
+    int width() const;                   // from the header (0 for an empty file)
+    int height() const;
+    // Decodes at full size to 24-bit RGB; throws "JPEG error #%d".
+    QImage decode() const;
+    void clear();
+
+private:
+    std::string m_bytes;
+    bool m_loaded = false;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+// libjpeg's message number for an error, for tests and messages.
+QString jpegErrorText(int messageNumber);
+
+} // namespace kel

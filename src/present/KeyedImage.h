@@ -1,0 +1,51 @@
+#pragma once
+// An image control with keyed transparency: pixels of its bitmap's bottom-left
+// colour are left out when it paints, and what lies beneath shows through. The
+// key is taken afresh after every change of the bitmap.
+#include <QImage>
+#include <QWidget>
+
+namespace kel {
+
+class KeyedImage : public QWidget {
+    Q_OBJECT
+public:
+    enum class Fit {
+        TopLeft,      // unscaled, top-left at the control's top-left, clipped
+        ScaleTopLeft, // largest size that fits with proportions kept, at the top-left
+        Stretch,      // stretched to the control
+    };
+    explicit KeyedImage(QWidget* parent = nullptr);
+
+    void setFit(Fit fit);
+    void setTransparent(bool on);      // off: every pixel is drawn
+    bool transparent() const;
+
+    void setBitmap(const QImage& image); // kept as 24-bit RGB
+    QImage& bitmap();                    // draw into it, then call bitmapChanged()
+    const QImage& bitmap() const;
+    void bitmapChanged();                // re-takes the key colour and repaints once
+    QRgb keyColour() const;              // the bitmap's bottom-left colour
+
+signals:
+    void clicked();
+    void rightClicked();
+    void pressed(Qt::MouseButton button);
+    void mouseMoved();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QImage m_bitmap;
+    QImage m_masked; // the bitmap with key pixels fully transparent, made on demand
+    bool m_maskValid = false;
+    bool m_transparent = true;
+    Fit m_fit = Fit::TopLeft;
+    Qt::MouseButton m_pressed = Qt::NoButton;
+};
+
+} // namespace kel

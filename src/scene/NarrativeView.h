@@ -1,0 +1,25 @@
+#pragma once
+// The read-only narrative view: RTF through the program's own reader, or plain
+// text (CR, LF and CR LF each one line break) in white "MS Sans Serif" 13.
+#include <QColor>
+#include <QTextEdit>
+#include <string>
+
+namespace kel {
+
+class NarrativeView : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit NarrativeView(QWidget* parent = nullptr);
+
+    // Fails with the open error, or "Failed to Load Stream" when the file is
+    // accepted neither as RTF nor as text.
+    void loadFromFile(const std::string& path);
+    void loadFromBytes(const std::string& bytes);
+    void clearText();
+    // The colour of runs that carry none (white; yellow in the final scene).
+    void setDefaultColour(const QColor& c);
+    QColor defaultColour() const;
+};
+
+} // namespace kel

@@ -1,0 +1,38 @@
+#pragma once
+// The scene picture: a JPEG scaled to the largest size that fits the control
+// with its proportions kept (enlarged as well as reduced), centred both ways.
+#include "platform/Jpeg.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace kel {
+
+class PictureView : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureView(QWidget* parent = nullptr);
+
+    // Loads the picture's header now; the pixels are decoded at the first painting.
+    // Throws the open error or "JPEG error #%d"; the view is then empty.
+    void loadFromFile(const std::string& path);
+    void clear();
+    bool hasPicture() const;
+    void setTransparent(bool on);   // a transparent control lets its parent paint beneath it
+    bool transparent() const;
+    // Decodes now if not yet done (what the first painting does). Returns false if
+    // decoding failed; the error is reported once, through a queued call.
+    bool ensureDecoded();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    JpegPicture m_jpeg;
+    QImage m_decoded;
+    QImage m_scaled;
+    bool m_failed = false;
+    bool m_transparent = false;
+};
+
+} // namespace kel

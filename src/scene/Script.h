@@ -1,0 +1,66 @@
+#pragma once
+// The scene window: the current scene's picture, narrative and actions, with a
+// title bar carrying save, minimise and close.
+#include "data/ValueList.h"
+#include "present/Controls.h"
+
+#include <QAction>
+#include <QImage>
+#include <QPushButton>
+#include <QWidget>
+
+namespace kel {
+class PictureView;
+class NarrativeView;
+class KeyedImage;
+}
+
+class TfrmScript : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmScript(QWidget* parent = nullptr);
+
+    // Title bar.
+    QLabel* imFon = nullptr;
+    QWidget* pnHead = nullptr;
+    kel::KLabel* Label1 = nullptr;     // "Kelvarra"
+    kel::KLabel* lbSaveGame = nullptr; // "сохранить"
+    kel::KLabel* lbMinimize = nullptr; // "_"
+    kel::KLabel* lbClose = nullptr;    // "x"
+    // Scene area.
+    QWidget* Panel = nullptr;
+    kel::PictureView* Pict = nullptr;
+    QLabel* Label2 = nullptr;          // "Какие Ваши действия?"
+    kel::KLabel* Act[5] = {};          // Act[1] … Act[4]
+    kel::Bevel* Bevel = nullptr;
+    kel::NarrativeView* Text = nullptr;
+    kel::KeyedImage* imSprite = nullptr;
+    kel::KLabel* lbUrra = nullptr;
+    QLabel* pnClose = nullptr;         // "Пожалуйста, подождите..."
+    QPushButton* btnFocus = nullptr;
+
+    kel::ValueList ScriptFile;
+    QImage imSource;                   // final-scene frame strip
+    int ScriptNumber = 0;
+    int SpriteOffset = 0;
+
+    // Routines run by code (trigger() runs them at once).
+    QAction* FileNotExists = nullptr;
+    QAction* InvalidFile = nullptr;
+    QAction* NextScript = nullptr;
+
+    kel::KTimer* tmSprite = nullptr;   // 100 ms, final-scene animation
+    kel::KTimer* tmClose = nullptr;    // 1000 ms, delayed restart on close
+
+    // The scene's load and reset, run by the program's own showing and hiding.
+    void loadScene();
+    void resetScene();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+extern TfrmScript* frmScript;

@@ -1,0 +1,61 @@
+#pragma once
+// The main menu with its intro, and the data holders the whole program shares:
+// settings, the save slot and the list of staged files.
+#include "data/ValueList.h"
+#include "present/Controls.h"
+
+#include <QAction>
+#include <QStringList>
+#include <QWidget>
+
+class QPlainTextEdit;
+namespace kel {
+class KeyedImage;
+}
+
+class TfrmMenu : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmMenu(QWidget* parent = nullptr);
+
+    QLabel* imFon = nullptr;
+    kel::KLabel* Label1 = nullptr;   // "Новая игра"
+    kel::KLabel* Label2 = nullptr;   // "Загрузить игру"
+    kel::KLabel* lbSound = nullptr;  // "Выключить звук" (Tag 1) / "Включить звук" (Tag 0)
+    kel::KLabel* Label4 = nullptr;   // "Помощь"
+    kel::KLabel* lbExit = nullptr;   // "Выход"
+    QWidget* Bevel1 = nullptr;
+    QWidget* Bevel2 = nullptr;
+
+    // Intro layer.
+    QWidget* pnIntro = nullptr;
+    kel::KeyedImage* imIntro = nullptr;
+    kel::KeyedImage* Image1 = nullptr;
+    QImage Image2;                   // the figure's frame strip
+    kel::KLabel* Label3 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QPlainTextEdit* mIntro = nullptr;
+    kel::KTimer* Timer1 = nullptr;   // 300 ms, scrolls the story
+    kel::KTimer* Timer2 = nullptr;   // 700 ms, animates the figure
+    int IntroSpriteOffset = 0;
+
+    // Shared data.
+    kel::ValueList IniFile;          // "Config.ini"
+    kel::ValueList SavedGame;        // "Data/02_s.dat"
+    QStringList ListDelFiles;        // staged files to delete at exit, one path a line
+
+    // Routines run by code.
+    QAction* AppTerm = nullptr;      // its data() holds the tag: 1 restarts the program
+    QAction* RunGame = nullptr;
+
+    bool soundOn() const;            // IniFile's Sound is exactly "1"
+    void loadSavedGame();            // "Загрузить игру"
+    void toggleSound();              // lbSound click
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+};
+
+extern TfrmMenu* frmMenu;

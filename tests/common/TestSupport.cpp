@@ -1,0 +1,88 @@
+#include "TestSupport.h"
+
+#include "platform/Cp1251.h"
+#include "platform/Errors.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace kel::test {
+
+QStringList& errorBoxes()
+{
+    static QStringList boxes;
+    return boxes;
+}
+
+int& processEnds()
+{
+    static int ends = 0;
+    return ends;
+}
+
+void installRecorders()
+{
+    setErrorBoxHook([](const QString& text) { errorBoxes().append(text); });
+    setEndHook([] { ++processEnds(); });
+}
+
+void resetRecorders()
+{
+    errorBoxes().clear();
+    processEnds() = 0;
+    resetProcessEnded();
+}
+
+ScratchDir::ScratchDir()
+{
+    m_oldCwd = fs::current_path().string();
+    std::string tmpl = (fs::temp_directory_path() / "kel-test-XXXXXX").string();
+    if (!mkdtemp(tmpl.data()))
+        throw std::runtime_error("mkdtemp failed");
+    m_path = tmpl;
+    fs::current_path(m_path);
+}
+
+ScratchDir::~ScratchDir()
+{
+    std::error_code ec;
+    fs::current_path(m_oldCwd, ec);
+    fs::remove_all(m_path, ec);
+}
+
+void ScratchDir::write(const std::string& rel, std::string_view bytes) const
+{
+    const fs::path p = fs::path(m_path) / rel;
+    if (p.has_parent_path())
+        fs::create_directories(p.parent_path());
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+std::string ScratchDir::read(const std::string& rel) const
+{
+    std::ifstream f(fs::path(m_path) / rel, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+bool ScratchDir::exists(const std::string& rel) const { return fs::exists(fs::path(m_path) / rel); }
+
+std::string fixture(const std::string& rel)
+{
+    std::ifstream f(fs::path(KEL_FIXTURES_DIR) / rel, std::ios::binary);
+    if (!f)
+        throw std::runtime_error("missing fixture " + rel);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string cp1251(const char* utf8) { return toCp1251(QString::fromUtf8(utf8)); }
+
+} // namespace kel::test

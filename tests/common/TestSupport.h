@@ -1,0 +1,42 @@
+#pragma once
+// Test support: recorded error boxes and process ends, scratch game folders.
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <string_view>
+
+namespace kel::test {
+
+// Every standard error box shown since the last reset, in order.
+QStringList& errorBoxes();
+// How many times the process was asked to end since the last reset.
+int& processEnds();
+void installRecorders();
+void resetRecorders();   // also forgets that the process ended
+
+// A fresh folder made the working directory for the test's life; the old
+// working directory comes back afterwards.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const std::string& path() const { return m_path; }
+    // Writes a file (folders made as needed), relative to the scratch folder.
+    void write(const std::string& rel, std::string_view bytes) const;
+    std::string read(const std::string& rel) const;
+    bool exists(const std::string& rel) const;
+
+private:
+    std::string m_path;
+    std::string m_oldCwd;
+};
+
+// A fixture file from ../shared/fixtures, read whole.
+std::string fixture(const std::string& rel);
+// Text in the program's Windows-1251 bytes, from UTF-8 source text.
+std::string cp1251(const char* utf8);
+
+} // namespace kel::test
