@@ -55,6 +55,11 @@ public:
     // The scene's load and reset, run by the program's own showing and hiding.
     void loadScene();
     void resetScene();
+    // The final scene: one tick of tmSprite, and the click on "Уррраааа!!!".
+    void spriteTick();
+    void urraClick();
+    // The close button: the please-wait panel and the delayed restart.
+    void closeGame();
 
 protected:
     void showEvent(QShowEvent* e) override;
