@@ -1,0 +1,1215 @@
+// Draws every built-in picture of the game into the given assets folder:
+// backgrounds (splash, menu, scene frame, inventory), the five item pictures,
+// the intro picture and the two frame strips. The drawing is seeded, so every
+// run writes the same pictures.
+//
+//   artgen <assets folder>
+#include "Paint.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <QtMath>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace art;
+
+namespace {
+
+constexpr QRgb kYellow = 0xFFFFFF00u;
+constexpr QRgb kWhite = 0xFFFFFFFFu;
+constexpr QRgb kMagenta = 0xFFFF00FFu;
+constexpr QRgb kFigureKey = 0xFF6B5B9Du; // 107,91,157
+constexpr QRgb kNearWhite = 0xFFFEFEFEu;
+
+QString g_dir;
+
+void save(const QImage& img, const QString& name, int quality = -1)
+{
+    QImage out = img.convertToFormat(QImage::Format_RGB888);
+    QString path = g_dir + "/" + name;
+    if (!out.save(path, nullptr, quality)) {
+        std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    std::printf("%-18s %4d x %-4d\n", qPrintable(name), out.width(), out.height());
+}
+
+// A mask of the pixels that must carry the key colour (true = key).
+using KeyMask = std::vector<std::vector<bool>>;
+
+KeyMask blankMask(int w, int h) { return KeyMask(size_t(h), std::vector<bool>(size_t(w), false)); }
+
+int countKeys(const KeyMask& m)
+{
+    int n = 0;
+    for (const auto& row : m)
+        for (bool b : row)
+            n += b;
+    return n;
+}
+
+// Paints the key colour where the mask says, and moves every other pixel of the
+// key colour off it by one step, so no hole opens inside the art.
+void applyKey(QImage& img, const KeyMask& mask, QRgb key)
+{
+    for (int y = 0; y < img.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if (mask[size_t(y)][size_t(x)]) {
+                line[x] = key;
+            } else if ((line[x] & 0xFFFFFFu) == (key & 0xFFFFFFu)) {
+                QRgb c = line[x];
+                line[x] = qRgb(qRed(c), qGreen(c), qBlue(c) > 0 ? qBlue(c) - 1 : 1);
+            }
+        }
+    }
+}
+
+// The menu and scene outline: a rounded rectangle over x 1..721, y 1..568 whose
+// corners each give up 17 pixels (row by row 6,4,3,2,1,1: a quarter circle of
+// about 7 pixels radius); row 0, rows 569-570, column 0 and columns 722-723 are
+// key throughout. 3,876 border pixels + 4 x 17 = 3,944.
+KeyMask roundedMask()
+{
+    const int W = 724, H = 571, x0 = 1, x1 = 721, y0 = 1, y1 = 568;
+    KeyMask m = blankMask(W, H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (x < x0 || x > x1 || y < y0 || y > y1)
+                m[size_t(y)][size_t(x)] = true;
+    const int profile[] = {6, 4, 3, 2, 1, 1};
+    for (int r = 0; r < 6; ++r)
+        for (int i = 0; i < profile[r]; ++i) {
+            m[size_t(y0 + r)][size_t(x0 + i)] = true;
+            m[size_t(y0 + r)][size_t(x1 - i)] = true;
+            m[size_t(y1 - r)][size_t(x0 + i)] = true;
+            m[size_t(y1 - r)][size_t(x1 - i)] = true;
+        }
+    return m;
+}
+
+// The splash outline: an ellipse 504 x 196 in the middle of 508 x 200. The
+// pixel test is tuned (centre and radii moved by fractions of a pixel) until the
+// key count is 24,073 while the ellipse still spans exactly x 2..505, y 2..197.
+struct Ellipse { double cx, cy, a, b; };
+
+bool insideEllipse(const Ellipse& e, int x, int y)
+{
+    double dx = (x + 0.5 - e.cx) / e.a, dy = (y + 0.5 - e.cy) / e.b;
+    return dx * dx + dy * dy <= 1.0;
+}
+
+KeyMask ellipseMask(const Ellipse& e)
+{
+    KeyMask m = blankMask(508, 200);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 508; ++x)
+            m[size_t(y)][size_t(x)] = !insideEllipse(e, x, y) || x < 2 || x > 505 || y < 2 || y > 197;
+    return m;
+}
+
+Ellipse tunedEllipse(int wantKeys)
+{
+    Ellipse best{254, 100, 252, 98};
+    int bestDiff = 1 << 30;
+    for (int ia = 0; ia <= 40; ++ia)
+        for (int ib = 0; ib <= 40; ++ib)
+            for (int ix = 0; ix <= 4; ++ix)
+                for (int iy = 0; iy <= 4; ++iy) {
+                    Ellipse e{254 + ix * 0.1, 100 + iy * 0.1, 251.6 + ia * 0.02, 97.6 + ib * 0.02};
+                    int inside = 0, minX = 1 << 20, maxX = -1, minY = 1 << 20, maxY = -1;
+                    for (int y = 0; y < 200; ++y) {
+                        double v = (y + 0.5 - e.cy) / e.b;
+                        if (std::abs(v) > 1)
+                            continue;
+                        double half = e.a * std::sqrt(1 - v * v);
+                        int xa = int(std::ceil(e.cx - half - 0.5)), xb = int(std::floor(e.cx + half - 0.5));
+                        if (xb < xa)
+                            continue;
+                        inside += xb - xa + 1;
+                        minX = std::min(minX, xa), maxX = std::max(maxX, xb);
+                        minY = std::min(minY, y), maxY = std::max(maxY, y);
+                    }
+                    if (minX != 2 || maxX != 505 || minY != 2 || maxY != 197)
+                        continue;
+                    int diff = std::abs(508 * 200 - inside - wantKeys);
+                    if (diff < bestDiff) {
+                        bestDiff = diff;
+                        best = e;
+                    }
+                }
+    return best;
+}
+
+QColor withAlpha(QColor c, double a)
+{
+    c.setAlphaF(a);
+    return c;
+}
+
+void goldTitle(QPainter& p, const QString& text, QPointF centre, int pixelSize)
+{
+    QFont f("Liberation Serif");
+    f.setPixelSize(pixelSize);
+    f.setBold(true);
+    f.setItalic(true);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, pixelSize * 0.06);
+    QPainterPath path = textPath(text, f, centre);
+    // Glow: strokes of falling strength.
+    for (int i = 6; i >= 1; --i) {
+        p.setPen(QPen(QColor(255, 170, 60, 14), i * 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+    p.setPen(QPen(QColor(30, 12, 4), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    QRectF b = path.boundingRect();
+    QLinearGradient g(b.topLeft(), b.bottomLeft());
+    g.setColorAt(0, QColor(255, 240, 170));
+    g.setColorAt(0.45, QColor(235, 180, 70));
+    g.setColorAt(0.55, QColor(190, 120, 30));
+    g.setColorAt(1, QColor(250, 205, 110));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawPath(path);
+}
+
+// ---------------------------------------------------------------- splash
+void drawSplash()
+{
+    const int W = 508, H = 200;
+    QImage img = opaqueCanvas(W, H);
+    {
+        QPainter p(&img);
+        setupPainter(p);
+        sky(p, QRectF(0, 0, W, H), QColor(6, 8, 26), QColor(30, 30, 72), QColor(74, 56, 92));
+        stars(p, QRectF(0, 0, W, 120), 160, 11);
+        clouds(p, QRectF(20, 30, W - 40, 60), 5, 12, QColor(120, 120, 160, 40));
+        moon(p, QPointF(402, 58), 26, 3.2);
+        clouds(p, QRectF(330, 60, 150, 20), 2, 13, QColor(40, 40, 70, 120));
+        QPainterPath far = hills(0, W, 150, 10, H, 14, 4);
+        p.fillPath(far, QColor(28, 26, 52));
+        castle(p, 96, 140, 0.62, QColor(14, 12, 26), QColor(255, 190, 90), 15);
+        QPainterPath near = hills(0, W, 172, 8, H, 16, 6);
+        p.fillPath(near, QColor(12, 10, 20));
+        village(p, 300, 500, 178, 0.55, QColor(10, 9, 18), QColor(255, 196, 100), 17);
+        deadTree(p, QPointF(30, 190), 90, QColor(8, 7, 14), 18);
+        deadTree(p, QPointF(476, 192), 70, QColor(8, 7, 14), 19);
+        fog(p, QRectF(0, 150, W, 40), QColor(150, 150, 190, 50), 20);
+        for (int i = 0; i < 4; ++i)
+            bat(p, QPointF(330 + i * 22, 40 + (i % 2) * 14), 12 - i, i % 2 ? 0.8 : -0.4, QColor(10, 8, 18));
+        goldTitle(p, "Kelvarra", QPointF(W / 2.0 + 10, 96), 64);
+        // Rim along the outline: a thin bronze line just inside the ellipse.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(20, 10, 6), 5));
+        p.drawEllipse(QRectF(2.5, 2.5, 503, 195));
+        p.setPen(QPen(QColor(200, 150, 70), 1.6));
+        p.drawEllipse(QRectF(4.5, 4.5, 499, 191));
+        p.setPen(QPen(QColor(90, 60, 30), 1.0));
+        p.drawEllipse(QRectF(7, 7, 494, 186));
+    }
+    grain(img, img.rect(), 3, 21);
+    Ellipse e = tunedEllipse(24073);
+    KeyMask m = ellipseMask(e);
+    applyKey(img, m, kYellow);
+    std::printf("splash key pixels: %d (ellipse centre %.2f,%.2f radii %.2f,%.2f)\n", countKeys(m), e.cx, e.cy, e.a, e.b);
+    save(img, "splash.png");
+}
+
+// A dark ornate rim inside the rounded outline: iron with a gold bead.
+void ornateRim(QPainter& p, QRectF outer, double width)
+{
+    QRectF r = outer.adjusted(width / 2, width / 2, -width / 2, -width / 2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(22, 16, 14), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRoundedRect(r, 6, 6);
+    p.setPen(QPen(QColor(70, 50, 34), width * 0.45));
+    p.drawRoundedRect(r, 6, 6);
+    p.setPen(QPen(QColor(214, 168, 84), 1.2));
+    p.drawRoundedRect(r, 6, 6);
+    p.setPen(QPen(QColor(8, 6, 6), 1.0));
+    p.drawRoundedRect(outer.adjusted(width + 0.5, width + 0.5, -width - 0.5, -width - 0.5), 4, 4);
+}
+
+// ---------------------------------------------------------------- menu
+void drawMenu()
+{
+    const int W = 724, H = 571;
+    QImage img = opaqueCanvas(W, H);
+    {
+        QPainter p(&img);
+        setupPainter(p);
+        sky(p, QRectF(0, 0, W, H), QColor(5, 6, 22), QColor(26, 28, 66), QColor(58, 44, 78));
+        stars(p, QRectF(0, 0, W, 330), 420, 31, 1.8);
+        clouds(p, QRectF(40, 110, W - 80, 120), 8, 32, QColor(110, 110, 150, 38));
+        moon(p, QPointF(596, 104), 44, 3.4);
+        clouds(p, QRectF(480, 110, 200, 30), 3, 33, QColor(30, 30, 60, 140));
+        for (int i = 0; i < 6; ++i)
+            bat(p, QPointF(470 + i * 31 + (i % 3) * 7, 150 + (i % 2) * 22 - i * 4), 16 - i, i % 2 ? 0.7 : -0.5,
+                QColor(8, 7, 16));
+        // Far ridge and the castle on its hill.
+        p.fillPath(hills(0, W, 330, 16, H, 34, 5), QColor(30, 28, 56));
+        QPainterPath hill;
+        hill.moveTo(40, 380);
+        hill.cubicTo(120, 300, 170, 272, 222, 268);
+        hill.cubicTo(282, 266, 330, 300, 420, 380);
+        hill.closeSubpath();
+        p.fillPath(hill, QColor(20, 18, 38));
+        castle(p, 222, 272, 1.25, QColor(12, 10, 24), QColor(255, 186, 84), 35);
+        // A winding road up to the gate.
+        QPainterPath road;
+        road.moveTo(150, 571);
+        road.cubicTo(170, 470, 300, 440, 240, 360);
+        road.cubicTo(228, 330, 226, 300, 224, 272);
+        road.lineTo(228, 272);
+        road.cubicTo(236, 320, 262, 350, 276, 372);
+        road.cubicTo(330, 450, 230, 490, 250, 571);
+        road.closeSubpath();
+        p.fillPath(road, QColor(46, 40, 60));
+        fog(p, QRectF(0, 330, W, 70), QColor(140, 140, 180, 60), 36);
+        // Near ground with the village.
+        p.fillPath(hills(0, W, 430, 12, H, 37, 6), QColor(14, 12, 24));
+        village(p, 16, 350, 452, 1.0, QColor(10, 9, 18), QColor(255, 190, 92), 38);
+        for (int i = 0; i < 7; ++i)
+            gravestone(p, QPointF(380 + i * 46 + (i % 2) * 9, 520 + (i % 3) * 6), 16 + (i % 3) * 5, QColor(16, 14, 26), i % 3 == 1);
+        deadTree(p, QPointF(700, 540), 230, QColor(9, 8, 16), 39);
+        deadTree(p, QPointF(30, 520), 150, QColor(9, 8, 16), 40);
+        fog(p, QRectF(0, 470, W, 80), QColor(150, 150, 190, 55), 41);
+        // Calm band behind the menu entries.
+        QRectF band(352, 252, 356, 228);
+        for (int i = 0; i < 14; ++i) {
+            QRectF r = band.adjusted(-i * 2.2, -i * 2.2, i * 2.2, i * 2.2);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(4, 4, 12, 14));
+            p.drawRoundedRect(r, 18 + i, 18 + i);
+        }
+        p.setBrush(QColor(4, 4, 12, 170));
+        p.drawRoundedRect(band, 16, 16);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(170, 128, 60, 150), 1.2));
+        p.drawRoundedRect(band.adjusted(5, 5, -5, -5), 12, 12);
+        // Small gold diamonds at the band's corners.
+        for (QPointF c : {band.topLeft() + QPointF(5, 5), band.topRight() + QPointF(-5, 5),
+                          band.bottomLeft() + QPointF(5, -5), band.bottomRight() + QPointF(-5, -5)}) {
+            QPolygonF d({c + QPointF(0, -4), c + QPointF(4, 0), c + QPointF(0, 4), c + QPointF(-4, 0)});
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(220, 170, 80));
+            p.drawPolygon(d);
+        }
+        goldTitle(p, "Kelvarra", QPointF(W / 2.0, 56), 58);
+        // The frame: lower ledge and the ornate rim.
+        QLinearGradient ledge(0, 546, 0, 569);
+        ledge.setColorAt(0, QColor(34, 26, 22));
+        ledge.setColorAt(1, QColor(12, 9, 8));
+        p.fillRect(QRectF(0, 546, W, 25), ledge);
+        for (int x = 30; x < W - 20; x += 60) {
+            QRadialGradient stud(QPointF(x - 1, 554), 4);
+            stud.setColorAt(0, QColor(240, 200, 120));
+            stud.setColorAt(1, QColor(90, 60, 30));
+            p.setPen(Qt::NoPen);
+            p.setBrush(stud);
+            p.drawEllipse(QPointF(x, 555.5), 3, 3);
+        }
+        ornateRim(p, QRectF(1, 1, 721, 568), 7);
+    }
+    grain(img, QRect(1, 1, 721, 568), 3, 42);
+    KeyMask m = roundedMask();
+    applyKey(img, m, kWhite);
+    std::printf("menu key pixels: %d\n", countKeys(m));
+    save(img, "menu.png");
+}
+
+// ---------------------------------------------------------------- scene frame
+void drawScene()
+{
+    const int W = 724, H = 571;
+    QImage img = opaqueCanvas(W, H);
+    {
+        QPainter p(&img);
+        setupPainter(p);
+        // Dark stone behind everything.
+        QLinearGradient stone(0, 0, W, H);
+        stone.setColorAt(0, QColor(30, 24, 36));
+        stone.setColorAt(1, QColor(16, 12, 20));
+        p.fillRect(img.rect(), stone);
+    }
+    grain(img, img.rect(), 6, 51);
+    {
+        QPainter p(&img);
+        setupPainter(p);
+        ornateRim(p, QRectF(1, 1, 721, 568), 8);
+        // A bronze moulding round the scene area: light above and left, shadow below and right.
+        QRectF panel(9, 40, 705, 521);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(150, 110, 56), 1.5));
+        p.drawRect(panel.adjusted(-2.5, -2.5, 2.5, 2.5));
+        p.setPen(QPen(QColor(60, 40, 22), 1.0));
+        p.drawRect(panel.adjusted(-4.5, -4.5, 4.5, 4.5));
+        // Studs along the rim, in the visible margins.
+        auto stud = [&](QPointF c) {
+            QRadialGradient g(c + QPointF(-0.7, -0.7), 3.2);
+            g.setColorAt(0, QColor(250, 214, 140));
+            g.setColorAt(0.6, QColor(170, 120, 50));
+            g.setColorAt(1, QColor(50, 32, 16));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawEllipse(c, 2.4, 2.4);
+        };
+        for (int y = 60; y < 550; y += 44) {
+            stud(QPointF(4.8, y));
+            stud(QPointF(718.2, y));
+        }
+        for (int x = 40; x < 700; x += 44)
+            stud(QPointF(x, 565));
+        for (int x = 40; x < 700; x += 44)
+            stud(QPointF(x, 36.5));
+        // Corner rosettes.
+        for (QPointF c : {QPointF(5, 36), QPointF(718, 36), QPointF(5, 564), QPointF(718, 564)}) {
+            QRadialGradient g(c, 6);
+            g.setColorAt(0, QColor(255, 220, 150));
+            g.setColorAt(0.5, QColor(190, 130, 50));
+            g.setColorAt(1, QColor(60, 36, 16));
+            p.setBrush(g);
+            p.drawEllipse(c, 4, 4);
+        }
+    }
+    KeyMask m = roundedMask();
+    applyKey(img, m, kWhite);
+    std::printf("scene key pixels: %d\n", countKeys(m));
+    save(img, "scene.png");
+}
+
+// ---------------------------------------------------------------- inventory background
+void drawItemsBackground()
+{
+    const int W = 589, H = 199;
+    QImage img = opaqueCanvas(W, H);
+    {
+        QPainter p(&img);
+        setupPainter(p);
+        // Planks.
+        Rng rng(61);
+        double x = -10;
+        while (x < W) {
+            double w = rng.range(44, 70);
+            QColor base(76 + rng.below(16), 44 + rng.below(10), 22 + rng.below(6));
+            QLinearGradient g(x, 0, x + w, 0);
+            g.setColorAt(0, base.darker(140));
+            g.setColorAt(0.15, base);
+            g.setColorAt(0.85, base.darker(110));
+            g.setColorAt(1, base.darker(170));
+            p.fillRect(QRectF(x, 0, w, H), g);
+            // Grain lines.
+            for (int i = 0; i < 9; ++i) {
+                double gx = x + rng.range(4, w - 4), phase = rng.range(0, 6.28), amp = rng.range(1, 4);
+                QPainterPath path(QPointF(gx, 0));
+                for (int y = 0; y <= H; y += 6)
+                    path.lineTo(gx + amp * std::sin(y * 0.05 + phase), y);
+                p.setPen(QPen(withAlpha(base.darker(160), 0.5), rng.range(0.6, 1.4)));
+                p.setBrush(Qt::NoBrush);
+                p.drawPath(path);
+            }
+            if (rng.uniform() < 0.6) { // a knot
+                QPointF k(x + rng.range(10, w - 10), rng.range(70, 180));
+                QRadialGradient kg(k, 6);
+                kg.setColorAt(0, base.darker(220));
+                kg.setColorAt(1, withAlpha(base, 0));
+                p.setPen(Qt::NoPen);
+                p.setBrush(kg);
+                p.drawEllipse(k, 7, 4.5);
+            }
+            p.fillRect(QRectF(x + w - 1.2, 0, 1.6, H), QColor(20, 10, 5));
+            x += w;
+        }
+        // Leather band where the texts stand.
+        QLinearGradient lb(0, 0, 0, 50);
+        lb.setColorAt(0, QColor(40, 18, 14));
+        lb.setColorAt(1, QColor(24, 10, 8));
+        p.fillRect(QRectF(0, 0, W, 48), lb);
+        p.setPen(QPen(QColor(120, 80, 40, 160), 1, Qt::DashLine));
+        p.drawLine(QPointF(4, 4.5), QPointF(W - 4, 4.5));
+        p.drawLine(QPointF(4, 43.5), QPointF(W - 4, 43.5));
+        p.setPen(QPen(QColor(150, 110, 50), 2));
+        p.drawLine(QPointF(0, 48), QPointF(W, 48));
+        // Velvet slots where the items lie (the inventory's item places, scaled down).
+        const QRectF places[] = {QRectF(20, 55, 96, 86), QRectF(138, 55, 70, 86), QRectF(230, 58, 108, 80),
+                                QRectF(348, 58, 114, 76), QRectF(472, 55, 96, 86)};
+        for (const QRectF& s : places) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(10, 4, 4, 160));
+            p.drawRoundedRect(s.adjusted(-3, -3, 3, 3), 9, 9);
+            QRadialGradient v(s.center(), s.width() * 0.75);
+            v.setColorAt(0, QColor(86, 16, 28));
+            v.setColorAt(1, QColor(34, 4, 10));
+            p.setBrush(v);
+            p.drawRoundedRect(s, 7, 7);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(190, 140, 60), 1.3));
+            p.drawRoundedRect(s.adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+        }
+        // Brass corner brackets.
+        for (int c = 0; c < 4; ++c) {
+            QPointF o(c % 2 ? W - 2 : 2, c / 2 ? H - 2 : 52);
+            double sx = c % 2 ? -1 : 1, sy = c / 2 ? -1 : 1;
+            QPainterPath br;
+            br.moveTo(o);
+            br.lineTo(o + QPointF(22 * sx, 0));
+            br.lineTo(o + QPointF(22 * sx, 5 * sy));
+            br.lineTo(o + QPointF(5 * sx, 5 * sy));
+            br.lineTo(o + QPointF(5 * sx, 22 * sy));
+            br.lineTo(o + QPointF(0, 22 * sy));
+            br.closeSubpath();
+            QLinearGradient bg(o, o + QPointF(22 * sx, 22 * sy));
+            bg.setColorAt(0, QColor(230, 190, 110));
+            bg.setColorAt(1, QColor(110, 76, 30));
+            p.setPen(QPen(QColor(40, 24, 10), 0.8));
+            p.setBrush(bg);
+            p.drawPath(br);
+        }
+    }
+    grain(img, img.rect(), 5, 62);
+    vignette(img, QRectF(0, 0, W, H), 0.45);
+    save(img, "items.png");
+}
+
+// ---------------------------------------------------------------- items
+QImage keyedItem(int w, int h, const std::function<void(QPainter&)>& draw)
+{
+    QImage layer = softLayer(w, h);
+    {
+        QPainter p(&layer);
+        setupPainter(p);
+        draw(p);
+    }
+    QImage out = flatten(layer, kMagenta, QColor(40, 22, 14), 0.4);
+    // The see-through key is the bottom-left pixel; the object keeps clear of it.
+    out.setPixel(0, h - 1, kMagenta);
+    return out;
+}
+
+QLinearGradient metal(QPointF a, QPointF b, QColor light, QColor dark)
+{
+    QLinearGradient g(a, b);
+    g.setColorAt(0, dark);
+    g.setColorAt(0.35, light);
+    g.setColorAt(0.5, light.lighter(115));
+    g.setColorAt(0.7, dark);
+    g.setColorAt(1, dark.darker(130));
+    return g;
+}
+
+void drawCross()
+{
+    save(keyedItem(134, 143, [](QPainter& p) {
+        QPainterPath c;
+        c.setFillRule(Qt::WindingFill);
+        c.addRoundedRect(QRectF(59, 6, 16, 132), 2, 2);     // upright
+        c.addRoundedRect(QRectF(45, 20, 44, 10), 2, 2);     // title board
+        c.addRoundedRect(QRectF(16, 42, 102, 15), 2, 2);    // arms
+        QPainterPath foot;                                  // slanted footrest, higher on the left
+        foot.moveTo(38, 96);
+        foot.lineTo(96, 110);
+        foot.lineTo(96, 121);
+        foot.lineTo(38, 107);
+        foot.closeSubpath();
+        c.addPath(foot);
+        c = c.simplified();
+        // Halo of faint light.
+        QRadialGradient halo(QPointF(67, 55), 60);
+        halo.setColorAt(0, QColor(255, 220, 140, 60));
+        halo.setColorAt(1, QColor(255, 220, 140, 0));
+        p.setPen(Qt::NoPen);
+        // Shadow, then the gilded body with a dark rim.
+        p.setBrush(QColor(20, 10, 5, 150));
+        p.drawPath(c.translated(3, 3));
+        p.setBrush(metal(QPointF(20, 0), QPointF(120, 140), QColor(250, 214, 120), QColor(150, 96, 30)));
+        p.setPen(QPen(QColor(70, 40, 12), 1.6));
+        p.drawPath(c);
+        // Inner engraved line and jewels.
+        p.setPen(QPen(QColor(255, 240, 190, 170), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(63, 10), QPointF(63, 134));
+        p.drawLine(QPointF(20, 46), QPointF(114, 46));
+        for (QPointF j : {QPointF(67, 49.5), QPointF(24, 49.5), QPointF(110, 49.5), QPointF(67, 25), QPointF(67, 130)}) {
+            QRadialGradient g(j + QPointF(-1, -1), 5);
+            g.setColorAt(0, QColor(255, 150, 150));
+            g.setColorAt(0.5, QColor(180, 20, 30));
+            g.setColorAt(1, QColor(70, 0, 8));
+            p.setPen(QPen(QColor(90, 56, 16), 0.8));
+            p.setBrush(g);
+            p.drawEllipse(j, 4.2, 4.2);
+        }
+    }), "item1.png");
+}
+
+void drawFlask()
+{
+    save(keyedItem(100, 152, [](QPainter& p) {
+        QPainterPath glass;
+        glass.moveTo(40, 30);
+        glass.lineTo(40, 66);
+        glass.cubicTo(10, 78, 6, 108, 12, 122);
+        glass.cubicTo(22, 148, 78, 148, 88, 122);
+        glass.cubicTo(94, 108, 90, 78, 60, 66);
+        glass.lineTo(60, 30);
+        glass.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(15, 8, 4, 140));
+        p.drawEllipse(QPointF(52, 142), 38, 6);
+        // Glass body, faint.
+        QRadialGradient body(QPointF(40, 100), 55);
+        body.setColorAt(0, QColor(120, 150, 160, 150));
+        body.setColorAt(1, QColor(40, 60, 70, 220));
+        p.setBrush(body);
+        p.drawPath(glass);
+        // Liquid: a glowing green potion up to y 88.
+        QPainterPath liquid;
+        liquid.addRect(QRectF(0, 88, 100, 70));
+        liquid = liquid.intersected(glass);
+        QRadialGradient lg(QPointF(46, 112), 48);
+        lg.setColorAt(0, QColor(190, 255, 140));
+        lg.setColorAt(0.5, QColor(60, 190, 80));
+        lg.setColorAt(1, QColor(10, 80, 40));
+        p.setBrush(lg);
+        p.drawPath(liquid);
+        p.setPen(QPen(QColor(200, 255, 170, 200), 1.5));
+        p.drawLine(QPointF(16, 88), QPointF(84, 88));
+        // Bubbles.
+        Rng rng(71);
+        p.setPen(QPen(QColor(220, 255, 200, 200), 0.9));
+        p.setBrush(QColor(160, 240, 140, 120));
+        for (int i = 0; i < 8; ++i)
+            p.drawEllipse(QPointF(rng.range(26, 74), rng.range(95, 132)), rng.range(1.2, 3), rng.range(1.2, 3));
+        // Outline and highlights.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(20, 40, 45), 2));
+        p.drawPath(glass);
+        p.setPen(QPen(QColor(230, 250, 255, 200), 2.5, Qt::SolidLine, Qt::RoundCap));
+        QPainterPath hl;
+        hl.moveTo(24, 92);
+        hl.quadTo(20, 110, 28, 126);
+        p.drawPath(hl);
+        p.drawLine(QPointF(45, 36), QPointF(45, 62));
+        // Lip and cork.
+        p.setPen(QPen(QColor(20, 40, 45), 1.2));
+        p.setBrush(QColor(150, 180, 190));
+        p.drawRoundedRect(QRectF(36, 26, 28, 7), 3, 3);
+        QLinearGradient cork(36, 0, 64, 0);
+        cork.setColorAt(0, QColor(110, 70, 36));
+        cork.setColorAt(0.4, QColor(190, 140, 86));
+        cork.setColorAt(1, QColor(90, 56, 28));
+        p.setPen(QPen(QColor(50, 30, 12), 1.2));
+        p.setBrush(cork);
+        p.drawRoundedRect(QRectF(41, 8, 18, 20), 3, 3);
+        // A string tied round the neck with a little tag.
+        p.setPen(QPen(QColor(170, 140, 90), 1.4));
+        p.drawLine(QPointF(40, 40), QPointF(60, 42));
+        p.drawLine(QPointF(60, 42), QPointF(76, 56));
+        p.setBrush(QColor(210, 190, 140));
+        p.drawRect(QRectF(72, 56, 14, 10));
+    }), "item2.png");
+}
+
+void drawKey()
+{
+    save(keyedItem(236, 193, [](QPainter& p) {
+        p.translate(118, 96);
+        p.rotate(-32);
+        QPainterPath key;
+        key.setFillRule(Qt::WindingFill);
+        // Bow: a ring with three lobes.
+        QPainterPath bow;
+        bow.addEllipse(QPointF(-82, 0), 26, 26);
+        bow.addEllipse(QPointF(-104, 0), 12, 12);
+        bow.addEllipse(QPointF(-82, -22), 12, 12);
+        bow.addEllipse(QPointF(-82, 22), 12, 12);
+        QPainterPath hole;
+        hole.addEllipse(QPointF(-82, 0), 12, 12);
+        bow = bow.simplified().subtracted(hole);
+        key.addPath(bow);
+        key.addRect(QRectF(-60, -6, 150, 12));          // shank
+        key.addRect(QRectF(-60, -10, 10, 20));          // collar
+        key.addRect(QRectF(-42, -9, 6, 18));
+        // Bit with wards.
+        QPainterPath bit;
+        bit.addRect(QRectF(60, 6, 30, 34));
+        QPainterPath cut;
+        cut.addRect(QRectF(68, 18, 6, 22));
+        cut.addRect(QRectF(80, 26, 5, 14));
+        bit = bit.subtracted(cut);
+        key.addPath(bit);
+        key = key.simplified();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(15, 8, 4, 140));
+        p.drawPath(key.translated(3, 4));
+        p.setBrush(metal(QPointF(0, -26), QPointF(0, 40), QColor(200, 160, 100), QColor(86, 56, 30)));
+        p.setPen(QPen(QColor(40, 24, 10), 1.6));
+        p.drawPath(key);
+        // Rust blots.
+        Rng rng(81);
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 40; ++i) {
+            QPointF c(rng.range(-105, 90), rng.range(-30, 38));
+            if (!key.contains(c))
+                continue;
+            QRadialGradient g(c, 4);
+            g.setColorAt(0, QColor(120, 50, 20, 150));
+            g.setColorAt(1, QColor(120, 50, 20, 0));
+            p.setBrush(g);
+            p.drawEllipse(c, 4, 4);
+        }
+        p.setPen(QPen(QColor(255, 230, 180, 170), 1.2));
+        p.drawLine(QPointF(-56, -3), QPointF(88, -3));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(-104, -22, 44, 44), 60 * 16, 90 * 16);
+    }), "item3.png");
+}
+
+void drawBook()
+{
+    save(keyedItem(219, 150, [](QPainter& p) {
+        // Shadow.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(15, 8, 4, 150));
+        p.drawRoundedRect(QRectF(20, 28, 190, 118), 8, 8);
+        // Pages block (seen at the right and bottom edge).
+        QPolygonF pages({QPointF(24, 18), QPointF(198, 14), QPointF(206, 128), QPointF(30, 136)});
+        QLinearGradient pg(0, 14, 0, 136);
+        pg.setColorAt(0, QColor(230, 214, 170));
+        pg.setColorAt(1, QColor(170, 150, 110));
+        p.setBrush(pg);
+        p.setPen(QPen(QColor(90, 70, 40), 1));
+        p.drawPolygon(pages);
+        p.setPen(QPen(QColor(150, 130, 90), 0.7));
+        for (int i = 1; i < 6; ++i)
+            p.drawLine(QPointF(196 + i * 1.4, 18 + i), QPointF(203 + i * 0.5, 126 + i * 0.3));
+        // Cover.
+        QPolygonF cover({QPointF(14, 10), QPointF(194, 6), QPointF(200, 122), QPointF(20, 130)});
+        QLinearGradient cg(14, 10, 200, 130);
+        cg.setColorAt(0, QColor(110, 28, 30));
+        cg.setColorAt(0.5, QColor(70, 14, 20));
+        cg.setColorAt(1, QColor(36, 6, 10));
+        p.setBrush(cg);
+        p.setPen(QPen(QColor(20, 4, 6), 1.6));
+        p.drawPolygon(cover);
+        // Spine.
+        QPolygonF spine({QPointF(14, 10), QPointF(34, 9.5), QPointF(40, 129), QPointF(20, 130)});
+        QLinearGradient sg(14, 0, 40, 0);
+        sg.setColorAt(0, QColor(40, 8, 10));
+        sg.setColorAt(0.5, QColor(120, 36, 36));
+        sg.setColorAt(1, QColor(40, 8, 10));
+        p.setBrush(sg);
+        p.drawPolygon(spine);
+        p.setPen(QPen(QColor(200, 150, 70), 1.5));
+        for (double y : {28.0, 40.0, 100.0, 112.0})
+            p.drawLine(QPointF(16 + y * 0.05, y), QPointF(36 + y * 0.05, y - 0.5));
+        // Gold corners.
+        p.setPen(QPen(QColor(70, 44, 10), 0.8));
+        p.setBrush(QColor(220, 170, 70));
+        p.drawPolygon(QPolygonF({QPointF(194, 6), QPointF(172, 6.6), QPointF(195, 28)}));
+        p.drawPolygon(QPolygonF({QPointF(200, 122), QPointF(178, 123.2), QPointF(199, 100)}));
+        // Sigil: a circle with a five-pointed star and small runes.
+        QPointF c(114, 66);
+        QRadialGradient glow(c, 48);
+        glow.setColorAt(0, QColor(255, 190, 90, 80));
+        glow.setColorAt(1, QColor(255, 190, 90, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(c, 48, 48);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(240, 196, 96), 2));
+        p.drawEllipse(c, 34, 34);
+        p.setPen(QPen(QColor(240, 196, 96), 1));
+        p.drawEllipse(c, 28, 28);
+        QPolygonF star;
+        for (int i = 0; i < 5; ++i) {
+            double a = -M_PI / 2 + i * 4 * M_PI / 5;
+            star << c + QPointF(std::cos(a) * 27, std::sin(a) * 27);
+        }
+        p.setPen(QPen(QColor(250, 210, 110), 1.6));
+        p.drawPolygon(star);
+        for (int i = 0; i < 12; ++i) {
+            double a = i * M_PI / 6;
+            QPointF r = c + QPointF(std::cos(a) * 31, std::sin(a) * 31);
+            p.drawLine(r + QPointF(-1.5, -1.5), r + QPointF(1.5, 1.5));
+        }
+        // Clasp.
+        QLinearGradient clasp(196, 56, 196, 78);
+        clasp.setColorAt(0, QColor(240, 200, 120));
+        clasp.setColorAt(1, QColor(120, 80, 30));
+        p.setPen(QPen(QColor(60, 36, 10), 1));
+        p.setBrush(clasp);
+        p.drawRoundedRect(QRectF(186, 56, 22, 20), 3, 3);
+    }), "item4.png");
+}
+
+void drawKnife()
+{
+    save(keyedItem(129, 141, [](QPainter& p) {
+        p.translate(64, 70);
+        p.rotate(40);
+        // Blade pointing up.
+        QPainterPath blade;
+        blade.moveTo(-9, 0);
+        blade.lineTo(-8, -62);
+        blade.quadTo(-4, -78, 0, -88);
+        blade.quadTo(10, -70, 9, -50);
+        blade.lineTo(9, 0);
+        blade.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(15, 8, 4, 140));
+        p.drawPath(blade.translated(4, 3));
+        QLinearGradient steel(-9, 0, 9, 0);
+        steel.setColorAt(0, QColor(110, 118, 130));
+        steel.setColorAt(0.45, QColor(236, 240, 246));
+        steel.setColorAt(0.55, QColor(150, 158, 170));
+        steel.setColorAt(1, QColor(80, 86, 96));
+        p.setBrush(steel);
+        p.setPen(QPen(QColor(30, 32, 40), 1.2));
+        p.drawPath(blade);
+        p.setPen(QPen(QColor(60, 64, 74), 1));
+        p.drawLine(QPointF(0, -4), QPointF(-1, -70)); // fuller
+        // Guard.
+        QLinearGradient brass(0, 0, 0, 8);
+        brass.setColorAt(0, QColor(236, 196, 110));
+        brass.setColorAt(1, QColor(110, 72, 24));
+        p.setBrush(brass);
+        p.setPen(QPen(QColor(50, 30, 10), 1));
+        p.drawRoundedRect(QRectF(-22, 0, 44, 8), 4, 4);
+        p.drawEllipse(QPointF(-23, 4), 4, 4);
+        p.drawEllipse(QPointF(23, 4), 4, 4);
+        // Leather-wrapped grip.
+        QLinearGradient grip(-7, 0, 7, 0);
+        grip.setColorAt(0, QColor(40, 20, 10));
+        grip.setColorAt(0.5, QColor(110, 62, 30));
+        grip.setColorAt(1, QColor(36, 18, 8));
+        p.setBrush(grip);
+        p.drawRoundedRect(QRectF(-7, 8, 14, 40), 3, 3);
+        p.setPen(QPen(QColor(26, 12, 6), 1.2));
+        for (int i = 0; i < 6; ++i)
+            p.drawLine(QPointF(-7, 12 + i * 6.5), QPointF(7, 16 + i * 6.5));
+        // Pommel.
+        QRadialGradient pom(QPointF(-2, 52), 9);
+        pom.setColorAt(0, QColor(250, 220, 150));
+        pom.setColorAt(1, QColor(110, 72, 24));
+        p.setBrush(pom);
+        p.setPen(QPen(QColor(50, 30, 10), 1));
+        p.drawEllipse(QPointF(0, 54), 8, 7);
+    }), "item5.png");
+}
+
+// ---------------------------------------------------------------- intro picture
+void hero(QPainter& p, QPointF feet, double h)
+{
+    // The hero seen from behind: hooded cloak, a staff with a lantern.
+    double s = h / 100.0;
+    p.save();
+    p.translate(feet);
+    p.scale(s, s);
+    QRadialGradient lamp(QPointF(30, -62), 46);
+    lamp.setColorAt(0, QColor(255, 200, 110, 170));
+    lamp.setColorAt(0.3, QColor(255, 160, 70, 60));
+    lamp.setColorAt(1, QColor(255, 140, 40, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(lamp);
+    p.drawEllipse(QPointF(30, -62), 46, 46);
+    QPainterPath cloak;
+    cloak.moveTo(-6, -86);
+    cloak.cubicTo(-14, -84, -16, -70, -18, -56);
+    cloak.cubicTo(-22, -30, -26, -12, -22, 0);
+    cloak.lineTo(-14, -2);
+    cloak.lineTo(-10, 2);
+    cloak.lineTo(-2, -1);
+    cloak.lineTo(6, 2);
+    cloak.lineTo(14, -1);
+    cloak.lineTo(20, 1);
+    cloak.cubicTo(22, -14, 20, -34, 16, -56);
+    cloak.cubicTo(14, -72, 12, -84, 6, -86);
+    cloak.closeSubpath();
+    QPainterPath hood;
+    hood.addEllipse(QPointF(0, -92), 9, 11);
+    p.setBrush(QColor(12, 10, 18));
+    p.drawPath(cloak.united(hood));
+    // Moonlit rim on the left shoulder.
+    p.setPen(QPen(QColor(120, 130, 170, 150), 1.4));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath rim;
+    rim.moveTo(-6, -101);
+    rim.cubicTo(-12, -98, -16, -80, -18, -56);
+    p.drawPath(rim);
+    // Staff and lantern.
+    p.setPen(QPen(QColor(30, 22, 16), 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(24, 2), QPointF(30, -78));
+    p.setPen(QPen(QColor(30, 22, 16), 1.2));
+    p.drawLine(QPointF(30, -78), QPointF(30, -68));
+    p.setPen(QPen(QColor(60, 40, 20), 1));
+    p.setBrush(QColor(255, 214, 130));
+    p.drawRoundedRect(QRectF(26, -68, 8, 11), 2, 2);
+    p.restore();
+}
+
+void drawIntro()
+{
+    const int W = 600, H = 328;
+    QImage img = opaqueCanvas(W, H);
+    {
+        QPainter p(&img);
+        setupPainter(p);
+        sky(p, QRectF(0, 0, W, H), QColor(4, 6, 22), QColor(28, 30, 70), QColor(70, 52, 86));
+        stars(p, QRectF(0, 0, W, 170), 260, 91, 1.7);
+        clouds(p, QRectF(0, 60, W, 80), 6, 92, QColor(110, 110, 150, 40));
+        moon(p, QPointF(118, 64), 34, 3.5);
+        clouds(p, QRectF(60, 60, 140, 20), 2, 93, QColor(28, 28, 58, 150));
+        // Far ridge and the cursed castle ahead.
+        p.fillPath(hills(0, W, 176, 10, H, 94, 5), QColor(34, 30, 58));
+        QPainterPath crag;
+        crag.moveTo(300, 200);
+        crag.cubicTo(340, 160, 370, 132, 404, 128);
+        crag.cubicTo(436, 130, 470, 160, 520, 200);
+        crag.closeSubpath();
+        p.fillPath(crag, QColor(22, 19, 40));
+        castle(p, 404, 132, 0.9, QColor(12, 10, 24), QColor(255, 170, 70), 95);
+        // A red glow over the castle: the curse.
+        QRadialGradient curse(QPointF(404, 60), 90);
+        curse.setColorAt(0, QColor(160, 30, 40, 50));
+        curse.setColorAt(1, QColor(160, 30, 40, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(curse);
+        p.drawEllipse(QPointF(404, 60), 90, 70);
+        fog(p, QRectF(0, 180, W, 40), QColor(150, 150, 190, 60), 96);
+        // Near ground and the road running to the castle.
+        p.fillPath(hills(0, W, 210, 6, H, 97, 4), QColor(18, 16, 28));
+        QPainterPath road;
+        road.moveTo(120, H);
+        road.cubicTo(200, 280, 330, 250, 370, 218);
+        road.cubicTo(390, 204, 396, 200, 400, 196);
+        road.lineTo(406, 197);
+        road.cubicTo(404, 204, 400, 214, 392, 224);
+        road.cubicTo(370, 256, 400, 290, 470, H);
+        road.closeSubpath();
+        QLinearGradient rg(0, 196, 0, H);
+        rg.setColorAt(0, QColor(70, 66, 96));
+        rg.setColorAt(1, QColor(44, 38, 52));
+        p.fillPath(road, rg);
+        // Ruts.
+        p.setPen(QPen(QColor(30, 26, 38), 1.4));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath rut1, rut2;
+        rut1.moveTo(220, H);
+        rut1.cubicTo(260, 290, 350, 260, 396, 206);
+        rut2.moveTo(360, H);
+        rut2.cubicTo(350, 280, 380, 250, 400, 206);
+        p.drawPath(rut1);
+        p.drawPath(rut2);
+        deadTree(p, QPointF(40, 300), 190, QColor(8, 7, 14), 98);
+        deadTree(p, QPointF(560, 310), 170, QColor(8, 7, 14), 99);
+        deadTree(p, QPointF(500, 224), 60, QColor(16, 14, 26), 100);
+        for (int i = 0; i < 5; ++i)
+            gravestone(p, QPointF(480 + i * 22, 250 + (i % 2) * 8), 12 + (i % 3) * 3, QColor(14, 12, 22), i % 2);
+        for (int i = 0; i < 3; ++i)
+            bat(p, QPointF(200 + i * 36, 120 + (i % 2) * 18), 14 - i * 2, i % 2 ? 0.7 : -0.4, QColor(8, 7, 16));
+        hero(p, QPointF(262, 314), 96);
+        fog(p, QRectF(0, 280, W, 40), QColor(150, 150, 190, 45), 101);
+    }
+    grain(img, img.rect(), 3, 102);
+    vignette(img, QRectF(0, 0, W, H), 0.35);
+    save(img, "intro.jpg", 85);
+}
+
+// ---------------------------------------------------------------- intro figure: a bat
+void batFrame(QPainter& p, QPointF c, double flap)
+{
+    // Flap in [-1,1]. The bat spans about 100 px with wings level.
+    double s = 50;
+    double lift = flap * 30;
+    QPainterPath wing;
+    wing.moveTo(4, -6);
+    wing.cubicTo(16, -18 - lift * 0.4, 30, -14 - lift * 0.9, 46, -8 - lift);
+    wing.lineTo(49, -4 - lift);
+    wing.quadTo(42, 2 - lift * 0.6, 38, 10 - lift * 0.5);
+    wing.quadTo(32, 4 - lift * 0.4, 26, 12 - lift * 0.3);
+    wing.quadTo(20, 6 - lift * 0.2, 14, 14 - lift * 0.1);
+    wing.quadTo(9, 8, 3, 12);
+    wing.closeSubpath();
+    QTransform mirror;
+    mirror.scale(-1, 1);
+    QPainterPath wings = wing.united(mirror.map(wing));
+    wings.translate(c);
+    (void)s;
+    QLinearGradient wg(c + QPointF(0, -40), c + QPointF(0, 30));
+    wg.setColorAt(0, QColor(96, 80, 110));
+    wg.setColorAt(0.5, QColor(52, 40, 62));
+    wg.setColorAt(1, QColor(28, 22, 34));
+    p.setPen(QPen(QColor(18, 14, 22), 1.4));
+    p.setBrush(wg);
+    p.drawPath(wings);
+    // Wing bones.
+    p.setPen(QPen(QColor(130, 112, 140), 1.1));
+    for (double side : {1.0, -1.0}) {
+        QPointF root = c + QPointF(side * 5, -4);
+        p.drawLine(root, c + QPointF(side * 46, -8 - lift));
+        p.drawLine(c + QPointF(side * 22, -10 - lift * 0.5), c + QPointF(side * 38, 10 - lift * 0.5));
+        p.drawLine(c + QPointF(side * 16, -8 - lift * 0.35), c + QPointF(side * 26, 12 - lift * 0.3));
+    }
+    // Body, ears, eyes.
+    QPainterPath body;
+    body.addEllipse(c + QPointF(0, 4), 7, 13);
+    body.addEllipse(c + QPointF(0, -9), 7, 7);
+    QPainterPath ears;
+    ears.moveTo(c + QPointF(-6, -11));
+    ears.lineTo(c + QPointF(-5, -22));
+    ears.lineTo(c + QPointF(-1, -14));
+    ears.lineTo(c + QPointF(1, -14));
+    ears.lineTo(c + QPointF(5, -22));
+    ears.lineTo(c + QPointF(6, -11));
+    ears.closeSubpath();
+    QRadialGradient bg(c + QPointF(-2, -6), 16);
+    bg.setColorAt(0, QColor(90, 70, 84));
+    bg.setColorAt(1, QColor(30, 22, 30));
+    p.setPen(QPen(QColor(18, 14, 22), 1.2));
+    p.setBrush(bg);
+    p.drawPath(body.united(ears));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 60, 40));
+    p.drawEllipse(c + QPointF(-2.6, -10), 1.6, 1.6);
+    p.drawEllipse(c + QPointF(2.6, -10), 1.6, 1.6);
+    // Little feet.
+    p.setPen(QPen(QColor(30, 22, 30), 1.3));
+    p.drawLine(c + QPointF(-3, 16), c + QPointF(-4, 20));
+    p.drawLine(c + QPointF(3, 16), c + QPointF(4, 20));
+}
+
+QImage figureFrame(int k, int w, int h)
+{
+    // Seven steps of one wing beat; the bat rises on the down-stroke and sinks
+    // while its wings go up, and drifts a little to the side.
+    double phase = 2 * M_PI * k / 7.0;
+    double flap = std::cos(phase);
+    QPointF c(60 + 6 * std::sin(phase), 50 + 10 * std::sin(phase));
+    QImage layer = softLayer(w, h);
+    {
+        QPainter p(&layer);
+        setupPainter(p);
+        p.setClipRect(QRect(0, 0, 121, 97));
+        batFrame(p, c, flap);
+    }
+    const QRgb white = kWhite;
+    return flatten(layer, kFigureKey, QColor(16, 14, 30), 0.45, &white);
+}
+
+void drawFigure()
+{
+    QImage first = figureFrame(0, 135, 104);
+    save(first, "figure.png");
+    QImage strip(872, 104, QImage::Format_RGB32);
+    strip.fill(kFigureKey);
+    for (int k = 0; k < 7; ++k) {
+        QImage f = figureFrame(k, 123, 104);
+        QPainter p(&strip);
+        p.drawImage(123 * k, 0, f);
+    }
+    save(strip, "figure_strip.png");
+}
+
+// ---------------------------------------------------------------- final-scene sprite: the curse breaking
+void rune(QPainter& p, QPointF c, double size, int which)
+{
+    // A small angular glyph made of two to four strokes.
+    Rng rng(uint64_t(which) * 7919 + 3);
+    int strokes = 2 + rng.below(3);
+    QPointF pts[5];
+    for (auto& q : pts)
+        q = c + QPointF(rng.range(-size, size) * 0.5, rng.range(-size, size) * 0.7);
+    p.drawLine(c + QPointF(0, -size * 0.7), c + QPointF(0, size * 0.7));
+    for (int i = 0; i < strokes; ++i)
+        p.drawLine(pts[i], pts[i + 1]);
+}
+
+QImage spriteFrame(int k)
+{
+    // The frame's content stays inside columns 18..198 and rows 0..168 of its
+    // 199 px, so the 217 px seen never shows a neighbour.
+    const double t = k / 10.0;
+    QImage layer = softLayer(199, 171);
+    QPointF c(108, 86);
+    {
+        QPainter p(&layer);
+        setupPainter(p);
+        p.setClipRect(QRect(18, 0, 181, 169));
+        Rng rng(200 + uint64_t(k));
+        // The wraith fades as the light grows.
+        double wraith = std::max(0.0, 1.0 - t * 1.7);
+        double light = k == 0 ? 0.0 : std::min(1.0, t * 2.2);
+        double ring = std::max(0.0, t - 0.35) / 0.65;
+        // Aura.
+        QRadialGradient aura(c, 80);
+        QColor auraIn = QColor::fromRgbF(0.35 + 0.6 * light, 0.12 + 0.7 * light, 0.45 + 0.2 * light);
+        aura.setColorAt(0, withAlpha(auraIn, 0.55 + 0.3 * light * (1 - ring * 0.6)));
+        aura.setColorAt(0.6, withAlpha(auraIn, 0.25 * (1 - ring * 0.5)));
+        aura.setColorAt(1, withAlpha(auraIn, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(aura);
+        p.drawEllipse(c, 80, 80);
+        if (wraith > 0) {
+            // Hooded spirit with a tattered hem.
+            QPainterPath robe;
+            robe.moveTo(c + QPointF(0, -62));
+            robe.cubicTo(c + QPointF(26, -60), c + QPointF(30, -30), c + QPointF(34, 0));
+            robe.cubicTo(c + QPointF(40, 30), c + QPointF(46, 50), c + QPointF(40, 66));
+            for (int i = 0; i < 8; ++i) {
+                double x = 40 - (i + 1) * 10;
+                robe.lineTo(c + QPointF(x + 5, 52 + (i % 2) * 4));
+                robe.lineTo(c + QPointF(x, 68 - (i % 3) * 3));
+            }
+            robe.cubicTo(c + QPointF(-46, 50), c + QPointF(-40, 30), c + QPointF(-34, 0));
+            robe.cubicTo(c + QPointF(-30, -30), c + QPointF(-26, -60), c + QPointF(0, -62));
+            robe.closeSubpath();
+            // Arms raised.
+            QPainterPath arms;
+            arms.moveTo(c + QPointF(-26, -10));
+            arms.quadTo(c + QPointF(-60, -26), c + QPointF(-70, -54));
+            arms.lineTo(c + QPointF(-62, -50));
+            arms.quadTo(c + QPointF(-48, -20), c + QPointF(-24, 4));
+            arms.moveTo(c + QPointF(26, -10));
+            arms.quadTo(c + QPointF(60, -26), c + QPointF(70, -54));
+            arms.lineTo(c + QPointF(62, -50));
+            arms.quadTo(c + QPointF(48, -20), c + QPointF(24, 4));
+            QLinearGradient rg(c + QPointF(0, -62), c + QPointF(0, 68));
+            rg.setColorAt(0, withAlpha(QColor(70, 50, 96), wraith));
+            rg.setColorAt(1, withAlpha(QColor(20, 10, 30), wraith * 0.9));
+            p.setBrush(rg);
+            p.setPen(QPen(withAlpha(QColor(150, 120, 200), wraith * 0.8), 1.2));
+            p.drawPath(robe.united(arms));
+            // The face: darkness and two eyes.
+            p.setPen(Qt::NoPen);
+            p.setBrush(withAlpha(QColor(6, 2, 10), wraith));
+            p.drawEllipse(c + QPointF(0, -40), 13, 15);
+            p.setBrush(withAlpha(QColor(255, 40, 30), wraith));
+            p.drawEllipse(c + QPointF(-5, -42), 2.6, 2);
+            p.drawEllipse(c + QPointF(5, -42), 2.6, 2);
+            // Cracks of light running through it.
+            if (k > 0) {
+                Rng cr(300);
+                p.setPen(QPen(withAlpha(QColor(255, 236, 160), 0.9), 1.2 + light * 2.2, Qt::SolidLine, Qt::RoundCap));
+                for (int i = 0; i < 9; ++i) {
+                    double a = cr.range(0, 2 * M_PI);
+                    double len = (20 + cr.range(0, 40)) * std::min(1.0, t * 3);
+                    QPointF from = c + QPointF(0, -10);
+                    QPointF mid = from + QPointF(std::cos(a) * len * 0.5 + cr.range(-6, 6), std::sin(a) * len * 0.5);
+                    p.drawLine(from, mid);
+                    p.drawLine(mid, from + QPointF(std::cos(a + 0.3) * len, std::sin(a + 0.3) * len));
+                }
+            }
+        }
+        // Bright core and rays.
+        if (light > 0) {
+            double coreR = 8 + 34 * light * (1 - ring * 0.55);
+            QRadialGradient core(c + QPointF(0, -10), coreR * 1.6);
+            core.setColorAt(0, withAlpha(QColor(254, 252, 236), 1));
+            core.setColorAt(0.35, withAlpha(QColor(255, 226, 140), 0.95));
+            core.setColorAt(1, withAlpha(QColor(255, 180, 60), 0));
+            p.setPen(Qt::NoPen);
+            p.setBrush(core);
+            p.drawEllipse(c + QPointF(0, -10), coreR * 1.6, coreR * 1.6);
+            int rays = 12;
+            for (int i = 0; i < rays; ++i) {
+                double a = i * 2 * M_PI / rays + t * 0.9;
+                double len = 30 + 60 * light * (1 - ring * 0.5);
+                QPointF from = c + QPointF(0, -10);
+                QPolygonF ray({from + QPointF(std::cos(a - 0.06) * 8, std::sin(a - 0.06) * 8),
+                               from + QPointF(std::cos(a) * len, std::sin(a) * len),
+                               from + QPointF(std::cos(a + 0.06) * 8, std::sin(a + 0.06) * 8)});
+                QRadialGradient rgr(from, len);
+                rgr.setColorAt(0, withAlpha(QColor(255, 240, 180), 0.9 * (1 - ring * 0.7)));
+                rgr.setColorAt(1, withAlpha(QColor(255, 200, 90), 0));
+                p.setBrush(rgr);
+                p.drawPolygon(ray);
+            }
+        }
+        // Shards of the dark spirit flying off.
+        if (k >= 3 && k <= 8) {
+            Rng sh(400);
+            double d = (k - 2) * 13.0;
+            for (int i = 0; i < 18; ++i) {
+                double a = sh.range(0, 2 * M_PI), r0 = sh.range(10, 30);
+                QPointF q = c + QPointF(std::cos(a) * (r0 + d), std::sin(a) * (r0 + d) * 0.9);
+                double sz = sh.range(3, 7) * (1 - (k - 3) / 7.0);
+                p.setPen(Qt::NoPen);
+                p.setBrush(withAlpha(QColor(60, 30, 80), 0.9));
+                p.drawPolygon(QPolygonF({q + QPointF(-sz, 0), q + QPointF(0, -sz * 0.6), q + QPointF(sz, 0), q + QPointF(0, sz * 0.8)}));
+            }
+        }
+        // A ring of runes opening out and turning.
+        if (ring > 0) {
+            double R = 30 + 48 * ring;
+            double alpha = k == 10 ? 0.75 : 1.0;
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(withAlpha(QColor(255, 214, 110), 0.8 * alpha), 1.6));
+            p.drawEllipse(c, R, R * 0.9);
+            p.setPen(QPen(withAlpha(QColor(255, 236, 170), alpha), 1.5, Qt::SolidLine, Qt::RoundCap));
+            for (int i = 0; i < 10; ++i) {
+                double a = i * 2 * M_PI / 10 + ring * 1.4;
+                rune(p, c + QPointF(std::cos(a) * (R + 9), std::sin(a) * (R + 9) * 0.9), 8, i);
+            }
+        }
+        // Sparkles.
+        int sparks = 6 + k * 4;
+        for (int i = 0; i < sparks; ++i) {
+            double a = rng.range(0, 2 * M_PI), r = rng.range(8, 20 + 60 * t);
+            QPointF q = c + QPointF(std::cos(a) * r, std::sin(a) * r * 0.9 - 10 * t);
+            double s = rng.range(1.0, 2.6);
+            p.setPen(QPen(withAlpha(QColor(255, 244, 200), 0.9), 1));
+            p.drawLine(q - QPointF(s * 1.6, 0), q + QPointF(s * 1.6, 0));
+            p.drawLine(q - QPointF(0, s * 1.6), q + QPointF(0, s * 1.6));
+        }
+    }
+    const QRgb nearWhiteAvoid = kWhite;
+    return flatten(layer, kWhite, QColor(12, 10, 24), 0.22, &nearWhiteAvoid);
+}
+
+void drawSprite()
+{
+    QImage strip(2193, 171, QImage::Format_RGB32);
+    strip.fill(kWhite);
+    for (int k = 0; k < 11; ++k) {
+        QImage f = spriteFrame(k);
+        QPainter p(&strip);
+        p.drawImage(199 * k, 0, f);
+    }
+    save(strip, "sprite_strip.png");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: artgen <assets folder>\n");
+        return 2;
+    }
+    g_dir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(g_dir);
+    drawSplash();
+    drawMenu();
+    drawScene();
+    drawItemsBackground();
+    drawCross();
+    drawFlask();
+    drawKey();
+    drawBook();
+    drawKnife();
+    drawIntro();
+    drawFigure();
+    drawSprite();
+    (void)kNearWhite;
+    return 0;
+}
