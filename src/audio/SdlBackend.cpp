@@ -1,0 +1,374 @@
+#include "audio/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace kel {
+
+namespace {
+
+// Set by the mixer's thread when the music stops (at its end, or halted by us):
+// the tick it stopped at, plus one so that zero means "still running".
+std::atomic<std::uint64_t> g_finishedAt{0};
+
+void SDLCALL onMusicFinished()
+{
+    g_finishedAt.store(SDL_GetTicks64() + 1, std::memory_order_release);
+}
+
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+constexpr int kChunk = 2048;
+
+bool openOutput(QString& error)
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = QString::fromUtf8(SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kChunk) != 0) {
+        error = QString::fromUtf8(Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+QString lowerSuffix(const std::string& path)
+{
+    const QString p = QString::fromStdString(path);
+    const qsizetype slash = std::max(p.lastIndexOf(QLatin1Char('/')), p.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype dot = p.lastIndexOf(QLatin1Char('.'));
+    if (dot <= slash)
+        return {};
+    return p.mid(dot).toLower();
+}
+
+// Opens the file for reading only when it is a regular file; a FIFO or a device
+// is never read (opening it does not block either). Null with `error` set on failure.
+SDL_RWops* openRegularFile(const std::string& path, QString& error)
+{
+#ifndef _WIN32
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = QStringLiteral("Couldn't open %1: %2")
+                    .arg(QString::fromStdString(path), QString::fromLocal8Bit(std::strerror(errno)));
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = QStringLiteral("Couldn't open %1: not a regular file").arg(QString::fromStdString(path));
+        return nullptr;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    FILE* fp = ::fdopen(fd, "rb");
+    if (!fp) {
+        ::close(fd);
+        error = QStringLiteral("Couldn't open %1").arg(QString::fromStdString(path));
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromFP(fp, SDL_TRUE);
+    if (!rw) {
+        std::fclose(fp);
+        error = QString::fromUtf8(SDL_GetError());
+    }
+    return rw;
+#else
+    const QFileInfo info(QString::fromStdString(path));
+    if (info.exists() && !info.isFile()) {
+        error = QStringLiteral("Couldn't open %1: not a regular file").arg(info.filePath());
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw)
+        error = QString::fromUtf8(SDL_GetError());
+    return rw;
+#endif
+}
+
+} // namespace
+
+std::string findSoundFont()
+{
+    if (const char* env = std::getenv("SDL_SOUNDFONTS"); env && *env) {
+        // SDL_mixer takes a list; the first entry that is a file serves.
+        for (const QString& entry : QString::fromLocal8Bit(env).split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+            if (QFileInfo(entry).isFile())
+                return entry.toStdString();
+        }
+        return {};
+    }
+    const QString preferred = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
+    if (QFileInfo(preferred).isFile())
+        return preferred.toStdString();
+    for (const char* dir : {"/usr/share/sounds/sf2", "/usr/share/soundfonts"}) {
+        const QDir d(QString::fromLatin1(dir));
+        const QFileInfoList found = d.entryInfoList({QStringLiteral("*.sf2")}, QDir::Files | QDir::Readable, QDir::Name);
+        if (!found.isEmpty())
+            return found.first().absoluteFilePath().toStdString();
+    }
+    return {};
+}
+
+SdlMixerBackend::SdlMixerBackend()
+{
+    m_audioOpen = openOutput(m_audioError);
+    if (!m_audioOpen) {
+        // No device: play into SDL's silent output, so the game runs the same.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        m_audioOpen = openOutput(m_audioError);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    if (m_audioOpen) {
+        Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
+        Mix_HookMusicFinished(onMusicFinished);
+    }
+}
+
+SdlMixerBackend::~SdlMixerBackend()
+{
+    close();
+    if (m_audioOpen) {
+        Mix_HookMusicFinished(nullptr);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+QString SdlMixerBackend::driverName()
+{
+    const char* name = SDL_GetCurrentAudioDriver();
+    return name ? QString::fromUtf8(name) : QString();
+}
+
+bool SdlMixerBackend::open(const std::string& path, QString& error)
+{
+    close();
+    if (!m_audioOpen) {
+        error = m_audioError;
+        return false;
+    }
+    const QString suffix = lowerSuffix(path);
+    Mix_MusicType type = MUS_NONE;
+    if (suffix == QLatin1String(".mid"))
+        type = MUS_MID;
+    else if (suffix == QLatin1String(".mp3"))
+        type = MUS_MP3;
+    if (type == MUS_NONE) {
+        error = QStringLiteral("No device for this file type");
+        return false;
+    }
+    if (type == MUS_MID) {
+        const std::string font = findSoundFont();
+        if (font.empty()) {
+            error = QStringLiteral("No General MIDI soundfont found for MIDI playback");
+            return false;
+        }
+        Mix_SetSoundFonts(font.c_str());
+    }
+    SDL_RWops* rw = openRegularFile(path, error);
+    if (!rw)
+        return false;
+    SDL_ClearError();
+    Mix_Music* music = Mix_LoadMUSType_RW(rw, type, SDL_TRUE);
+    if (!music) {
+        error = QString::fromUtf8(Mix_GetError());
+        return false;
+    }
+    m_music = music;
+    const double seconds = Mix_MusicDuration(music);
+    m_durationMs = seconds > 0 ? static_cast<std::int64_t>(seconds * 1000.0 + 0.5) : -1;
+    m_mode = PlayerMode::Stopped;
+    m_started = false;
+    m_atEnd = false;
+    m_playedMs = 0;
+    m_endMs = 0;
+    return true;
+}
+
+void SdlMixerBackend::close()
+{
+    if (!m_music)
+        return;
+    halt();
+    Mix_FreeMusic(m_music);
+    m_music = nullptr;
+    m_mode = PlayerMode::NoTrack;
+    m_atEnd = false;
+    m_playedMs = 0;
+}
+
+bool SdlMixerBackend::finished() const
+{
+    return m_started && g_finishedAt.load(std::memory_order_acquire) != 0;
+}
+
+std::int64_t SdlMixerBackend::clockMs() const
+{
+    if (m_mode != PlayerMode::Playing || !m_started)
+        return m_playedMs;
+    std::uint64_t until = SDL_GetTicks64();
+    if (const std::uint64_t at = g_finishedAt.load(std::memory_order_acquire); at != 0)
+        until = std::min(until, at - 1);
+    return m_playedMs + static_cast<std::int64_t>(until > m_runStart ? until - m_runStart : 0);
+}
+
+std::int64_t SdlMixerBackend::endPosition() const
+{
+    return m_durationMs > 0 ? m_durationMs : std::max<std::int64_t>(clockMs(), 0);
+}
+
+void SdlMixerBackend::settle()
+{
+    if (!finished())
+        return;
+    m_endMs = endPosition();
+    m_playedMs = m_endMs;
+    m_started = false;
+    m_atEnd = true;
+    m_mode = PlayerMode::Stopped;
+    g_finishedAt.store(0, std::memory_order_release);
+}
+
+void SdlMixerBackend::halt()
+{
+    if (m_started)
+        Mix_HaltMusic();   // runs the finished hook before it returns
+    m_started = false;
+    g_finishedAt.store(0, std::memory_order_release);
+}
+
+void SdlMixerBackend::play()
+{
+    settle();
+    if (!m_music || m_mode == PlayerMode::Playing)
+        return;
+    if (m_atEnd)
+        rewind();
+    if (m_started) {
+        Mix_ResumeMusic();
+    } else {
+        g_finishedAt.store(0, std::memory_order_release);
+        if (Mix_PlayMusic(m_music, 1) != 0)
+            return;   // not reported; the track stays stopped
+        Mix_ResumeMusic();   // a pause left behind by an earlier track
+        m_started = true;
+    }
+    m_runStart = SDL_GetTicks64();
+    m_mode = PlayerMode::Playing;
+}
+
+void SdlMixerBackend::stop()
+{
+    settle();
+    if (m_mode == PlayerMode::Playing) {
+        Mix_PauseMusic();
+        m_playedMs = clockMs();
+    }
+    if (m_mode == PlayerMode::Playing || m_mode == PlayerMode::Paused)
+        m_mode = PlayerMode::Stopped;
+}
+
+void SdlMixerBackend::pause()
+{
+    settle();
+    if (m_mode != PlayerMode::Playing)
+        return;
+    Mix_PauseMusic();
+    m_playedMs = clockMs();
+    m_mode = PlayerMode::Paused;
+}
+
+bool SdlMixerBackend::resume()
+{
+    settle();
+    if (m_mode == PlayerMode::Paused) {
+        Mix_ResumeMusic();
+        m_runStart = SDL_GetTicks64();
+        m_mode = PlayerMode::Playing;
+    }
+    // Accepted in every mode: a track that is not paused stays as it is.
+    return true;
+}
+
+void SdlMixerBackend::rewind()
+{
+    settle();
+    if (!m_music)
+        return;
+    halt();
+    m_atEnd = false;
+    m_playedMs = 0;
+    m_endMs = 0;
+    m_mode = PlayerMode::Stopped;
+}
+
+PlayerMode SdlMixerBackend::mode() const
+{
+    if (!m_music)
+        return PlayerMode::NoTrack;
+    if (finished())
+        return PlayerMode::Stopped;
+    return m_mode;
+}
+
+std::int64_t SdlMixerBackend::position() const
+{
+    if (!m_music)
+        return 0;
+    if (m_atEnd)
+        return m_endMs;
+    if (finished())
+        return endPosition();
+    if (!m_started)
+        return m_playedMs;
+    std::int64_t pos = -1;
+    const double seconds = Mix_GetMusicPosition(m_music);
+    if (seconds >= 0)
+        pos = static_cast<std::int64_t>(seconds * 1000.0 + 0.5);
+    else
+        pos = clockMs();
+    // Only a track that has played to its end stands at its length.
+    if (m_durationMs > 0)
+        pos = std::min(pos, m_durationMs - 1);
+    return pos;
+}
+
+std::int64_t SdlMixerBackend::length() const
+{
+    if (!m_music)
+        return 0;
+    if (m_durationMs > 0)
+        return m_durationMs;
+    if (m_atEnd || finished())
+        return position();
+    return INT64_MAX;
+}
+
+std::unique_ptr<AudioBackend> makeDefaultBackend()
+{
+    return std::make_unique<SdlMixerBackend>();
+}
+
+} // namespace kel

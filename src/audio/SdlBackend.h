@@ -1,0 +1,65 @@
+#pragma once
+// The SDL2_mixer back end of the media player. Kept apart from Player.h so the
+// player's callers never see SDL.
+#include "audio/Player.h"
+
+#include <QString>
+#include <cstdint>
+#include <string>
+
+struct _Mix_Music;
+
+namespace kel {
+
+// The General MIDI soundfont MIDI tracks are synthesised with: SDL_SOUNDFONTS
+// when set (taken as it is, even if it names no file), else the first
+// "*.sf2" found in the usual Debian folders, TimGM6mb first. Empty: none.
+std::string findSoundFont();
+
+class SdlMixerBackend final : public AudioBackend {
+public:
+    // Opens the audio output (SDL_AUDIODRIVER is respected). When no device can
+    // be opened the silent "dummy" output is used instead, without a word.
+    SdlMixerBackend();
+    ~SdlMixerBackend() override;
+    SdlMixerBackend(const SdlMixerBackend&) = delete;
+    SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
+
+    bool open(const std::string& path, QString& error) override;
+    void close() override;
+    void play() override;
+    void stop() override;
+    void pause() override;
+    bool resume() override;
+    void rewind() override;
+    PlayerMode mode() const override;
+    // Milliseconds into the track. MP3 reports the decoder's position and its
+    // duration; MIDI counts the milliseconds played, and its length equals the
+    // position exactly when the track has played to its end.
+    std::int64_t position() const override;
+    std::int64_t length() const override;
+
+    // The SDL audio driver in use ("dummy" after the silent fall-back), empty
+    // when not even that could be opened.
+    static QString driverName();
+
+private:
+    bool finished() const;         // the current run reached the end of the track
+    void settle();                 // turns a finished run into "stopped at the end"
+    void halt();                   // stops the mixer's run without a trace
+    std::int64_t clockMs() const;  // milliseconds played by the clock
+    std::int64_t endPosition() const;
+
+    bool m_audioOpen = false;
+    QString m_audioError;
+    _Mix_Music* m_music = nullptr;
+    PlayerMode m_mode = PlayerMode::NoTrack;
+    bool m_started = false;   // the mixer runs this track (possibly halted by a pause)
+    bool m_atEnd = false;     // stopped after playing to its end
+    std::int64_t m_durationMs = -1;
+    std::int64_t m_playedMs = 0;    // clock: played before the current run
+    std::uint64_t m_runStart = 0;   // clock: tick the current run began
+    std::int64_t m_endMs = 0;       // position once played to the end
+};
+
+} // namespace kel
