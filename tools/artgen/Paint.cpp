@@ -179,13 +179,14 @@ static void window(QPainter& p, QRectF r, QColor lit, bool arched)
     } else {
         w.addRect(r);
     }
-    QRadialGradient g(r.center(), std::max(r.width(), r.height()) * 2.2);
+    double hr = std::max(r.width(), r.height()) * 1.3;
+    QRadialGradient g(r.center(), hr);
     QColor halo = lit;
-    halo.setAlpha(70);
+    halo.setAlpha(45);
     g.setColorAt(0, halo);
     g.setColorAt(1, QColor(lit.red(), lit.green(), lit.blue(), 0));
     p.setBrush(g);
-    p.drawEllipse(r.center(), r.width() * 2.2, r.height() * 1.6);
+    p.drawEllipse(r.center(), hr, hr);
     p.setBrush(lit);
     p.drawPath(w);
 }
@@ -227,8 +228,33 @@ void castle(QPainter& p, double cx, double baseY, double s, QColor body, QColor 
         path.addPath(roof);
         path.addRect(QRectF(x - 0.6 * s, top - t.roof * s - 8 * s, 1.2 * s, 8 * s)); // spire pin
     }
+    // Rocky foundation spreading below the walls, so the castle stands on its crag.
+    QPainterPath rock;
+    rock.moveTo(cx - 76 * s, baseY - 2 * s);
+    rock.lineTo(cx + 76 * s, baseY - 2 * s);
+    double rx = cx + 76 * s, ry = baseY - 2 * s;
+    for (int i = 0; i < 6; ++i) {
+        rx += rng.range(6, 14) * s;
+        ry += rng.range(6, 14) * s;
+        rock.lineTo(rx, ry);
+    }
+    rock.lineTo(rx + 30 * s, baseY + 90 * s);
+    rock.lineTo(cx - 76 * s - (rx - cx - 76 * s) - 30 * s, baseY + 90 * s);
+    double lx = cx - 76 * s - (rx - cx - 76 * s), ly = ry;
+    for (int i = 0; i < 6; ++i) {
+        rock.lineTo(lx, ly);
+        lx += rng.range(6, 14) * s;
+        ly -= rng.range(6, 14) * s;
+    }
+    rock.closeSubpath();
+    path.addPath(rock);
     p.setBrush(body);
     p.drawPath(path);
+    // Moonlit edges of the rock.
+    p.setPen(QPen(QColor(body.red() + 30, body.green() + 30, body.blue() + 46, 120), 1.0 * s));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(rock);
+    p.setPen(Qt::NoPen);
     // Gate.
     QPainterPath gate;
     gate.moveTo(cx - 9 * s, baseY);
@@ -405,7 +431,7 @@ void vignette(QImage& img, const QRectF& rect, double strength)
     }
 }
 
-QImage flatten(const QImage& layerIn, QRgb key, QColor backdrop, double threshold, const QRgb* avoid)
+QImage flatten(const QImage& layerIn, QRgb key, QColor backdrop, double threshold, const QRgb* avoid, double gamma)
 {
     QImage layer = layerIn.convertToFormat(QImage::Format_ARGB32);
     QImage out(layer.size(), QImage::Format_RGB32);
@@ -418,6 +444,7 @@ QImage flatten(const QImage& layerIn, QRgb key, QColor backdrop, double threshol
                 o[x] = key | 0xFF000000u;
                 continue;
             }
+            a = std::pow(a, gamma);
             int r = int(qRed(in[x]) * a + backdrop.red() * (1 - a) + 0.5);
             int g = int(qGreen(in[x]) * a + backdrop.green() * (1 - a) + 0.5);
             int b = int(qBlue(in[x]) * a + backdrop.blue() * (1 - a) + 0.5);

@@ -63,7 +63,9 @@ void vignette(QImage& img, const QRectF& rect, double strength);
 // `threshold` take the layer's colour laid over `backdrop`; the rest become `key`.
 // No object pixel keeps the key colour (nor `avoid`, when given): such pixels
 // are nudged by one step of blue.
-QImage flatten(const QImage& layer, QRgb key, QColor backdrop, double threshold, const QRgb* avoid = nullptr);
+// A gamma below 1 keeps soft edges closer to the layer's colour than to the backdrop.
+QImage flatten(const QImage& layer, QRgb key, QColor backdrop, double threshold, const QRgb* avoid = nullptr,
+               double gamma = 1.0);
 // Replaces every pixel equal to colour c inside the art by a neighbouring colour.
 void nudgeColour(QImage& img, QRgb c, const QImage* keyMask = nullptr);
 

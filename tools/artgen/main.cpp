@@ -272,7 +272,7 @@ void drawMenu()
         road.cubicTo(236, 320, 262, 350, 276, 372);
         road.cubicTo(330, 450, 230, 490, 250, 571);
         road.closeSubpath();
-        p.fillPath(road, QColor(46, 40, 60));
+        p.fillPath(road, QColor(32, 28, 46));
         fog(p, QRectF(0, 330, W, 70), QColor(140, 140, 180, 60), 36);
         // Near ground with the village.
         p.fillPath(hills(0, W, 430, 12, H, 37, 6), QColor(14, 12, 24));
@@ -753,8 +753,9 @@ void drawBook()
 void drawKnife()
 {
     save(keyedItem(129, 141, [](QPainter& p) {
-        p.translate(64, 70);
+        p.translate(62, 74);
         p.rotate(40);
+        p.scale(1.3, 1.3);
         // Blade pointing up.
         QPainterPath blade;
         blade.moveTo(-9, 0);
@@ -871,18 +872,18 @@ void drawIntro()
         p.fillPath(hills(0, W, 176, 10, H, 94, 5), QColor(34, 30, 58));
         QPainterPath crag;
         crag.moveTo(300, 200);
-        crag.cubicTo(340, 160, 370, 132, 404, 128);
-        crag.cubicTo(436, 130, 470, 160, 520, 200);
+        crag.cubicTo(340, 170, 370, 150, 404, 146);
+        crag.cubicTo(436, 148, 470, 170, 520, 200);
         crag.closeSubpath();
         p.fillPath(crag, QColor(22, 19, 40));
-        castle(p, 404, 132, 0.9, QColor(12, 10, 24), QColor(255, 170, 70), 95);
-        // A red glow over the castle: the curse.
+        // A red glow behind the castle: the curse.
         QRadialGradient curse(QPointF(404, 60), 90);
         curse.setColorAt(0, QColor(160, 30, 40, 50));
         curse.setColorAt(1, QColor(160, 30, 40, 0));
         p.setPen(Qt::NoPen);
         p.setBrush(curse);
         p.drawEllipse(QPointF(404, 60), 90, 70);
+        castle(p, 404, 150, 0.74, QColor(12, 10, 24), QColor(255, 170, 70), 95);
         fog(p, QRectF(0, 180, W, 40), QColor(150, 150, 190, 60), 96);
         // Near ground and the road running to the castle.
         p.fillPath(hills(0, W, 210, 6, H, 97, 4), QColor(18, 16, 28));
@@ -895,8 +896,8 @@ void drawIntro()
         road.cubicTo(370, 256, 400, 290, 470, H);
         road.closeSubpath();
         QLinearGradient rg(0, 196, 0, H);
-        rg.setColorAt(0, QColor(70, 66, 96));
-        rg.setColorAt(1, QColor(44, 38, 52));
+        rg.setColorAt(0, QColor(50, 46, 72));
+        rg.setColorAt(1, QColor(34, 30, 42));
         p.fillPath(road, rg);
         // Ruts.
         p.setPen(QPen(QColor(30, 26, 38), 1.4));
@@ -960,6 +961,7 @@ void batFrame(QPainter& p, QPointF c, double flap)
     }
     // Body, ears, eyes.
     QPainterPath body;
+    body.setFillRule(Qt::WindingFill);
     body.addEllipse(c + QPointF(0, 4), 7, 13);
     body.addEllipse(c + QPointF(0, -9), 7, 7);
     QPainterPath ears;
@@ -1051,8 +1053,8 @@ QImage spriteFrame(int k)
         // Aura.
         QRadialGradient aura(c, 80);
         QColor auraIn = QColor::fromRgbF(0.35 + 0.6 * light, 0.12 + 0.7 * light, 0.45 + 0.2 * light);
-        aura.setColorAt(0, withAlpha(auraIn, 0.55 + 0.3 * light * (1 - ring * 0.6)));
-        aura.setColorAt(0.6, withAlpha(auraIn, 0.25 * (1 - ring * 0.5)));
+        aura.setColorAt(0, withAlpha(auraIn, 0.5 * light * (1 - ring * 0.6)));
+        aura.setColorAt(0.5, withAlpha(auraIn, 0.2 * light * (1 - ring)));
         aura.setColorAt(1, withAlpha(auraIn, 0));
         p.setPen(Qt::NoPen);
         p.setBrush(aura);
@@ -1110,7 +1112,7 @@ QImage spriteFrame(int k)
         }
         // Bright core and rays.
         if (light > 0) {
-            double coreR = 8 + 34 * light * (1 - ring * 0.55);
+            double coreR = 6 + 22 * light * (1 - ring * 0.6);
             QRadialGradient core(c + QPointF(0, -10), coreR * 1.6);
             core.setColorAt(0, withAlpha(QColor(254, 252, 236), 1));
             core.setColorAt(0.35, withAlpha(QColor(255, 226, 140), 0.95));
@@ -1121,13 +1123,14 @@ QImage spriteFrame(int k)
             int rays = 12;
             for (int i = 0; i < rays; ++i) {
                 double a = i * 2 * M_PI / rays + t * 0.9;
-                double len = 30 + 60 * light * (1 - ring * 0.5);
+                double len = (i % 2 ? 40 : 60) + 28 * light * (1 - ring * 0.5);
                 QPointF from = c + QPointF(0, -10);
-                QPolygonF ray({from + QPointF(std::cos(a - 0.06) * 8, std::sin(a - 0.06) * 8),
+                QPolygonF ray({from + QPointF(std::cos(a - 0.12) * 10, std::sin(a - 0.12) * 10),
                                from + QPointF(std::cos(a) * len, std::sin(a) * len),
-                               from + QPointF(std::cos(a + 0.06) * 8, std::sin(a + 0.06) * 8)});
+                               from + QPointF(std::cos(a + 0.12) * 10, std::sin(a + 0.12) * 10)});
                 QRadialGradient rgr(from, len);
-                rgr.setColorAt(0, withAlpha(QColor(255, 240, 180), 0.9 * (1 - ring * 0.7)));
+                rgr.setColorAt(0, withAlpha(QColor(255, 240, 180), 1.0 * (1 - ring * 0.6)));
+                rgr.setColorAt(0.8, withAlpha(QColor(255, 210, 110), 0.6 * (1 - ring * 0.6)));
                 rgr.setColorAt(1, withAlpha(QColor(255, 200, 90), 0));
                 p.setBrush(rgr);
                 p.drawPolygon(ray);
@@ -1136,7 +1139,7 @@ QImage spriteFrame(int k)
         // Shards of the dark spirit flying off.
         if (k >= 3 && k <= 8) {
             Rng sh(400);
-            double d = (k - 2) * 13.0;
+            double d = (k - 2) * 8.0;
             for (int i = 0; i < 18; ++i) {
                 double a = sh.range(0, 2 * M_PI), r0 = sh.range(10, 30);
                 QPointF q = c + QPointF(std::cos(a) * (r0 + d), std::sin(a) * (r0 + d) * 0.9);
@@ -1171,7 +1174,7 @@ QImage spriteFrame(int k)
         }
     }
     const QRgb nearWhiteAvoid = kWhite;
-    return flatten(layer, kWhite, QColor(12, 10, 24), 0.22, &nearWhiteAvoid);
+    return flatten(layer, kWhite, QColor(12, 10, 24), 0.3, &nearWhiteAvoid, 0.35);
 }
 
 void drawSprite()
