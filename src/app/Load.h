@@ -12,6 +12,9 @@ class TfrmLoad : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmLoad(QWidget* parent = nullptr);
+    // `args`: the command-line arguments after the program name ("run_from_game"
+    // first: the splash hands over after 10 ms).
+    explicit TfrmLoad(const QStringList& args, QWidget* parent = nullptr);
 
     QLabel* imFon = nullptr;
     kel::Player* Player = nullptr;
@@ -20,7 +23,11 @@ public:
     void timerTick();
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool m_placed = false;
 };
 
 extern TfrmLoad* frmLoad;

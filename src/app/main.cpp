@@ -12,5 +12,8 @@ int main(int argc, char** argv)
     if (!args.isEmpty())
         args.removeFirst();
     kel::createWindows(args);
+    // The splash is the main form: the loop always starts with it on screen,
+    // even after a self-restart hid it (its timer hides it again at once).
+    frmLoad->show();
     return app.exec();
 }

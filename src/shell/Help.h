@@ -22,11 +22,17 @@ public:
     QLabel* Label11 = nullptr;       // "У Д А Ч И !"
     kel::KTimer* Timer = nullptr;    // 100 ms crawl
 
+    void crawlTick();                // one step of the crawl; closes the window at its end
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void done(int r) override;
+
+private:
+    void closing();                  // every closing: music and crawl stop
+    bool m_placed = false;
 };
 
 extern TfrmHelp* frmHelp;

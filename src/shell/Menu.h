@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class QPlainTextEdit;
 namespace kel {
@@ -52,10 +53,32 @@ public:
     bool soundOn() const;            // IniFile's Sound is exactly "1"
     void loadSavedGame();            // "Загрузить игру"
     void toggleSound();              // lbSound click
+    void newGame();                  // "Новая игра": the intro
+    void showHelp();                 // "Помощь"
+    void skipIntro();                // right-click on the intro: scene 1
+    void scrollTick();               // Timer1
+    void figureTick();               // Timer2
+    void setSoundOffState();         // lbSound to "Включить звук", tag 0
+
+    // The self-restart starts `program` with `args`; tests record it instead
+    // (no process is started and there is no wait).
+    using RestartHook = std::function<void(const QString& program, const QStringList& args)>;
+    void setRestartHook(RestartHook hook);
+
+    // Showing runs the show handler (the save slot) before the window comes up;
+    // a fatal route inside it leaves the menu hidden.
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    void prepareShow();
+    void runGame();
+    void appTerm();
+    bool m_placed = false;
+    RestartHook m_restartHook;
 };
 
 extern TfrmMenu* frmMenu;

@@ -1,0 +1,176 @@
+#include "app/Load.h"
+
+#include "audio/Player.h"
+#include "platform/App.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "present/Hover.h"
+#include "present/Shape.h"
+#include "scene/Items.h"
+#include "scene/Script.h"
+#include "shell/Help.h"
+#include "shell/Menu.h"
+#include "shell/Message.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+TfrmLoad* frmLoad = nullptr;
+
+// The built-in texts and pictures live in the static game library; their
+// registration has to be pulled in by name.
+static void initKelResources()
+{
+    Q_INIT_RESOURCE(texts);
+}
+
+TfrmLoad::TfrmLoad(QWidget* parent)
+    : TfrmLoad(QStringList(), parent)
+{
+}
+
+TfrmLoad::TfrmLoad(const QStringList& args, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    frmLoad = this;
+    setWindowTitle(QString::fromLatin1(kel::kAppTitle));
+
+    const QImage background(QStringLiteral(":/assets/splash.png"));
+    imFon = new QLabel(this);
+    imFon->setGeometry(0, 0, 510, 201);
+    imFon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imFon->setPixmap(QPixmap::fromImage(background));
+
+    Player = new kel::Player(kel::makeDefaultBackend());
+    Timer = new kel::KTimer(this);
+    Timer->setInterval(2200);
+    connect(Timer, &QTimer::timeout, this, [this] { kel::guarded([&] { timerTick(); }); });
+
+    kel::guarded([&] {
+        kel::files::makeDir("Temp");
+        if (kel::files::fileExists("Data/01_s.dat")) {
+            kel::files::copyFile("Data/01_s.dat", "Temp/MainMusic.mid");
+            Player->FileName = "Temp/MainMusic.mid";
+            Player->Open();
+            Player->Play();
+        }
+    });
+    resize(imFon->size());
+    setFixedSize(imFon->size());
+    kel::shapeWindow(this, background);
+    if (!args.isEmpty() && args.first() == QLatin1String("run_from_game")) {
+        hide();
+        Timer->setInterval(10);
+    }
+    Timer->start();
+}
+
+void TfrmLoad::timerTick()
+{
+    Timer->stop();
+
+    if (kel::files::fileExists("Config.ini")) {
+        try {
+            frmMenu->IniFile.LoadFile("Config.ini");
+        } catch (const kel::Error& e) {
+            // A settings file that is there but cannot be read: say why, then
+            // end the program rather than stay on the splash for ever.
+            kel::showErrorBox(e.message());
+            frmMenu->AppTerm->trigger();
+            return;
+        }
+    } else {
+        TfrmMessage::setLine(frmMessage->Msg1,
+            QStringLiteral("Программа не может найти файл \"Config.ini\" и поэтому будет закрыта."));
+        hide();
+        Player->Stop();
+        frmMessage->showModal();
+        frmMenu->AppTerm->trigger();
+        return;
+    }
+
+    if (frmMenu->IniFile.ValueOf("Sound") != "1") {
+        frmMenu->setSoundOffState();
+        Player->Stop();
+    }
+    if (kel::files::fileExists("Data/03_s.dat"))
+        kel::files::copyFile("Data/03_s.dat", "Temp/GangstersParadise.mp3");
+    if (kel::files::fileExists("Data/04_s.dat")) {
+        kel::files::copyFile("Data/04_s.dat", "Temp/Intro.mp3");
+    } else {
+        frmScript->FileNotExists->trigger();
+        return;
+    }
+    if (kel::processEnded())
+        return;
+    if (frmMenu->IniFile.ValueOf("ShowLnk") == "1") {
+        frmHelp->lbLink1->show();
+        frmHelp->lbLink2->show();
+    }
+    if (!kel::files::fileExists(kel::kProgramFile)) {
+        TfrmMessage::setLine(frmMessage->Msg1,
+            QStringLiteral("           Переименуйте файл программы в \"%1\" и запустите снова.")
+                .arg(QString::fromLatin1(kel::kProgramFile)));
+        Player->Stop();
+        frmMessage->showModal();
+        frmMenu->AppTerm->trigger();
+        return;
+    }
+    frmMenu->show();
+    if (kel::processEnded())
+        return;
+    hide();
+}
+
+void TfrmLoad::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (e->spontaneous() || m_placed)
+        return;
+    m_placed = true;
+    kel::guarded([&] { kel::centreOnScreen(this); });
+}
+
+void TfrmLoad::closeEvent(QCloseEvent* e)
+{
+    // The splash is closed by nothing but the end of the program.
+    e->ignore();
+}
+
+namespace kel {
+
+void createWindows(const QStringList& args)
+{
+    initKelResources();
+    new TfrmLoad(args);
+    frmLoad->setObjectName(QStringLiteral("frmLoad"));
+    new TfrmMenu();
+    frmMenu->setObjectName(QStringLiteral("frmMenu"));
+    frmMessage = new TfrmMessage();
+    frmScript = new TfrmScript();
+    frmItems = new TfrmItems();
+    frmHelp = new TfrmHelp();
+}
+
+void destroyWindows()
+{
+    // Reverse order; each window's global is cleared before the next goes.
+    delete frmHelp;
+    frmHelp = nullptr;
+    delete frmItems;
+    frmItems = nullptr;
+    delete frmScript;
+    frmScript = nullptr;
+    delete frmMessage;
+    frmMessage = nullptr;
+    delete frmMenu;
+    frmMenu = nullptr;
+    if (frmLoad) {
+        kel::Player* p = frmLoad->Player;
+        delete frmLoad;
+        frmLoad = nullptr;
+        delete p;
+    }
+}
+
+} // namespace kel

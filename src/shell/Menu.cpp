@@ -1,0 +1,408 @@
+#include "shell/Menu.h"
+
+#include "app/Load.h"
+#include "audio/Player.h"
+#include "data/Convert.h"
+#include "platform/App.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "present/Drag.h"
+#include "present/Hover.h"
+#include "present/KeyedImage.h"
+#include "present/Shape.h"
+#include "present/Strip.h"
+#include "scene/Items.h"
+#include "scene/Script.h"
+#include "shell/Help.h"
+#include "shell/Message.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QShowEvent>
+#include <QTextOption>
+#include <QThread>
+
+TfrmMenu* frmMenu = nullptr;
+
+namespace {
+
+constexpr const char* kMainMusic = "Temp/MainMusic.mid";
+constexpr const char* kCreditsMusic = "Temp/GangstersParadise.mp3";
+constexpr const char* kIntroMusic = "Temp/Intro.mp3";
+constexpr const char* kConfig = "Config.ini";
+constexpr const char* kSaveSlot = "Data/02_s.dat";
+
+QWidget* blackPanel(QWidget* parent, int x, int y, int w, int h)
+{
+    auto* p = new QWidget(parent);
+    p->setGeometry(x, y, w, h);
+    p->setAutoFillBackground(true);
+    QPalette pal = p->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    p->setPalette(pal);
+    return p;
+}
+
+// A raised one-pixel line: highlight above, shadow below.
+QFrame* raisedLine(QWidget* parent, int x, int y, int w)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Raised);
+    line->setLineWidth(1);
+    line->setGeometry(x, y, w, 2);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return line;
+}
+
+kel::Player* player() { return frmLoad ? frmLoad->Player : nullptr; }
+
+// Right-button releases over a panel or the memo skip the intro.
+class SkipFilter : public QObject {
+public:
+    SkipFilter(TfrmMenu* menu)
+        : QObject(menu)
+        , m_menu(menu)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto* me = static_cast<QMouseEvent*>(event);
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (me->button() == Qt::RightButton && w && w->rect().contains(me->position().toPoint())) {
+                kel::guarded([&] { m_menu->skipIntro(); });
+                return true;
+            }
+        }
+        if (event->type() == QEvent::ContextMenu)
+            return true;
+        return false;
+    }
+
+private:
+    TfrmMenu* m_menu;
+};
+
+} // namespace
+
+TfrmMenu::TfrmMenu(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    frmMenu = this;
+    setWindowTitle(QString::fromLatin1(kel::kAppTitle));
+
+    const QImage background(QStringLiteral(":/assets/menu.png"));
+    imFon = new QLabel(this);
+    imFon->setGeometry(0, 0, 725, 572);
+    imFon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imFon->setPixmap(QPixmap::fromImage(background));
+
+    auto entry = [this](const QString& text, int y) {
+        auto* l = new kel::KLabel(text, this);
+        l->setFont(kel::gameFont("MS Sans Serif", 24, true));
+        l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        l->setCursor(Qt::PointingHandCursor);
+        l->adjustSize();
+        l->move(368, y);
+        kel::addHoverColours(l);
+        return l;
+    };
+    Label1 = entry(QStringLiteral("Новая игра"), 272);
+    Label2 = entry(QStringLiteral("Загрузить игру"), 312);
+    lbSound = entry(QStringLiteral("Выключить звук"), 352);
+    lbSound->Tag = 1;
+    Label4 = entry(QStringLiteral("Помощь"), 392);
+    lbExit = entry(QStringLiteral("Выход"), 432);
+    Bevel1 = raisedLine(this, 8, 8, 705);
+    Bevel2 = raisedLine(this, 8, 544, 705);
+
+    // Intro layer: fills the window, black, hidden until a new game.
+    pnIntro = blackPanel(this, 0, 0, 725, 572);
+    pnIntro->hide();
+
+    imIntro = new kel::KeyedImage(pnIntro);
+    imIntro->setGeometry(76, 8, 561, 305);
+    imIntro->setFit(kel::KeyedImage::Fit::ScaleTopLeft);
+    imIntro->setTransparent(false);
+    imIntro->setBitmap(QImage(QStringLiteral(":/assets/intro.jpg")));
+
+    Image1 = new kel::KeyedImage(pnIntro);
+    Image1->setGeometry(352, 184, 121, 97);
+    Image1->setFit(kel::KeyedImage::Fit::TopLeft);
+    Image1->setTransparent(true);
+    Image1->setBitmap(QImage(QStringLiteral(":/assets/figure.png")));
+    Image2 = QImage(QStringLiteral(":/assets/figure_strip.png")).convertToFormat(QImage::Format_RGB32);
+
+    Label3 = new kel::KLabel(QStringLiteral("Чтобы пропустить вступление, нажмите правую кнопку мыши"), pnIntro);
+    Label3->setFont(kel::gameFont("MS Sans Serif", 16, true));
+    Label3->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
+    Label3->adjustSize();
+    Label3->move(94, 520);
+
+    Panel1 = blackPanel(pnIntro, 8, 320, 697, 185);
+    Panel2 = blackPanel(Panel1, 0, 140, 697, 393);
+    mIntro = new QPlainTextEdit(Panel2);
+    mIntro->setGeometry(0, 16, 697, 329);
+    mIntro->setReadOnly(true);
+    mIntro->setTextInteractionFlags(Qt::NoTextInteraction);
+    mIntro->setFrameShape(QFrame::NoFrame);
+    mIntro->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mIntro->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mIntro->setContextMenuPolicy(Qt::NoContextMenu);
+    mIntro->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
+    mIntro->setFocusPolicy(Qt::NoFocus);
+    mIntro->setFont(kel::gameFont("MS Sans Serif", 13));
+    mIntro->setStyleSheet(QStringLiteral("QPlainTextEdit { color: white; background: black; border: none; }"));
+    {
+        QTextOption opt = mIntro->document()->defaultTextOption();
+        opt.setAlignment(Qt::AlignHCenter);
+        mIntro->document()->setDefaultTextOption(opt);
+    }
+    {
+        QFile f(QStringLiteral(":/assets/intro.txt"));
+        if (f.open(QIODevice::ReadOnly))
+            mIntro->setPlainText(QString::fromUtf8(f.readAll()).trimmed());
+    }
+
+    Timer1 = new kel::KTimer(this);
+    Timer1->setInterval(300);
+    Timer2 = new kel::KTimer(this);
+    Timer2->setInterval(700);
+    connect(Timer1, &QTimer::timeout, this, [this] { kel::guarded([&] { scrollTick(); }); });
+    connect(Timer2, &QTimer::timeout, this, [this] { kel::guarded([&] { figureTick(); }); });
+
+    // Skipping the intro: a right-button release on the intro's surfaces.
+    auto skip = [this] { skipIntro(); };
+    connect(Label3, &kel::KLabel::rightClicked, this, skip);
+    connect(imIntro, &kel::KeyedImage::rightClicked, this, skip);
+    connect(Image1, &kel::KeyedImage::rightClicked, this, skip);
+    auto* filter = new SkipFilter(this);
+    pnIntro->installEventFilter(filter);
+    mIntro->viewport()->installEventFilter(filter);
+    mIntro->installEventFilter(filter);
+
+    for (QWidget* surface : {static_cast<QWidget*>(imFon), pnIntro, static_cast<QWidget*>(imIntro),
+                             static_cast<QWidget*>(Image1), static_cast<QWidget*>(Label3), Panel1})
+        kel::makeDragSurface(surface, this);
+
+    // The menu entries.
+    connect(Label1, &kel::KLabel::clicked, this, [this] { newGame(); });
+    connect(Label2, &kel::KLabel::clicked, this, [this] { loadSavedGame(); });
+    connect(lbSound, &kel::KLabel::clicked, this, [this] { toggleSound(); });
+    connect(Label4, &kel::KLabel::clicked, this, [this] { showHelp(); });
+    connect(lbExit, &kel::KLabel::clicked, this, [this] { AppTerm->trigger(); });
+
+    // Routines run by code.
+    AppTerm = new QAction(QStringLiteral("Выход из программы"), this);
+    AppTerm->setData(0);
+    connect(AppTerm, &QAction::triggered, this, [this] { kel::guarded([&] { appTerm(); }); });
+    RunGame = new QAction(QStringLiteral("Запуск игры"), this);
+    connect(RunGame, &QAction::triggered, this, [this] { kel::guarded([&] { runGame(); }); });
+
+    kel::shapeWindow(this, background);
+    resize(imFon->size());
+    setFixedSize(imFon->size());
+    ListDelFiles.clear();
+}
+
+bool TfrmMenu::soundOn() const { return IniFile.ValueOf("Sound") == "1"; }
+
+void TfrmMenu::setVisible(bool visible)
+{
+    // The show handler runs before the window is on the screen; a fatal route
+    // inside it keeps the menu from ever coming up.
+    if (visible && isHidden() && !kel::processEnded()) {
+        kel::guarded([&] { prepareShow(); });
+        if (kel::processEnded())
+            return;
+    }
+    if (visible && kel::processEnded())
+        return;
+    QWidget::setVisible(visible);
+}
+
+void TfrmMenu::prepareShow()
+{
+    IntroSpriteOffset = 0;
+    if (kel::files::fileExists(kSaveSlot))
+        SavedGame.LoadFile(kSaveSlot);
+    else
+        frmScript->FileNotExists->trigger();
+}
+
+void TfrmMenu::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (e->spontaneous() || m_placed)
+        return;
+    m_placed = true;
+    kel::guarded([&] { kel::centreOnScreen(this); });
+}
+
+void TfrmMenu::closeEvent(QCloseEvent* e)
+{
+    // The window manager's close does what "Выход" does.
+    e->ignore();
+    kel::guarded([&] { AppTerm->trigger(); });
+}
+
+void TfrmMenu::newGame()
+{
+    kel::guarded([&] {
+        if (auto* p = player())
+            p->Stop();
+        pnIntro->setGeometry(0, 0, width(), height());
+        if (soundOn() && kel::files::fileExists(kIntroMusic)) {
+            if (auto* p = player()) {
+                p->FileName = kIntroMusic;
+                p->Open();
+                p->Play();
+            }
+        }
+        Panel2->move(Panel2->x(), 140);
+        pnIntro->show();
+        pnIntro->raise();
+        Timer1->start();
+        Timer2->start();
+    });
+}
+
+void TfrmMenu::scrollTick() { Panel2->move(Panel2->x(), Panel2->y() - 1); }
+
+void TfrmMenu::figureTick()
+{
+    if (Timer2->Tag > 6) {
+        Timer2->Tag = 0;
+        IntroSpriteOffset = 0;
+        return;
+    }
+    kel::drawStripFrame(*Image1, Image2, IntroSpriteOffset);
+    IntroSpriteOffset -= 123;
+    Timer2->Tag += 1;
+}
+
+void TfrmMenu::skipIntro()
+{
+    kel::guarded([&] {
+        frmScript->ScriptNumber = 1;
+        RunGame->trigger();
+    });
+}
+
+void TfrmMenu::runGame()
+{
+    Timer1->stop();
+    Timer2->stop();
+    frmScript->move(pos());
+    frmScript->show();
+    if (!kel::processEnded())
+        hide();
+}
+
+void TfrmMenu::loadSavedGame()
+{
+    kel::guarded([&] {
+        const std::string sg = SavedGame.ValueOf("sg20");
+        if (sg == "1") {
+            TfrmMessage::setLine(frmMessage->Msg1,
+                QStringLiteral("У Вас на данный момент нет сохранённой игры. Чтобы сохранить игру, в процессе игры нужно"));
+            TfrmMessage::setLine(frmMessage->Msg2,
+                QStringLiteral("нажать \"сохранить\" в верхней правой части окна."));
+            frmMessage->showModal();
+            return;
+        }
+        frmScript->ScriptNumber = kel::TextToInteger(sg);
+        for (int k = 1; k <= 5; ++k)
+            if (SavedGame.ValueOf("s" + std::to_string(k)) == "1")
+                frmItems->grant(k);
+        RunGame->trigger();
+    });
+}
+
+void TfrmMenu::toggleSound()
+{
+    kel::guarded([&] {
+        kel::Player* p = player();
+        if (lbSound->Tag == 0) {
+            lbSound->Tag = 1;
+            lbSound->setText(QStringLiteral("Выключить звук"));
+            lbSound->adjustSize();
+            if (p)
+                p->Play();
+            IniFile.StoreValue("Sound", "1");
+        } else {
+            lbSound->Tag = 0;
+            lbSound->setText(QStringLiteral("Включить звук"));
+            lbSound->adjustSize();
+            if (p)
+                p->Stop();
+            IniFile.StoreValue("Sound", "0");
+        }
+        IniFile.SaveFile(kConfig);
+    });
+}
+
+void TfrmMenu::setSoundOffState()
+{
+    lbSound->Tag = 0;
+    lbSound->setText(QStringLiteral("Включить звук"));
+    lbSound->adjustSize();
+}
+
+void TfrmMenu::showHelp()
+{
+    kel::guarded([&] {
+        if (auto* p = player())
+            p->Stop();
+        frmHelp->Timer->start();
+        frmHelp->exec();
+        if (kel::processEnded())
+            return;
+        if (soundOn() && kel::files::fileExists(kMainMusic)) {
+            if (auto* p = player()) {
+                p->FileName = kMainMusic;
+                p->Open();
+                p->Play();
+            }
+        }
+    });
+}
+
+void TfrmMenu::appTerm()
+{
+    if (kel::Player* p = player()) {
+        p->Stop();
+        p->Close();
+        p->Release();
+    }
+    for (const char* f : {kMainMusic, kCreditsMusic, kIntroMusic})
+        if (kel::files::fileExists(f))
+            kel::files::removeFile(f);
+    for (const QString& line : ListDelFiles) {
+        const std::string path = line.toStdString();
+        if (!path.empty() && kel::files::fileExists(path))
+            kel::files::removeFile(path);
+    }
+    if (kel::files::dirExists("Temp"))
+        kel::files::removeEmptyDir("Temp");
+    if (AppTerm->data().toInt() == 1) {
+        const QString program = QDir::current().absoluteFilePath(QString::fromLatin1(kel::kProgramFile));
+        if (m_restartHook)
+            m_restartHook(program, {QStringLiteral("run_from_game")});
+        else {
+            QProcess::startDetached(program, {QStringLiteral("run_from_game")});
+            QThread::msleep(2000);
+        }
+    }
+    kel::endProcess();
+}
+
+void TfrmMenu::setRestartHook(RestartHook hook) { m_restartHook = std::move(hook); }
