@@ -25,10 +25,27 @@ public:
 
     bool held(int k) const;            // Item[k] is not hidden (true while the window is closed too)
     void grant(int k);                 // makes Item[k] visible; other k do nothing
+    bool anyHeld() const;
+
+    // A click on Item[k]: the scene's accepted item moves the story on, any other is refused.
+    void useItem(int k);
+    // The pointer over the background: the hint comes back.
+    void backgroundHover();
+
+    static QString hintText();
+    static QString noItemsText();
+    static QString itemName(int k);
+    static QString refusalText(int k);
+
+    void reject() override;            // Escape and the like close nothing
 
 protected:
+    void showEvent(QShowEvent* e) override;   // centred at the first showing only
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool m_placed = false;
 };
 
 extern TfrmItems* frmItems;

@@ -61,11 +61,30 @@ public:
     // The close button: the please-wait panel and the delayed restart.
     void closeGame();
 
+    // A click on Act2 … Act4: the scene named under key "2" … "4", if any.
+    void actionClick(int k);
+    // "сохранить": the save slot, with its refusal in scene 1 and its notice.
+    void saveGame();
+    // The end of both fatal routes, once their lines are written: the player
+    // stops, the box is shown, the program ends.
+    static void fatalEnd();
+    // "_": every visible window of the program is minimised.
+    static void minimiseApplication();
+    // The application's minimise and restore notifications (pause and resume).
+    void applicationMinimised();
+    void applicationRestored();
+    bool applicationIsMinimised() const;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    class AppEvents;
+    AppEvents* ApplicationEvents1 = nullptr;
 };
 
 extern TfrmScript* frmScript;

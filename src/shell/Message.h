@@ -21,8 +21,12 @@ public:
     void showModal();
 
 protected:
+    void showEvent(QShowEvent* e) override;   // centred at the first showing only
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool m_placed = false;
 };
 
 extern TfrmMessage* frmMessage;

@@ -1,0 +1,486 @@
+#include "scene/Script.h"
+
+#include "app/Load.h"
+#include "audio/Player.h"
+#include "data/Convert.h"
+#include "platform/App.h"
+#include "platform/Cp1251.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "present/Drag.h"
+#include "present/Hover.h"
+#include "present/KeyedImage.h"
+#include "present/Shape.h"
+#include "scene/Items.h"
+#include "scene/NarrativeView.h"
+#include "scene/PictureView.h"
+#include "shell/Menu.h"
+#include "shell/Message.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <QWindowStateChangeEvent>
+
+TfrmScript* frmScript = nullptr;
+
+namespace {
+
+// Tops of the action highlight, for Act1 … Act4.
+constexpr int kBevelTop[5] = {0, 344, 384, 424, 464};
+constexpr int kActTop[5] = {0, 352, 392, 432, 472};
+
+void setColour(QWidget* w, const QColor& c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    w->setPalette(pal);
+}
+
+kel::KLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour, int x,
+                       int y, bool hand)
+{
+    auto* l = new kel::KLabel(text, parent);
+    l->setFont(font);
+    setColour(l, colour);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(false);
+    if (hand)
+        l->setCursor(Qt::PointingHandCursor);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+kel::Player* player()
+{
+    return frmLoad ? frmLoad->Player : nullptr;
+}
+
+std::string scenePath(const std::string& number, int part)
+{
+    return "Scripts/" + number + "-" + std::to_string(part) + ".scrp";
+}
+
+} // namespace
+
+// The application's minimise and restore notifications: the track pauses while
+// the program is minimised. Minimise and restore alternate strictly.
+class TfrmScript::AppEvents : public QObject {
+public:
+    explicit AppEvents(TfrmScript* owner)
+        : QObject(owner)
+        , m_owner(owner)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool minimised = false;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (ev->type() != QEvent::WindowStateChange || !obj->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(obj);
+        if (!w->isWindow())
+            return false;
+        const bool now = w->windowState() & Qt::WindowMinimized;
+        const bool was = static_cast<QWindowStateChangeEvent*>(ev)->oldState() & Qt::WindowMinimized;
+        if (now && !was && !minimised) {
+            minimised = true;
+            kel::guarded([&] { m_owner->applicationMinimised(); });
+        } else if (!now && was && minimised) {
+            minimised = false;
+            kel::guarded([&] { m_owner->applicationRestored(); });
+        }
+        return false;
+    }
+
+private:
+    TfrmScript* m_owner;
+};
+
+TfrmScript::TfrmScript(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setWindowTitle(QString::fromLatin1(kel::kAppTitle));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    const QImage background(QStringLiteral(":/assets/scene.png"));
+    imFon = new QLabel(this);
+    imFon->setGeometry(0, 0, 725, 572);
+    imFon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imFon->setPixmap(QPixmap::fromImage(background));
+
+    // Title bar.
+    pnHead = new QWidget(this);
+    pnHead->setGeometry(0, 0, 725, 33);
+    pnHead->setAutoFillBackground(true);
+    {
+        QPalette pal = pnHead->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        pnHead->setPalette(pal);
+    }
+    const QColor white(255, 255, 255);
+    Label1 = makeLabel(pnHead, QStringLiteral("Kelvarra"), kel::gameFont("MS Sans Serif", 16, true),
+                       QColor(0, 0, 255), 8, 7, false);
+    lbSaveGame = makeLabel(pnHead, QStringLiteral("сохранить"), kel::gameFont("MS Sans Serif", 16, true), white,
+                           536, 8, true);
+    lbMinimize = makeLabel(pnHead, QStringLiteral("_"), kel::gameFont("MS Sans Serif", 24, true), white, 663, 0,
+                           true);
+    lbClose = makeLabel(pnHead, QStringLiteral("x"), kel::gameFont("MS Sans Serif", 24, true), white, 697, 3, true);
+
+    // Scene area.
+    Panel = new QWidget(this);
+    Panel->setGeometry(9, 40, 705, 521);
+    Panel->setAutoFillBackground(true);
+    {
+        QPalette pal = Panel->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        Panel->setPalette(pal);
+    }
+    Pict = new kel::PictureView(Panel);
+    Pict->setGeometry(1, 1, 703, 296);
+
+    Label2 = makeLabel(Panel, QStringLiteral("Какие Ваши действия?"), kel::gameFont("MS Sans Serif", 16, true),
+                       QColor(255, 255, 0), 432, 304, false);
+    for (int k = 1; k <= 4; ++k) {
+        Act[k] = makeLabel(Panel, {}, kel::gameFont("MS Sans Serif", 13), QColor(255, 0, 0), 400, kActTop[k], true);
+        if (k > 1)
+            Act[k]->hide();
+    }
+    Act[1]->setText(QStringLiteral("Использовать предмет..."));
+    Act[1]->adjustSize();
+
+    Text = new kel::NarrativeView(Panel);
+    Text->setGeometry(8, 304, 369, 209);
+    Text->setFrameShape(QFrame::NoFrame);
+    Text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text->setMouseTracking(true);
+    Text->viewport()->setMouseTracking(true);
+    Text->viewport()->installEventFilter(this);
+    Text->installEventFilter(this);
+
+    // The final scene's figure and closing label.
+    imSource = QImage(QStringLiteral(":/assets/sprite_strip.png"));
+    imSprite = new kel::KeyedImage(Panel);
+    imSprite->setGeometry(208, 104, 217, 169);
+    imSprite->setFit(kel::KeyedImage::Fit::TopLeft);
+    imSprite->setTransparent(true);
+    if (!imSource.isNull())
+        imSprite->setBitmap(imSource);
+    imSprite->hide();
+    lbUrra = makeLabel(Panel, QStringLiteral("Уррраааа!!!"), kel::gameFont("Times New Roman", 37, true, true),
+                       QColor(255, 0, 0), 408, 384, true);
+    lbUrra->resize(195, 43);
+    lbUrra->hide();
+
+    Bevel = new kel::Bevel(Panel);
+    Bevel->setGeometry(384, kBevelTop[1], 313, 33);
+    Bevel->hide();
+
+    pnClose = new QLabel(QStringLiteral("Пожалуйста, подождите..."), Panel);
+    pnClose->setGeometry(8, 8, 369, 41);
+    pnClose->setAlignment(Qt::AlignCenter);
+    pnClose->setFont(kel::gameFont("MS Sans Serif", 16, true));
+    pnClose->setAutoFillBackground(true);
+    {
+        QPalette pal = pnClose->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        pal.setColor(QPalette::WindowText, white);
+        pnClose->setPalette(pal);
+    }
+    pnClose->hide();
+
+    btnFocus = new QPushButton(this);
+    btnFocus->move(840, 40);
+    btnFocus->setFocusPolicy(Qt::StrongFocus);
+    btnFocus->setFocus();
+
+    // Routines run by code.
+    FileNotExists = new QAction(QStringLiteral("Отсутствует файл"), this);
+    InvalidFile = new QAction(QStringLiteral("Ошибка в файле"), this);
+    NextScript = new QAction(QStringLiteral("Переход к след. скрипту"), this);
+    connect(FileNotExists, &QAction::triggered, this, [] {
+        kel::guarded([] {
+            TfrmMessage::setLine(frmMessage->Msg1,
+                                 QStringLiteral("Программа не может найти необходимые для работы файлы и поэтому "
+                                                "будет закрыта."));
+            fatalEnd();
+        });
+    });
+    connect(InvalidFile, &QAction::triggered, this, [] {
+        kel::guarded([] {
+            TfrmMessage::setLine(frmMessage->Msg1,
+                                 QStringLiteral("Программа некорректно работает и будет закрыта. Была нарушена "
+                                                "целостность файлов"));
+            TfrmMessage::setLine(frmMessage->Msg2,
+                                 QStringLiteral("программы или изменены их имена. Переустановите программу."));
+            fatalEnd();
+        });
+    });
+    connect(NextScript, &QAction::triggered, this, [this] {
+        kel::guarded([&] {
+            hide();
+            if (kel::processEnded())
+                return;
+            show();
+        });
+    });
+
+    tmSprite = new kel::KTimer(this);
+    tmSprite->setInterval(100);
+    connect(tmSprite, &QTimer::timeout, this, [this] { kel::guarded([&] { spriteTick(); }); });
+    tmClose = new kel::KTimer(this);
+    tmClose->setInterval(1000);
+    connect(tmClose, &QTimer::timeout, this, [this] {
+        kel::guarded([&] {
+            tmClose->stop();
+            frmMenu->AppTerm->setData(1);
+            frmMenu->AppTerm->trigger();
+        });
+    });
+
+    // Actions and their highlight: movement over an action moves the frame to
+    // it; a press on any action hides it; leaving the action leaves it standing.
+    connect(Act[1], &kel::KLabel::clicked, this, [] { kel::guarded([] { frmItems->exec(); }); });
+    for (int k = 1; k <= 4; ++k) {
+        connect(Act[k], &kel::KLabel::mouseMoved, this, [this, k] {
+            kel::guarded([&] {
+                Bevel->move(384, kBevelTop[k]);
+                Bevel->show();
+            });
+        });
+        connect(Act[k], &kel::KLabel::pressed, this, [this](Qt::MouseButton) { kel::guarded([&] { Bevel->hide(); }); });
+        if (k > 1)
+            connect(Act[k], &kel::KLabel::clicked, this, [this, k] { kel::guarded([&] { actionClick(k); }); });
+    }
+
+    connect(lbSaveGame, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { saveGame(); }); });
+    connect(lbMinimize, &kel::KLabel::clicked, this, [] { kel::guarded([] { minimiseApplication(); }); });
+    connect(lbClose, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { closeGame(); }); });
+    connect(lbUrra, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { urraClick(); }); });
+
+    kel::addHoverColours(lbClose);
+    kel::addHoverColours(lbMinimize);
+    kel::addHoverColours(lbSaveGame);
+    kel::makeDragSurface(pnHead, this);
+    kel::makeDragSurface(Label1, this);
+
+    ApplicationEvents1 = new AppEvents(this);
+
+    // Creation: the outline, black, the background's size, double-buffered painting
+    // (Qt's backing store always is).
+    if (!background.isNull())
+        kel::shapeWindow(this, background);
+    setAutoFillBackground(true);
+    {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        setPalette(pal);
+    }
+    setFixedSize(imFon->width(), imFon->height());
+}
+
+void TfrmScript::fatalEnd()
+{
+    if (auto* p = player())
+        p->Stop();
+    frmMessage->showModal();
+    if (kel::processEnded())
+        return;
+    frmMenu->AppTerm->trigger();
+}
+
+void TfrmScript::loadScene()
+{
+    const int n = ScriptNumber;
+    const std::string number = kel::IntegerToText(n);
+
+    // 1. Descriptor.
+    const std::string descriptor = scenePath(number, 1);
+    if (!kel::files::fileExists(descriptor)) {
+        FileNotExists->trigger();
+        return;
+    }
+    ScriptFile.LoadFile(descriptor);
+    const bool transparent = ScriptFile.ValueOf("transp_pc") == "1";
+    Pict->setTransparent(transparent);
+    if (ScriptFile.ValueOf("act1") != number) {
+        InvalidFile->trigger();
+        return;
+    }
+    for (int k = 2; k <= 4; ++k) {
+        const std::string caption = ScriptFile.ValueOf("act" + std::to_string(k));
+        Act[k]->setText(kel::fromCp1251(caption));
+        Act[k]->adjustSize();
+        if (!caption.empty())
+            Act[k]->show();
+    }
+
+    // 2. Picture, staged under a name that tells its type.
+    const std::string picture = scenePath(number, 2);
+    if (kel::files::fileExists(picture)) {
+        const std::string staged = "Temp/Picture_" + number + ".jpg";
+        kel::files::copyFile(picture, staged);
+        frmMenu->ListDelFiles.append(QString::fromStdString(staged));
+        Pict->loadFromFile(staged);
+        Pict->setTransparent(transparent);
+    } else {
+        Pict->clear();
+    }
+
+    // 3. Narrative.
+    const std::string narrative = scenePath(number, 3);
+    if (kel::files::fileExists(narrative))
+        Text->loadFromFile(narrative);
+    else
+        Text->clearText();
+
+    // 4. Sound, only with sound on; without it whatever plays goes on.
+    const std::string sound = scenePath(number, 4);
+    if (frmMenu->soundOn() && kel::files::fileExists(sound)) {
+        const std::string staged = "Temp/Sound_" + number + ".mp3";
+        kel::files::copyFile(sound, staged);
+        frmMenu->ListDelFiles.append(QString::fromStdString(staged));
+        if (auto* p = player()) {
+            p->Stop();
+            p->FileName = staged;
+            p->Open();
+            p->Play();
+        }
+    }
+
+    // 5. Item grant, each time the scene shows.
+    const std::string item = ScriptFile.ValueOf("it");
+    if (item.size() == 1 && item[0] >= '1' && item[0] <= '5')
+        frmItems->grant(item[0] - '0');
+
+    // 6. The final scene.
+    if (n == 34) {
+        Text->hide();
+        Act[1]->hide();
+        Bevel->hide();
+        tmSprite->start();
+    }
+}
+
+void TfrmScript::resetScene()
+{
+    for (int k = 2; k <= 4; ++k)
+        Act[k]->hide();
+    Text->clearText();
+    Pict->clear();
+    Pict->setTransparent(false);
+    Bevel->hide();
+}
+
+void TfrmScript::actionClick(int k)
+{
+    const std::string target = ScriptFile.ValueOf(std::to_string(k));
+    if (target.empty())
+        return;
+    ScriptNumber = kel::TextToInteger(target);
+    NextScript->trigger();
+}
+
+void TfrmScript::saveGame()
+{
+    if (ScriptNumber == 1) {
+        TfrmMessage::setLine(frmMessage->Msg2,
+                             QString(43, QLatin1Char(' ')) + QStringLiteral("В данный момент нельзя сохранить игру."));
+        frmMessage->showModal();
+        return;
+    }
+    kel::ValueList& slot = frmMenu->SavedGame;
+    slot.StoreValue("sg20", kel::IntegerToText(ScriptNumber));
+    for (int k = 1; k <= 5; ++k)
+        slot.StoreValue("s" + std::to_string(k), frmItems->held(k) ? "1" : "");
+    slot.SaveFile("Data/02_s.dat");
+    TfrmMessage::setLine(frmMessage->Msg2,
+                         QString(62, QLatin1Char(' ')) + QStringLiteral("Игра успешно сохранена."));
+    frmMessage->showModal();
+}
+
+void TfrmScript::minimiseApplication()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->isMinimized())
+            w->showMinimized();
+}
+
+void TfrmScript::applicationMinimised()
+{
+    if (auto* p = player())
+        p->Pause();
+}
+
+void TfrmScript::applicationRestored()
+{
+    if (auto* p = player())
+        p->Resume();
+}
+
+bool TfrmScript::applicationIsMinimised() const
+{
+    return ApplicationEvents1->minimised;
+}
+
+void TfrmScript::closeGame()
+{
+    if (kel::files::fileExists(kel::kProgramFile)) {
+        pnClose->setGeometry(0, 0, Panel->width(), Panel->height());
+        pnClose->raise();
+        pnClose->show();
+        lbSaveGame->hide();
+        lbMinimize->hide();
+        if (auto* p = player())
+            p->Stop();
+        lbClose->hide();
+        tmClose->start();
+    } else {
+        frmMenu->AppTerm->trigger();
+    }
+}
+
+void TfrmScript::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // A restore after minimising is spontaneous: the scene stays as it is.
+    if (!e->spontaneous())
+        kel::guarded([&] { loadScene(); });
+}
+
+void TfrmScript::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    if (!e->spontaneous())
+        kel::guarded([&] { resetScene(); });
+}
+
+void TfrmScript::closeEvent(QCloseEvent* e)
+{
+    // The window manager's close does what "x" does; the window itself stays.
+    e->ignore();
+    kel::guarded([&] {
+        if (!tmClose->isActive())
+            closeGame();
+    });
+}
+
+void TfrmScript::keyPressEvent(QKeyEvent* e)
+{
+    e->accept();
+}
+
+bool TfrmScript::eventFilter(QObject* obj, QEvent* ev)
+{
+    if (ev->type() == QEvent::MouseMove && (obj == Text || obj == Text->viewport()))
+        kel::guarded([&] { btnFocus->setFocus(); });
+    return QWidget::eventFilter(obj, ev);
+}
