@@ -22,6 +22,7 @@ TfrmLoad* frmLoad = nullptr;
 static void initKelResources()
 {
     Q_INIT_RESOURCE(texts);
+    Q_INIT_RESOURCE(pictures);
 }
 
 TfrmLoad::TfrmLoad(QWidget* parent)
