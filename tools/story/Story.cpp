@@ -1,0 +1,780 @@
+#include "Story.h"
+
+#include "audio/Player.h"
+#include "data/Convert.h"
+#include "data/ValueList.h"
+#include "platform/Cp1251.h"
+#include "platform/Errors.h"
+#include "platform/Jpeg.h"
+#include "platform/Rtf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <tuple>
+
+namespace fs = std::filesystem;
+
+namespace kel::story {
+
+namespace {
+
+const char* const kItemNames[kItemCount] = {
+    "Православный Крест", "Колба с жидкостью", "Ключ", "Книга Заклинаний", "Нож",
+};
+
+[[noreturn]] void fail(const QString& what)
+{
+    throw kel::Error(what);
+}
+
+QString q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+std::string readWhole(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    if (!in)
+        fail(QStringLiteral("%1: cannot be read").arg(q(p.string())));
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeWhole(const fs::path& p, const std::string& bytes)
+{
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    out.close();
+    if (!out)
+        fail(QStringLiteral("%1: cannot be written").arg(q(p.string())));
+}
+
+void copyInto(const fs::path& from, const fs::path& to)
+{
+    if (!fs::is_regular_file(from))
+        fail(QStringLiteral("%1: missing").arg(q(from.string())));
+    std::error_code ec;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec)
+        fail(QStringLiteral("%1: cannot be copied to %2: %3")
+                 .arg(q(from.string()), q(to.string()), q(ec.message())));
+}
+
+// A number in the source: plain positive decimal.
+int sourceNumber(const QString& text, bool& ok)
+{
+    static const QRegularExpression re(QStringLiteral("^[1-9][0-9]{0,5}$"));
+    ok = re.match(text).hasMatch();
+    return ok ? text.toInt() : 0;
+}
+
+// "caption -> 12" or "3 -> 12"
+bool splitArrow(const QString& value, QString& left, int& target)
+{
+    const int at = value.lastIndexOf(QStringLiteral("->"));
+    if (at < 0)
+        return false;
+    left = value.left(at).trimmed();
+    bool ok = false;
+    target = sourceNumber(value.mid(at + 2).trimmed(), ok);
+    return ok && !left.isEmpty();
+}
+
+std::string crlfJoin(const QStringList& lines)
+{
+    std::string out;
+    for (const QString& l : lines) {
+        out += toCp1251(l);
+        out += "\r\n";
+    }
+    return out;
+}
+
+// RTF text of a marked paragraph: *bold*, ^colour^, non-ASCII as \'hh.
+std::string rtfEscape(const QString& marked)
+{
+    std::string out;
+    bool bold = false, colour = false;
+    for (QChar c : marked) {
+        if (c == u'*') {
+            bold = !bold;
+            out += bold ? "\\b " : "\\b0 ";
+            continue;
+        }
+        if (c == u'^') {
+            colour = !colour;
+            out += colour ? "\\cf2 " : "\\cf0 ";
+            continue;
+        }
+        const std::string b = toCp1251(QString(c));
+        for (unsigned char byte : b) {
+            if (byte == '\\' || byte == '{' || byte == '}') {
+                out += '\\';
+                out += char(byte);
+            } else if (byte >= 0x80) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\'%02x", byte);
+                out += hex;
+            } else {
+                out += char(byte);
+            }
+        }
+    }
+    if (bold)
+        out += "\\b0 ";
+    if (colour)
+        out += "\\cf0 ";
+    return out;
+}
+
+QString sceneFile(int n, int part)
+{
+    return QStringLiteral("Scripts/%1-%2.scrp").arg(n).arg(part);
+}
+
+} // namespace
+
+QString itemName(int item)
+{
+    if (item < 1 || item > kItemCount)
+        return QStringLiteral("?");
+    return QString::fromUtf8(kItemNames[item - 1]);
+}
+
+QString plainParagraph(const QString& marked)
+{
+    QString s = marked;
+    s.remove(u'*');
+    s.remove(u'^');
+    return s;
+}
+
+QString picturePath(const QString& contentDir, int scene)
+{
+    return QStringLiteral("%1/media/pictures/%2.jpg").arg(contentDir).arg(scene, 2, 10, QLatin1Char('0'));
+}
+
+// ---- Source ------------------------------------------------------------------
+
+std::vector<SourceScene> parseSource(const QString& text, const QString& fileName)
+{
+    const QStringList lines = text.split(u'\n');
+    std::vector<SourceScene> scenes;
+    SourceScene* cur = nullptr;
+    bool inBody = false;
+    QString para;
+    auto where = [&](int line) { return QStringLiteral("%1:%2: ").arg(fileName).arg(line); };
+    auto endPara = [&] {
+        if (cur && !para.isEmpty())
+            cur->paragraphs << para;
+        para.clear();
+    };
+    static const QRegularExpression header(QStringLiteral("^===\\s*(\\S+)\\s*$"));
+
+    for (int i = 0; i < lines.size(); ++i) {
+        const int lineNo = i + 1;
+        QString line = lines[i];
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(QStringLiteral("==="))) {
+            endPara();
+            const auto m = header.match(line);
+            bool ok = false;
+            const int n = m.hasMatch() ? sourceNumber(m.captured(1), ok) : 0;
+            if (!ok)
+                fail(where(lineNo) + QStringLiteral("a scene header needs a scene number: \"%1\"").arg(line));
+            for (const SourceScene& s : scenes)
+                if (s.number == n)
+                    fail(where(lineNo) + QStringLiteral("scene %1 is written twice (first at line %2)").arg(n).arg(s.line));
+            scenes.push_back({});
+            cur = &scenes.back();
+            cur->number = n;
+            cur->line = lineNo;
+            inBody = false;
+            continue;
+        }
+        if (!cur) {
+            if (!line.trimmed().isEmpty())
+                fail(where(lineNo) + QStringLiteral("text before the first scene header"));
+            continue;
+        }
+        if (!inBody) {
+            if (line.trimmed().isEmpty()) {
+                inBody = true;
+                continue;
+            }
+            const int colon = line.indexOf(u':');
+            if (colon < 0)
+                fail(where(lineNo) + QStringLiteral("expected \"key: value\", found \"%1\"").arg(line));
+            const QString key = line.left(colon).trimmed();
+            const QString value = line.mid(colon + 1).trimmed();
+            bool ok = true;
+            if (key == u"title") {
+                cur->title = value;
+            } else if (key == u"picture") {
+                cur->picture = value;
+            } else if (key == u"sound") {
+                cur->sound = value;
+            } else if (key == u"form") {
+                if (value != u"rtf" && value != u"text")
+                    fail(where(lineNo) + QStringLiteral("form is \"rtf\" or \"text\", not \"%1\"").arg(value));
+                cur->rtf = value == u"rtf";
+            } else if (key == u"gives") {
+                cur->gives = sourceNumber(value, ok);
+                if (!ok || cur->gives > kItemCount)
+                    fail(where(lineNo) + QStringLiteral("gives needs an item number 1 to 5, not \"%1\"").arg(value));
+            } else if (key == u"accepts") {
+                QString item;
+                if (!splitArrow(value, item, cur->acceptTarget))
+                    fail(where(lineNo) + QStringLiteral("accepts needs \"<item> -> <scene>\", not \"%1\"").arg(value));
+                cur->accepts = sourceNumber(item, ok);
+                if (!ok || cur->accepts > kItemCount)
+                    fail(where(lineNo) + QStringLiteral("accepts needs an item number 1 to 5, not \"%1\"").arg(item));
+            } else if (key == u"action") {
+                SourceAction a;
+                if (!splitArrow(value, a.caption, a.target))
+                    fail(where(lineNo) + QStringLiteral("action needs \"<caption> -> <scene>\", not \"%1\"").arg(value));
+                if (cur->actions.size() == 3)
+                    fail(where(lineNo) + QStringLiteral("scene %1 has more than three actions").arg(cur->number));
+                cur->actions.push_back(a);
+            } else {
+                fail(where(lineNo) + QStringLiteral("unknown key \"%1\"").arg(key));
+            }
+            continue;
+        }
+        if (line.trimmed().isEmpty()) {
+            endPara();
+        } else {
+            if (!para.isEmpty())
+                para += u' ';
+            para += line.trimmed();
+        }
+    }
+    endPara();
+
+    std::set<int> numbers;
+    for (const SourceScene& s : scenes)
+        numbers.insert(s.number);
+    for (const SourceScene& s : scenes) {
+        const QString at = where(s.line);
+        if (s.title.isEmpty())
+            fail(at + QStringLiteral("scene %1 has no title").arg(s.number));
+        if (s.picture.isEmpty())
+            fail(at + QStringLiteral("scene %1 has no picture").arg(s.number));
+        if (s.paragraphs.isEmpty())
+            fail(at + QStringLiteral("scene %1 has no text").arg(s.number));
+        for (const SourceAction& a : s.actions)
+            if (!numbers.count(a.target))
+                fail(at + QStringLiteral("scene %1: action \"%2\" leads to scene %3, which is not written")
+                              .arg(s.number).arg(a.caption).arg(a.target));
+        if (s.accepts && !numbers.count(s.acceptTarget))
+            fail(at + QStringLiteral("scene %1: the item leads to scene %2, which is not written")
+                          .arg(s.number).arg(s.acceptTarget));
+        for (const QString& p : s.paragraphs)
+            if (p.count(u'*') % 2 || p.count(u'^') % 2)
+                fail(at + QStringLiteral("scene %1: an unclosed * or ^ mark in \"%2\"").arg(s.number).arg(p.left(40)));
+    }
+    if (!numbers.count(1))
+        fail(fileName + QStringLiteral(": scene 1 (the start) is not written"));
+    if (!numbers.count(kFinalScene))
+        fail(fileName + QStringLiteral(": scene %1 (the ending) is not written").arg(kFinalScene));
+    return scenes;
+}
+
+std::string descriptorBytes(const SourceScene& s)
+{
+    QStringList lines;
+    lines << QStringLiteral("act1=%1").arg(s.number);
+    for (size_t i = 0; i < s.actions.size(); ++i) {
+        lines << QStringLiteral("act%1=%2").arg(i + 2).arg(s.actions[i].caption);
+        lines << QStringLiteral("%1=%2").arg(i + 2).arg(s.actions[i].target);
+    }
+    if (s.gives)
+        lines << QStringLiteral("it=%1").arg(s.gives);
+    if (s.accepts) {
+        lines << QStringLiteral("usit=%1").arg(s.accepts);
+        lines << QStringLiteral("1=%1").arg(s.acceptTarget);
+    }
+    return crlfJoin(lines);
+}
+
+std::string narrativeBytes(const SourceScene& s)
+{
+    if (!s.rtf) {
+        QStringList lines;
+        lines << s.title << QString();
+        for (int i = 0; i < s.paragraphs.size(); ++i) {
+            if (i)
+                lines << QString();
+            lines << plainParagraph(s.paragraphs[i]);
+        }
+        return crlfJoin(lines);
+    }
+    std::string r;
+    r += "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049"
+         "{\\fonttbl{\\f0\\froman\\fcharset204 Times New Roman;}}\r\n"
+         "{\\colortbl ;\\red236\\green190\\blue96;\\red214\\green52\\blue44;}\r\n"
+         "\\viewkind4\\uc1\\pard\\qc\\cf1\\b\\f0\\fs30 ";
+    r += rtfEscape(s.title);
+    r += "\\cf0\\b0\\par\r\n\\pard\\fs22\\par\r\n";
+    for (const QString& p : s.paragraphs) {
+        r += "\\pard\\fs22 ";
+        r += rtfEscape(p);
+        r += "\\par\r\n";
+    }
+    r += "}\r\n";
+    return r;
+}
+
+void buildGame(const std::string& contentDir, const std::string& gameDir)
+{
+    const fs::path content(contentDir), game(gameDir);
+    const fs::path source = content / "story.txt";
+    const std::string text = readWhole(source);
+    const auto scenes = parseSource(QString::fromUtf8(text.data(), qsizetype(text.size())), q(source.string()));
+
+    std::error_code ec;
+    fs::create_directories(game / "Scripts", ec);
+    fs::create_directories(game / "Data", ec);
+    if (!fs::is_directory(game / "Scripts") || !fs::is_directory(game / "Data"))
+        fail(QStringLiteral("%1: the game folder cannot be made").arg(q(gameDir)));
+    // Scene files of an earlier build would stay in the game otherwise.
+    for (const auto& e : fs::directory_iterator(game / "Scripts"))
+        if (e.path().extension() == ".scrp")
+            fs::remove(e.path(), ec);
+
+    for (const SourceScene& s : scenes) {
+        const fs::path base = game / "Scripts";
+        const std::string n = std::to_string(s.number);
+        writeWhole(base / (n + "-1.scrp"), descriptorBytes(s));
+        copyInto(picturePath(q(contentDir), s.number).toStdString(), base / (n + "-2.scrp"));
+        writeWhole(base / (n + "-3.scrp"), narrativeBytes(s));
+        if (!s.sound.isEmpty())
+            copyInto(content / "media" / "sounds" / (s.sound.toStdString() + ".mp3"), base / (n + "-4.scrp"));
+    }
+    // Settings and the save slot of an earlier build are the player's: kept.
+    if (!fs::exists(game / "Config.ini"))
+        writeWhole(game / "Config.ini", "Sound=1\r\nShowLnk=1\r\n");
+    if (!fs::exists(game / "Data" / "02_s.dat"))
+        writeWhole(game / "Data" / "02_s.dat", "sg20=1\r\n");
+    copyInto(content / "media" / "music" / "menu.mid", game / "Data" / "01_s.dat");
+    copyInto(content / "media" / "music" / "credits.mp3", game / "Data" / "03_s.dat");
+    copyInto(content / "media" / "music" / "intro.mp3", game / "Data" / "04_s.dat");
+}
+
+// ---- Game folder ---------------------------------------------------------------
+
+namespace {
+
+QString narrativeTitle(const fs::path& file)
+{
+    if (!fs::is_regular_file(file))
+        return {};
+    std::string bytes;
+    try {
+        bytes = readWhole(file);
+    } catch (const kel::Error&) {
+        return {};
+    }
+    QString first;
+    if (rtf::looksLikeRtf(bytes)) {
+        rtf::Document doc;
+        if (rtf::parse(bytes, doc))
+            for (const auto& p : doc.paragraphs)
+                if (!p.text().trimmed().isEmpty()) {
+                    first = p.text().trimmed();
+                    break;
+                }
+    } else {
+        const QString t = fromCp1251(bytes);
+        for (const QString& l : t.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
+            if (!l.trimmed().isEmpty()) {
+                first = l.trimmed();
+                break;
+            }
+    }
+    if (first.size() > 40)
+        first = first.left(38) + QStringLiteral("…");
+    return first;
+}
+
+int itemValue(const std::string& v)
+{
+    return (v.size() == 1 && v[0] >= '1' && v[0] <= '5') ? v[0] - '0' : 0;
+}
+
+} // namespace
+
+Game loadGame(const std::string& gameDir)
+{
+    Game g;
+    const fs::path scripts = fs::path(gameDir) / "Scripts";
+    if (!fs::is_directory(scripts)) {
+        g.problems << QStringLiteral("Scripts: the folder is missing");
+        return g;
+    }
+    static const QRegularExpression name(QStringLiteral("^([1-9][0-9]{0,8})-([1-4])\\.scrp$"));
+    std::set<int> descriptors;
+    std::map<int, QStringList> others;
+    for (const auto& e : fs::directory_iterator(scripts)) {
+        const auto m = name.match(q(e.path().filename().string()));
+        if (!m.hasMatch())
+            continue;
+        const int n = m.captured(1).toInt();
+        if (m.captured(2) == u"1")
+            descriptors.insert(n);
+        else
+            others[n] << m.captured(0);
+    }
+    for (const auto& [n, files] : others)
+        if (!descriptors.count(n))
+            for (const QString& f : files)
+                g.problems << QStringLiteral("Scripts/%1: scene %2 has no descriptor Scripts/%2-1.scrp").arg(f).arg(n);
+
+    for (int n : descriptors) {
+        const QString file = sceneFile(n, 1);
+        ValueList v;
+        try {
+            v.LoadFile((scripts / (std::to_string(n) + "-1.scrp")).string());
+        } catch (const kel::Error& e) {
+            g.problems << QStringLiteral("%1: the descriptor does not load: %2").arg(file, e.message());
+            continue;
+        }
+        const std::string act1 = v.ValueOf("act1");
+        if (act1 != IntegerToText(n))
+            g.problems << QStringLiteral("%1: act1 is \"%2\" but the scene number is %3")
+                              .arg(file, fromCp1251(act1)).arg(n);
+        GameScene s;
+        s.number = n;
+        for (int k = 2; k <= 4; ++k) {
+            const std::string caption = v.ValueOf("act" + std::to_string(k));
+            if (caption.empty())
+                continue;
+            Link l;
+            l.from = n;
+            l.caption = fromCp1251(caption);
+            l.targetText = fromCp1251(v.ValueOf(std::to_string(k)));
+            try {
+                l.target = TextToInteger(v.ValueOf(std::to_string(k)));
+            } catch (const kel::Error&) {
+                l.target = 0;
+            }
+            s.links.push_back(l);
+        }
+        const std::string it = v.ValueOf("it");
+        s.gives = itemValue(it);
+        if (!it.empty() && !s.gives)
+            g.problems << QStringLiteral("%1: it is \"%2\", not an item number 1 to 5").arg(file, fromCp1251(it));
+        const std::string usit = v.ValueOf("usit");
+        s.accepts = itemValue(usit);
+        if (!usit.empty() && !s.accepts)
+            g.problems << QStringLiteral("%1: usit is \"%2\", not an item number 1 to 5").arg(file, fromCp1251(usit));
+        if (s.accepts) {
+            Link l;
+            l.from = n;
+            l.item = s.accepts;
+            l.caption = itemName(s.accepts);
+            l.targetText = fromCp1251(v.ValueOf("1"));
+            try {
+                l.target = TextToInteger(v.ValueOf("1"));
+            } catch (const kel::Error&) {
+                l.target = 0;
+            }
+            s.links.push_back(l);
+        }
+        s.title = narrativeTitle(scripts / (std::to_string(n) + "-3.scrp"));
+        g.scenes[n] = s;
+    }
+    return g;
+}
+
+// ---- Walks ------------------------------------------------------------------------
+
+namespace {
+
+struct State {
+    int scene, held, used;
+    bool operator<(const State& o) const
+    {
+        return std::tie(scene, held, used) < std::tie(o.scene, o.held, o.used);
+    }
+};
+
+struct Walk {
+    std::map<State, std::pair<State, Step>> parent;   // how each state was first reached
+    std::vector<State> order;
+};
+
+// Every state reachable from scene 1; entering a scene grants its item.
+Walk walk(const Game& g)
+{
+    Walk w;
+    if (!g.scenes.count(1))
+        return w;
+    auto enter = [&](int scene, int held, int used) {
+        const GameScene& s = g.scenes.at(scene);
+        if (s.gives)
+            held |= 1 << (s.gives - 1);
+        return State{scene, held, used};
+    };
+    std::deque<State> queue;
+    const State start = enter(1, 0, 0);
+    w.parent.emplace(start, std::make_pair(start, Step{}));
+    queue.push_back(start);
+    while (!queue.empty()) {
+        const State st = queue.front();
+        queue.pop_front();
+        w.order.push_back(st);
+        for (const Link& l : g.scenes.at(st.scene).links) {
+            if (!g.scenes.count(l.target))
+                continue;
+            int held = st.held, used = st.used;
+            if (l.item) {
+                const int bit = 1 << (l.item - 1);
+                if (!(held & bit))
+                    continue;
+                held &= ~bit;
+                used |= bit;
+            }
+            const State next = enter(l.target, held, used);
+            if (w.parent.count(next))
+                continue;
+            w.parent.emplace(next, std::make_pair(st, Step{st.scene, l.target, l.item, l.caption}));
+            queue.push_back(next);
+        }
+    }
+    return w;
+}
+
+} // namespace
+
+Reach reach(const Game& g)
+{
+    Reach r;
+    std::set<int> finals;
+    for (const State& st : walk(g).order) {
+        r.heldAt[st.scene] |= st.held;
+        if (st.scene == kFinalScene) {
+            r.finalReachable = true;
+            finals.insert(st.used);
+        }
+    }
+    r.usedAtFinal.assign(finals.begin(), finals.end());
+    return r;
+}
+
+std::optional<std::vector<Step>> winningPath(const Game& g, int mustUse)
+{
+    const Walk w = walk(g);
+    for (const State& st : w.order) {   // breadth-first order: the first hit is a shortest way
+        if (st.scene != kFinalScene || (st.used & mustUse) != mustUse)
+            continue;
+        std::vector<Step> steps;
+        State at = st;
+        while (true) {
+            const auto& [prev, step] = w.parent.at(at);
+            if (!step.from)
+                break;
+            steps.insert(steps.begin(), step);
+            at = prev;
+        }
+        return steps;
+    }
+    return std::nullopt;
+}
+
+QStringList graphProblems(const Game& g)
+{
+    QStringList out;
+    for (const auto& [n, s] : g.scenes)
+        for (const Link& l : s.links) {
+            const QString what = l.item ? QStringLiteral("the use of item %1 (%2)").arg(l.item).arg(l.caption)
+                                        : QStringLiteral("action \"%1\"").arg(l.caption);
+            if (l.target <= 0)
+                out << QStringLiteral("%1: %2 leads to \"%3\", which is not a scene number")
+                           .arg(sceneFile(n, 1), what, l.targetText);
+            else if (!g.scenes.count(l.target))
+                out << QStringLiteral("%1: %2 leads to scene %3, which has no descriptor %4")
+                           .arg(sceneFile(n, 1), what).arg(l.target).arg(sceneFile(l.target, 1));
+        }
+    if (!g.scenes.count(1)) {
+        out << QStringLiteral("%1: missing: every game starts in scene 1").arg(sceneFile(1, 1));
+        return out;
+    }
+    const Reach r = reach(g);
+    for (const auto& [n, s] : g.scenes) {
+        if (!r.heldAt.count(n)) {
+            out << QStringLiteral("%1: scene %2 cannot be reached from scene 1").arg(sceneFile(n, 1)).arg(n);
+            continue;
+        }
+        if (s.accepts && !(r.heldAt.at(n) & (1 << (s.accepts - 1))))
+            out << QStringLiteral("%1: accepts item %2 (%3), but no scene on any way from scene 1 grants it before")
+                       .arg(sceneFile(n, 1)).arg(s.accepts).arg(itemName(s.accepts));
+    }
+    if (!g.scenes.count(kFinalScene))
+        out << QStringLiteral("%1: missing: scene %2 is the ending").arg(sceneFile(kFinalScene, 1)).arg(kFinalScene);
+    else if (!r.finalReachable)
+        out << QStringLiteral("%1: no way leads from scene 1 to the ending, scene %2")
+                   .arg(sceneFile(kFinalScene, 1)).arg(kFinalScene);
+    return out;
+}
+
+// ---- Whole check -----------------------------------------------------------------
+
+QStringList checkGame(const std::string& gameDir)
+{
+    const fs::path game(gameDir);
+    const Game g = loadGame(gameDir);
+    QStringList out = g.problems;
+    out << graphProblems(g);
+
+    // Settings and save slot.
+    if (!fs::is_regular_file(game / "Config.ini"))
+        out << QStringLiteral("Config.ini: missing; the program needs it at start");
+    if (!fs::is_regular_file(game / "Data" / "02_s.dat")) {
+        out << QStringLiteral("Data/02_s.dat: missing; the menu needs the save slot");
+    } else {
+        ValueList save;
+        try {
+            save.LoadFile((game / "Data" / "02_s.dat").string());
+            const std::string sg = save.ValueOf("sg20");
+            if (sg != "1") {
+                int n = 0;
+                try {
+                    n = TextToInteger(sg);
+                } catch (const kel::Error&) {
+                }
+                if (!g.scenes.count(n))
+                    out << QStringLiteral("Data/02_s.dat: sg20 is \"%1\", which names no scene with a descriptor")
+                               .arg(fromCp1251(sg));
+            }
+        } catch (const kel::Error& e) {
+            out << QStringLiteral("Data/02_s.dat: does not load: %1").arg(e.message());
+        }
+    }
+
+    // Pictures and narratives.
+    for (const auto& [n, s] : g.scenes) {
+        const fs::path pic = game / "Scripts" / (std::to_string(n) + "-2.scrp");
+        if (fs::exists(pic)) {
+            try {
+                JpegPicture p;
+                p.loadFile(pic.string());
+                const QImage img = p.decode();
+                if (img.isNull())
+                    out << QStringLiteral("%1: the picture decodes to nothing").arg(sceneFile(n, 2));
+            } catch (const kel::Error& e) {
+                out << QStringLiteral("%1: libjpeg cannot read the picture: %2").arg(sceneFile(n, 2), e.message());
+            }
+        }
+        const fs::path nar = game / "Scripts" / (std::to_string(n) + "-3.scrp");
+        if (fs::exists(nar)) {
+            try {
+                const std::string bytes = readWhole(nar);
+                rtf::Document doc;
+                if (rtf::looksLikeRtf(bytes) && !rtf::parse(bytes, doc))
+                    out << QStringLiteral("%1: looks like RTF, but the RTF reader rejects it").arg(sceneFile(n, 3));
+            } catch (const kel::Error& e) {
+                out << QStringLiteral("%1: %2").arg(sceneFile(n, 3), e.message());
+            }
+        }
+    }
+
+    // Sounds and music: opened as the player opens them, from a copy whose
+    // extension chooses the decoder, on a silent output.
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    QTemporaryDir tmp;
+    std::unique_ptr<AudioBackend> audio;
+    auto tryOpen = [&](const fs::path& file, const QString& shown, const char* ext) {
+        if (!tmp.isValid()) {
+            out << QStringLiteral("%1: no temporary folder to try the sound in").arg(shown);
+            return;
+        }
+        const std::string staged = (fs::path(tmp.path().toStdString()) / (std::string("try") + ext)).string();
+        std::error_code ec;
+        fs::copy_file(file, staged, fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            out << QStringLiteral("%1: cannot be read: %2").arg(shown, q(ec.message()));
+            return;
+        }
+        if (!audio)
+            audio = makeDefaultBackend();
+        QString error;
+        if (!audio->open(staged, error))
+            out << QStringLiteral("%1: the sound does not open: %2")
+                       .arg(shown, error.isEmpty() ? QStringLiteral("Unknown error code") : error);
+        else
+            audio->close();
+    };
+    for (const auto& [n, s] : g.scenes) {
+        const fs::path snd = game / "Scripts" / (std::to_string(n) + "-4.scrp");
+        if (fs::exists(snd))
+            tryOpen(snd, sceneFile(n, 4), ".mp3");
+    }
+    if (fs::exists(game / "Data" / "01_s.dat"))
+        tryOpen(game / "Data" / "01_s.dat", QStringLiteral("Data/01_s.dat"), ".mid");
+    if (fs::exists(game / "Data" / "03_s.dat"))
+        tryOpen(game / "Data" / "03_s.dat", QStringLiteral("Data/03_s.dat"), ".mp3");
+    if (fs::exists(game / "Data" / "04_s.dat"))
+        tryOpen(game / "Data" / "04_s.dat", QStringLiteral("Data/04_s.dat"), ".mp3");
+    else
+        out << QStringLiteral("Data/04_s.dat: missing; the program needs the intro music at start");
+    return out;
+}
+
+// ---- Map ----------------------------------------------------------------------------
+
+QString mapDot(const Game& g)
+{
+    auto esc = [](QString s) {
+        s.replace(u'\\', QStringLiteral("\\\\"));
+        s.replace(u'"', QStringLiteral("\\\""));
+        return s;
+    };
+    const Reach r = g.scenes.count(1) ? reach(g) : Reach{};
+    QString d;
+    d += QStringLiteral("digraph story {\n  rankdir=LR;\n"
+                        "  node [shape=box, style=\"rounded,filled\", fillcolor=\"#f4efe4\", fontname=\"Liberation Sans\"];\n"
+                        "  edge [fontname=\"Liberation Sans\", fontsize=10];\n");
+    for (const auto& [n, s] : g.scenes) {
+        QString label = esc(QStringLiteral("%1. %2").arg(n).arg(s.title));
+        if (s.gives)
+            label += QStringLiteral("\\n+ %1").arg(esc(itemName(s.gives)));
+        QString fill = QStringLiteral("#f4efe4");
+        if (n == 1)
+            fill = QStringLiteral("#cfe3ff");
+        else if (n == kFinalScene)
+            fill = QStringLiteral("#c8f0c0");
+        else if (s.links.empty())
+            fill = QStringLiteral("#f3c4c0");   // a dead end: only a saved game helps
+        else if (!r.heldAt.count(n))
+            fill = QStringLiteral("#d0d0d0");
+        d += QStringLiteral("  s%1 [label=\"%2\", fillcolor=\"%3\"];\n").arg(n).arg(label, fill);
+    }
+    for (const auto& [n, s] : g.scenes)
+        for (const Link& l : s.links) {
+            const QString to = g.scenes.count(l.target) ? QStringLiteral("s%1").arg(l.target)
+                                                        : QStringLiteral("missing_%1").arg(n);
+            if (!g.scenes.count(l.target))
+                d += QStringLiteral("  %1 [label=\"? %2\", shape=octagon, fillcolor=\"#ff8080\"];\n")
+                         .arg(to, esc(l.targetText));
+            if (l.item)
+                d += QStringLiteral("  s%1 -> %2 [label=\"%3\", style=dashed, color=\"#2050c0\", fontcolor=\"#2050c0\"];\n")
+                         .arg(n).arg(to, esc(l.caption));
+            else
+                d += QStringLiteral("  s%1 -> %2 [label=\"%3\"];\n").arg(n).arg(to, esc(l.caption));
+        }
+    d += QStringLiteral("}\n");
+    return d;
+}
+
+} // namespace kel::story

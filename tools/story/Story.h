@@ -1,0 +1,115 @@
+#pragma once
+// The story author's side of the game: the readable story source (content/story.txt),
+// the game folder written from it, and the checks and graph walks over a game folder.
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kel::story {
+
+inline constexpr int kFinalScene = 34;
+inline constexpr int kItemCount = 5;
+inline constexpr int kAllItems = (1 << kItemCount) - 1;
+
+// The item's name as the inventory shows it (1..5), or "?" for another number.
+QString itemName(int item);
+
+// ---- The story source ----------------------------------------------------------
+
+struct SourceAction {
+    QString caption;
+    int target = 0;
+};
+
+struct SourceScene {
+    int number = 0;
+    int line = 0;              // line of the "=== n" header in the source
+    QString title;
+    QString picture;           // drawing motif; the file is media/pictures/<nn>.jpg
+    QString sound;             // media/sounds/<sound>.mp3; empty: no sound
+    bool rtf = false;          // the narrative is written as RTF, else as plain text
+    int gives = 0;             // item granted (key it), 0: none
+    int accepts = 0;           // item that works here (key usit), 0: none
+    int acceptTarget = 0;      // scene reached by using it (key 1)
+    std::vector<SourceAction> actions;   // at most three
+    QStringList paragraphs;    // body text with *bold* and ^colour^ marks
+};
+
+// Reads the source. Fails with kel::Error "<file>:<line>: <what is wrong>".
+std::vector<SourceScene> parseSource(const QString& text, const QString& fileName = QStringLiteral("story.txt"));
+
+// The bytes of a scene's files, in Windows-1251 with CR LF.
+std::string descriptorBytes(const SourceScene& s);
+std::string narrativeBytes(const SourceScene& s);   // RTF or plain text, by s.rtf
+// The marks removed: what a reader of the plain text sees.
+QString plainParagraph(const QString& marked);
+
+// The picture file of a scene inside the content folder.
+QString picturePath(const QString& contentDir, int scene);
+
+// Writes a whole game folder from a content folder (story.txt and media/).
+// Fails with kel::Error naming the file that is missing or wrong.
+void buildGame(const std::string& contentDir, const std::string& gameDir);
+
+// ---- A game folder as the program sees it --------------------------------------
+
+struct Link {
+    int from = 0;
+    QString caption;          // action caption, or the item's name for an item use
+    QString targetText;       // the value as written
+    int target = 0;           // 0 when the text is not a number
+    int item = 0;             // 0 for an action, 1..5 for an item use
+};
+
+struct GameScene {
+    int number = 0;
+    int gives = 0;
+    int accepts = 0;
+    std::vector<Link> links;  // actions first (2, 3, 4), then the item use
+    QString title;            // the narrative's first line, for maps
+};
+
+struct Game {
+    std::map<int, GameScene> scenes;   // scenes whose descriptor loaded
+    QStringList problems;              // everything found wrong, "<file>: <what>"
+};
+
+// Reads every Scripts/<n>-1.scrp of the folder. Problems found while reading
+// (descriptors that do not load, act1 mismatches) go into Game::problems.
+Game loadGame(const std::string& gameDir);
+
+// One move of the player: an action or the use of an item.
+struct Step {
+    int from = 0;
+    int to = 0;
+    int item = 0;              // 0: an action
+    QString caption;
+};
+
+// What a player can reach from scene 1 with an empty inventory, every scene
+// granting its item on each showing and an item use consuming the item.
+struct Reach {
+    std::map<int, int> heldAt;       // scene -> union of item sets held there (bit k-1: item k)
+    bool finalReachable = false;
+    std::vector<int> usedAtFinal;    // every set of used items with which scene 34 can be reached
+};
+Reach reach(const Game& g);
+
+// A shortest way from scene 1 to scene 34 on which the given items are all used.
+std::optional<std::vector<Step>> winningPath(const Game& g, int mustUse = kAllItems);
+
+// Graph problems: broken targets, unreachable scenes, no way to the end,
+// items accepted where none can be held.
+QStringList graphProblems(const Game& g);
+
+// The whole check: descriptors, graph, pictures, narratives, sounds and the
+// data files. Empty when the folder is sound.
+QStringList checkGame(const std::string& gameDir);
+
+// Graphviz text of scenes, actions and item uses.
+QString mapDot(const Game& g);
+
+} // namespace kel::story
