@@ -1,0 +1,186 @@
+// Window outlines: the fast run-based outline must be exactly the set of pixels
+// that the one-by-one subtraction leaves, and exactly the non-key pixels.
+#include "present/Shape.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+using kel::outlineRegion;
+using kel::outlineRegionPerPixel;
+
+namespace {
+
+QImage filled(int w, int h, QColor key, QImage::Format format = QImage::Format_RGB888)
+{
+    QImage img(w, h, format);
+    img.fill(key);
+    return img;
+}
+
+QImage roundedRect(int w, int h, QColor key, QColor art)
+{
+    QImage img = filled(w, h, key);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(1, 1, w - 3, h - 3), 7, 7);
+    p.fillPath(path, art);
+    // Some artwork inside, in colours near (but not equal to) the key.
+    p.setPen(QColor(254, 255, 255));
+    p.drawLine(20, 20, w - 20, h - 20);
+    return img;
+}
+
+QImage ellipse(int w, int h, QColor key, QColor art)
+{
+    QImage img = filled(w, h, key);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(art);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(2, 2, w - 4, h - 4));
+    return img;
+}
+
+QImage withHoles()
+{
+    QImage img = filled(40, 30, Qt::white);
+    QPainter(&img).fillRect(2, 2, 36, 26, QColor(30, 60, 90));
+    for (QPoint pt : {QPoint(10, 10), QPoint(11, 10), QPoint(10, 11), QPoint(25, 5), QPoint(37, 27)})
+        img.setPixelColor(pt, Qt::white);
+    return img;
+}
+
+QImage onlyCornerKey()
+{
+    QImage img = filled(17, 9, QColor(1, 2, 3));
+    img.setPixelColor(0, 0, QColor(200, 0, 0));
+    return img;
+}
+
+QImage noise(int w, int h, int keyPercent)
+{
+    QRandomGenerator rng(12345);
+    QImage img = filled(w, h, QColor(9, 9, 9));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (int(rng.bounded(100)) >= keyPercent)
+                img.setPixelColor(x, y, QColor(int(rng.bounded(256)), 100, 7));
+    // Repeated rows, so equal runs on neighbouring rows join into bands.
+    for (int y = h / 2; y < h / 2 + 4 && y + 1 < h; ++y)
+        std::memcpy(img.scanLine(y + 1), img.constScanLine(y), size_t(img.bytesPerLine()));
+    img.setPixelColor(0, 0, QColor(9, 9, 9));
+    return img;
+}
+
+// The key colour is compared as RGB only: alpha in a 32-bit picture does not count.
+QImage argbWithAlphaNoise()
+{
+    QImage img(20, 12, QImage::Format_ARGB32);
+    img.fill(qRgba(0, 255, 0, 255));
+    for (int y = 3; y < 9; ++y)
+        for (int x = 4; x < 16; ++x)
+            img.setPixel(x, y, qRgba(200, 10, 10, 255));
+    img.setPixel(7, 5, qRgba(0, 255, 0, 17)); // a key pixel with another alpha: still a hole
+    return img;
+}
+
+struct Picture {
+    const char* name;
+    std::function<QImage()> make;
+};
+
+const Picture kPictures[] = {
+    {"rounded rectangle 724x571 white key", [] { return roundedRect(724, 571, Qt::white, QColor(40, 20, 10)); }},
+    {"ellipse 508x200 yellow key", [] { return ellipse(508, 200, QColor(255, 255, 0), QColor(0, 0, 128)); }},
+    {"isolated key pixels inside the art", withHoles},
+    {"all key", [] { return filled(31, 7, QColor(255, 0, 255)); }},
+    {"only the corner is key", onlyCornerKey},
+    {"1x1", [] { return filled(1, 1, Qt::black); }},
+    {"random runs", [] { return noise(64, 48, 35); }},
+    {"32-bit with alpha", argbWithAlphaNoise},
+};
+
+void expectExactOutline(const QImage& img, const std::string& what)
+{
+    SCOPED_TRACE(what);
+    const QRegion fast = outlineRegion(img);
+    const QRegion ref = outlineRegionPerPixel(img);
+    EXPECT_TRUE(fast.xored(ref).isEmpty()) << "differs from the reference";
+    EXPECT_EQ(fast.boundingRect(), ref.boundingRect());
+
+    // Independently of the reference: a pixel is inside exactly when it is not key.
+    const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
+    const QRgb key = rgb.pixel(0, 0) & 0xffffff;
+    int mismatches = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if (fast.contains(QPoint(x, y)) != ((rgb.pixel(x, y) & 0xffffff) != key))
+                ++mismatches;
+    EXPECT_EQ(mismatches, 0);
+}
+
+} // namespace
+
+TEST(Outline, MatchesPixelByPixelReference)
+{
+    for (const Picture& p : kPictures)
+        expectExactOutline(p.make(), p.name);
+}
+
+TEST(Outline, EdgeShapes)
+{
+    EXPECT_TRUE(outlineRegion(filled(31, 7, Qt::red)).isEmpty());
+    EXPECT_TRUE(outlineRegion(QImage()).isEmpty());
+
+    const QRegion holes = outlineRegion(withHoles());
+    EXPECT_FALSE(holes.contains(QPoint(10, 10)));
+    EXPECT_FALSE(holes.contains(QPoint(25, 5)));
+    EXPECT_TRUE(holes.contains(QPoint(12, 10)));
+    EXPECT_EQ(holes.boundingRect(), QRect(2, 2, 36, 26));
+
+    const QRegion corner = outlineRegion(onlyCornerKey());
+    EXPECT_EQ(corner.boundingRect(), QRect(0, 0, 17, 9));
+    EXPECT_FALSE(corner.contains(QPoint(0, 0)));
+    EXPECT_TRUE(corner.contains(QPoint(1, 0)));
+    EXPECT_TRUE(corner.contains(QPoint(0, 1)));
+}
+
+TEST(Outline, BuiltInBackgrounds)
+{
+    int found = 0;
+    for (const char* name : {"splash.png", "menu.png", "scene.png"}) {
+        QImage img(QStringLiteral(":/assets/") + QLatin1String(name));
+        if (img.isNull())
+            img = QImage(QStringLiteral(KEL_SOURCE_DIR "/assets/") + QLatin1String(name));
+        if (img.isNull())
+            continue;
+        ++found;
+        expectExactOutline(img, name);
+        // Every key pixel is connected to the edge: the corners are out, the centre in.
+        const QRegion r = outlineRegion(img);
+        EXPECT_FALSE(r.contains(QPoint(0, 0))) << name;
+        EXPECT_TRUE(r.contains(QPoint(img.width() / 2, img.height() / 2))) << name;
+    }
+    if (found == 0)
+        GTEST_SKIP() << "the built-in backgrounds are not in assets/ yet";
+}
+
+TEST(Outline, ShapeWindowSetsTheMask)
+{
+    QWidget w;
+    w.resize(725, 572);
+    const QImage img = roundedRect(724, 571, Qt::white, Qt::darkGreen);
+    kel::shapeWindow(&w, img);
+    EXPECT_TRUE(w.mask().xored(outlineRegionPerPixel(img)).isEmpty());
+    // The extra column and row of the window lie outside the outline.
+    EXPECT_FALSE(w.mask().contains(QPoint(724, 300)));
+    EXPECT_FALSE(w.mask().contains(QPoint(300, 571)));
+}

@@ -1,0 +1,273 @@
+// Keyed images, hover colours, drag surfaces and centring, offscreen.
+#include "present/Controls.h"
+#include "present/Drag.h"
+#include "present/Hover.h"
+#include "present/KeyedImage.h"
+#include "present/Strip.h"
+
+#include "TestSupport.h"
+#include "platform/Errors.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+using kel::KeyedImage;
+
+namespace {
+
+const QColor kParent(0, 0, 255);
+
+// A parent painted in one colour with a keyed image on it, rendered together.
+struct Scene {
+    QWidget parent;
+    KeyedImage* image;
+    explicit Scene(QSize imageSize)
+    {
+        parent.resize(imageSize + QSize(10, 10));
+        parent.setAutoFillBackground(true);
+        QPalette pal = parent.palette();
+        pal.setColor(QPalette::Window, kParent);
+        parent.setPalette(pal);
+        image = new KeyedImage(&parent);
+        image->setGeometry(QRect(QPoint(0, 0), imageSize));
+    }
+    QImage render()
+    {
+        QImage out(parent.size(), QImage::Format_RGB32);
+        out.fill(Qt::black);
+        parent.render(&out);
+        return out;
+    }
+};
+
+QImage solid(QSize s, QColor c)
+{
+    QImage img(s, QImage::Format_RGB888);
+    img.fill(c);
+    return img;
+}
+
+void send(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons,
+          QPoint global = QPoint(-1, -1))
+{
+    if (global == QPoint(-1, -1))
+        global = w->mapToGlobal(local);
+    QMouseEvent e(type, QPointF(local), QPointF(global), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void click(QWidget* w, QPoint at, Qt::MouseButton b, QPoint releaseAt)
+{
+    send(w, QEvent::MouseButtonPress, at, b, b);
+    send(w, QEvent::MouseButtonRelease, releaseAt, b, Qt::NoButton);
+}
+
+} // namespace
+
+TEST(KeyedImage, KeyIsRetakenAfterEachChange)
+{
+    Scene s(QSize(20, 10));
+    QImage bmp = solid(QSize(20, 10), Qt::red);
+    bmp.setPixelColor(0, 9, Qt::green); // the key: bottom-left
+    bmp.setPixelColor(5, 5, Qt::green);
+    s.image->setBitmap(bmp);
+    EXPECT_EQ(s.image->keyColour(), QColor(Qt::green).rgb() & 0xffffff);
+    QImage out = s.render();
+    EXPECT_EQ(out.pixelColor(5, 5), kParent);
+    EXPECT_EQ(out.pixelColor(0, 9), kParent);
+    EXPECT_EQ(out.pixelColor(6, 5), QColor(Qt::red));
+
+    // Draw into the bitmap: now the bottom-left is red, so the red goes and green stays.
+    s.image->bitmap().setPixelColor(0, 9, Qt::red);
+    s.image->bitmapChanged();
+    out = s.render();
+    EXPECT_EQ(out.pixelColor(5, 5), QColor(Qt::green));
+    EXPECT_EQ(out.pixelColor(6, 5), kParent);
+
+    s.image->setTransparent(false);
+    out = s.render();
+    EXPECT_EQ(out.pixelColor(6, 5), QColor(Qt::red));
+    EXPECT_EQ(out.pixelColor(0, 9), QColor(Qt::red));
+}
+
+TEST(KeyedImage, WhiteInsideTheFigureShowsThroughAfterAFrame)
+{
+    // Strip keyed in purple; its figure has a white eye and a black body.
+    const QColor purple(107, 91, 157);
+    QImage strip = solid(QSize(40, 12), purple);
+    QPainter(&strip).fillRect(22, 2, 10, 8, Qt::black);
+    strip.setPixelColor(25, 4, Qt::white);
+
+    Scene s(QSize(15, 12));
+    s.image->setBitmap(solid(QSize(18, 12), QColor(1, 2, 3)));
+    kel::drawStripFrame(*s.image, strip, -20);
+    EXPECT_EQ(s.image->keyColour(), 0xffffffu);
+    const QImage out = s.render();
+    EXPECT_EQ(out.pixelColor(5, 4), kParent);      // the white eye
+    EXPECT_EQ(out.pixelColor(4, 4), QColor(Qt::black));
+    EXPECT_EQ(out.pixelColor(0, 0), kParent);      // purple key left out, white clear see-through
+    EXPECT_EQ(out.pixelColor(14, 11), kParent);
+}
+
+TEST(KeyedImage, Fits)
+{
+    // A 10x5 red figure with a white key border.
+    QImage bmp = solid(QSize(10, 5), Qt::white);
+    QPainter(&bmp).fillRect(2, 1, 6, 3, Qt::red);
+
+    Scene s(QSize(40, 40));
+    s.image->setBitmap(bmp);
+
+    s.image->setFit(KeyedImage::Fit::TopLeft);
+    QImage out = s.render();
+    EXPECT_EQ(out.pixelColor(3, 2), QColor(Qt::red));
+    EXPECT_EQ(out.pixelColor(12, 2), kParent);
+
+    s.image->setFit(KeyedImage::Fit::ScaleTopLeft); // 40x20 at the top-left
+    out = s.render();
+    EXPECT_EQ(out.pixelColor(20, 10), QColor(Qt::red));
+    EXPECT_EQ(out.pixelColor(20, 30), kParent);
+    EXPECT_EQ(out.pixelColor(1, 1), kParent);
+    // No fringe of the white key along the figure's edge: every pixel is a mix
+    // of red and the parent's blue, never with any green in it.
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_LT(out.pixelColor(x, y).green(), 8) << x << "," << y;
+
+    s.image->setFit(KeyedImage::Fit::Stretch); // 40x40: rows 8..31 are figure
+    out = s.render();
+    EXPECT_EQ(out.pixelColor(20, 25), QColor(Qt::red));
+    EXPECT_EQ(out.pixelColor(20, 38), kParent);
+}
+
+TEST(KeyedImage, MouseSignals)
+{
+    KeyedImage img;
+    img.resize(30, 30);
+    int clicks = 0, rights = 0;
+    QList<Qt::MouseButton> presses;
+    QObject::connect(&img, &KeyedImage::clicked, [&] { ++clicks; });
+    QObject::connect(&img, &KeyedImage::rightClicked, [&] { ++rights; });
+    QObject::connect(&img, &KeyedImage::pressed, [&](Qt::MouseButton b) { presses << b; });
+
+    click(&img, {5, 5}, Qt::LeftButton, {6, 6});
+    click(&img, {5, 5}, Qt::LeftButton, {50, 6}); // released outside
+    click(&img, {5, 5}, Qt::RightButton, {7, 7});
+    click(&img, {5, 5}, Qt::RightButton, {7, -3}); // released outside
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(rights, 1);
+    EXPECT_EQ(presses, (QList<Qt::MouseButton>{Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::RightButton}));
+    EXPECT_TRUE(img.hasMouseTracking());
+    EXPECT_FALSE(img.testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+TEST(KeyedImage, ErrorInAHandlerShowsTheBoxAndGoesOn)
+{
+    kel::test::resetRecorders();
+    KeyedImage img;
+    img.resize(30, 30);
+    QObject::connect(&img, &KeyedImage::clicked, [] { throw kel::Error("Broken picture"); });
+    click(&img, {5, 5}, Qt::LeftButton, {5, 5});
+    ASSERT_EQ(kel::test::errorBoxes().size(), 1);
+    EXPECT_EQ(kel::test::errorBoxes().front(), QStringLiteral("Broken picture."));
+    kel::test::resetRecorders();
+}
+
+TEST(Hover, RedOnMoveWhiteOnLeaveSenderOnly)
+{
+    QWidget parent;
+    auto* first = new kel::KLabel("one", &parent);
+    auto* second = new kel::KLabel("two", &parent);
+    QFont bold = first->font();
+    bold.setBold(true);
+    first->setFont(bold);
+    kel::addHoverColours(first);
+    kel::addHoverColours(second);
+    const auto colour = [](kel::KLabel* l) { return l->palette().color(QPalette::WindowText); };
+    const QColor red(255, 0, 0), white(255, 255, 255);
+    EXPECT_EQ(colour(first), white);
+
+    send(first, QEvent::MouseMove, {2, 2}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(colour(first), red);
+    EXPECT_EQ(colour(second), white);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(first, &leave);
+    send(second, QEvent::MouseMove, {2, 2}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(colour(first), white);
+    EXPECT_EQ(colour(second), red);
+    EXPECT_TRUE(first->font().bold());
+}
+
+TEST(Placement, CentreOnScreen)
+{
+    const QRect g = QGuiApplication::primaryScreen()->geometry();
+    struct Case {
+        QSize size;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {{g.width() - 101, g.height() - 51}, {g.x() + 50, g.y() + 25}}, // odd difference rounds down
+        {{g.width() - 100, g.height() - 50}, {g.x() + 50, g.y() + 25}},
+        {{g.width(), g.height()}, g.topLeft()},
+        {{g.width() + 301, g.height() + 40}, g.topLeft()}, // larger than the screen: never negative
+        {{g.width() - 10, g.height() + 40}, {g.x() + 5, g.y()}},
+    };
+    for (const Case& c : cases) {
+        QWidget w(nullptr, Qt::FramelessWindowHint);
+        w.resize(c.size);
+        kel::centreOnScreen(&w);
+        EXPECT_EQ(w.pos(), c.expected) << c.size.width() << "x" << c.size.height();
+    }
+}
+
+TEST(Drag, LeftPressOnTheSurfaceMovesTheWindow)
+{
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.resize(300, 200);
+    window.move(100, 100);
+    auto* surface = new KeyedImage(&window);
+    surface->setGeometry(0, 0, 300, 40);
+    auto* control = new kel::KLabel("x", surface); // a control lying on the surface
+    control->setGeometry(250, 5, 20, 20);
+    auto* plain = new QWidget(surface); // a child that leaves presses unhandled
+    plain->setGeometry(200, 5, 20, 20);
+    kel::makeDragSurface(surface, &window);
+    window.show();
+    const QPoint start = window.pos();
+
+    // The offscreen platform has no system move: the window follows the pointer.
+    const QPoint g0(150, 120);
+    send(surface, QEvent::MouseButtonPress, {50, 20}, Qt::LeftButton, Qt::LeftButton, g0);
+    send(surface, QEvent::MouseMove, {60, 25}, Qt::NoButton, Qt::LeftButton, g0 + QPoint(10, 5));
+    send(surface, QEvent::MouseMove, {80, 60}, Qt::NoButton, Qt::LeftButton, g0 + QPoint(37, -12));
+    send(surface, QEvent::MouseButtonRelease, {80, 60}, Qt::LeftButton, Qt::NoButton, g0 + QPoint(37, -12));
+    EXPECT_EQ(window.pos(), start + QPoint(37, -12));
+    // After the release further movement does nothing.
+    send(surface, QEvent::MouseMove, {0, 0}, Qt::NoButton, Qt::NoButton, g0 + QPoint(90, 90));
+    EXPECT_EQ(window.pos(), start + QPoint(37, -12));
+
+    // A right press does not move, and its release still reaches the surface.
+    int rights = 0;
+    QObject::connect(surface, &KeyedImage::rightClicked, [&] { ++rights; });
+    const QPoint at = window.pos();
+    send(surface, QEvent::MouseButtonPress, {50, 20}, Qt::RightButton, Qt::RightButton, g0);
+    send(surface, QEvent::MouseMove, {60, 30}, Qt::NoButton, Qt::RightButton, g0 + QPoint(40, 40));
+    send(surface, QEvent::MouseButtonRelease, {60, 30}, Qt::RightButton, Qt::NoButton, g0 + QPoint(40, 40));
+    EXPECT_EQ(window.pos(), at);
+    EXPECT_EQ(rights, 1);
+
+    // Presses on controls over the surface do not move it, whether the control
+    // takes the press or leaves it to travel on to the surface.
+    for (QWidget* child : {static_cast<QWidget*>(control), plain}) {
+        send(child, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton, g0);
+        send(child, QEvent::MouseMove, {9, 9}, Qt::NoButton, Qt::LeftButton, g0 + QPoint(30, 30));
+        send(surface, QEvent::MouseMove, {9, 9}, Qt::NoButton, Qt::LeftButton, g0 + QPoint(30, 30));
+        send(child, QEvent::MouseButtonRelease, {9, 9}, Qt::LeftButton, Qt::NoButton, g0 + QPoint(30, 30));
+        EXPECT_EQ(window.pos(), at);
+    }
+}
