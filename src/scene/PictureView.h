@@ -4,7 +4,9 @@
 #include "platform/Jpeg.h"
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
+#include <exception>
 
 namespace kel {
 
@@ -24,6 +26,12 @@ public:
     // decoding failed; the error is reported once, through a queued call.
     bool ensureDecoded();
 
+    // Where a picture of the given size is drawn in a control of the given size:
+    // the largest rectangle with the picture's proportions that fits, centred.
+    static QRect fitRect(QSize picture, QSize box);
+    // Where the current picture is drawn (empty without a picture).
+    QRect pictureRect() const;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
 
@@ -33,6 +41,8 @@ private:
     QImage m_scaled;
     bool m_failed = false;
     bool m_transparent = false;
+
+    void reportLater(std::exception_ptr error);
 };
 
 } // namespace kel
