@@ -1,0 +1,194 @@
+#include "SceneFixture.h"
+
+#include "app/Load.h"
+#include "platform/Errors.h"
+#include "scene/Items.h"
+#include "scene/NarrativeView.h"
+#include "scene/Script.h"
+#include "shell/Menu.h"
+#include "shell/Message.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QShowEvent>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <jpeglib.h>
+
+namespace scenetest {
+
+std::string makeJpeg(int width, int height, unsigned char r, unsigned char g, unsigned char b)
+{
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&c, &out, &outSize);
+    c.image_width = JDIMENSION(width);
+    c.image_height = JDIMENSION(height);
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 95, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<unsigned char> row(std::size_t(width) * 3);
+    while (c.next_scanline < c.image_height) {
+        const bool band = c.next_scanline >= c.image_height / 3 && c.next_scanline < 2 * c.image_height / 3;
+        for (int x = 0; x < width; ++x) {
+            row[std::size_t(x) * 3 + 0] = band ? 255 : r;
+            row[std::size_t(x) * 3 + 1] = band ? 255 : g;
+            row[std::size_t(x) * 3 + 2] = band ? 255 : b;
+        }
+        JSAMPROW rp = row.data();
+        jpeg_write_scanlines(&c, &rp, 1);
+    }
+    jpeg_finish_compress(&c);
+    std::string bytes(reinterpret_cast<const char*>(out), outSize);
+    jpeg_destroy_compress(&c);
+    std::free(out);
+    return bytes;
+}
+
+namespace {
+
+void mouseEvent(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    const QPointF local = QRectF(w->rect()).center();
+    QMouseEvent e(type, local, w->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+void press(QWidget* w, Qt::MouseButton button) { mouseEvent(w, QEvent::MouseButtonPress, button, button); }
+void release(QWidget* w, Qt::MouseButton button) { mouseEvent(w, QEvent::MouseButtonRelease, button, Qt::NoButton); }
+
+void click(QWidget* w)
+{
+    press(w);
+    release(w);
+}
+
+void hover(QWidget* w) { mouseEvent(w, QEvent::MouseMove, Qt::NoButton, Qt::NoButton); }
+
+void leave(QWidget* w)
+{
+    QEvent e(QEvent::Leave);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+Modals::Modals()
+{
+    qApp->installEventFilter(this);
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+    m_timer.start();
+}
+
+Modals::~Modals()
+{
+    qApp->removeEventFilter(this);
+}
+
+void Modals::then(QDialog* dialog, Step step)
+{
+    m_steps[dialog].push_back(std::move(step));
+}
+
+int Modals::showings(QDialog* dialog) const
+{
+    const auto it = m_showings.find(dialog);
+    return it == m_showings.end() ? 0 : it->second;
+}
+
+bool Modals::eventFilter(QObject* obj, QEvent* ev)
+{
+    if (ev->type() == QEvent::Show && !ev->spontaneous())
+        if (auto* d = qobject_cast<QDialog*>(obj))
+            ++m_showings[d];
+    return false;
+}
+
+void Modals::poll()
+{
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible() || m_handled[d] >= m_showings[d])
+        return;
+    m_handled[d] = m_showings[d];
+    if (d == frmMessage)
+        messages.push_back({frmMessage->Msg1->text(), frmMessage->Msg2->text(), frmMessage->Msg3->text()});
+    Step step;
+    auto& queue = m_steps[d];
+    if (!queue.empty()) {
+        step = std::move(queue.front());
+        queue.pop_front();
+    } else if (d == frmMessage) {
+        step = [](QDialog*) { click(frmMessage->lbOk); };
+    } else {
+        ADD_FAILURE() << "unexpected modal window " << d->metaObject()->className();
+        step = [](QDialog* dlg) { dlg->done(0); };
+    }
+    // The step runs from its own timer event, so this poll can answer a box
+    // the step itself brings up.
+    QTimer::singleShot(0, d, [d, step] { step(d); });
+}
+
+void SceneTest::SetUp()
+{
+    kel::test::resetRecorders();
+    kel::createWindows({});
+    frmLoad->Timer->stop();
+    frmMenu->IniFile.setLines({"Sound=0"});
+    frmMenu->setRestartHook(
+        [this](const QString& program, const QStringList& args) { restarts.emplace_back(program, args); });
+}
+
+void SceneTest::TearDown()
+{
+    kel::destroyWindows();
+    kel::test::resetRecorders();
+}
+
+void SceneTest::descriptor(int n, const KeyValues& values) const
+{
+    std::string bytes;
+    bool hasAct1 = false;
+    for (const auto& [k, v] : values)
+        hasAct1 = hasAct1 || k == "act1";
+    if (!hasAct1)
+        bytes += "act1=" + std::to_string(n) + "\r\n";
+    for (const auto& [k, v] : values)
+        bytes += k + "=" + kel::test::cp1251(v.c_str()) + "\r\n";
+    dir.write("Scripts/" + std::to_string(n) + "-1.scrp", bytes);
+}
+
+void SceneTest::picture(int n, int width, int height) const
+{
+    dir.write("Scripts/" + std::to_string(n) + "-2.scrp", makeJpeg(width, height, 40, 90, 160));
+}
+
+void SceneTest::narrative(int n, const std::string& utf8Text) const
+{
+    dir.write("Scripts/" + std::to_string(n) + "-3.scrp", kel::test::cp1251(utf8Text.c_str()));
+}
+
+void SceneTest::start(int n)
+{
+    frmScript->ScriptNumber = n;
+    frmMenu->RunGame->trigger();
+}
+
+QString SceneTest::narrativeText() const
+{
+    return frmScript->Text->toPlainText();
+}
+
+int SceneTest::listed(const QString& path) const
+{
+    return int(frmMenu->ListDelFiles.count(path));
+}
+
+} // namespace scenetest
