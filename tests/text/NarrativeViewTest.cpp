@@ -1,0 +1,265 @@
+// The narrative view: RTF and plain text from files, the load failures, the
+// default colour and the scroll bar.
+#include "TestSupport.h"
+
+#include "platform/Errors.h"
+#include "scene/NarrativeView.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <random>
+
+using namespace std::string_literals;
+
+using kel::NarrativeView;
+
+// Failures print the text itself.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+QStringList blockTexts(const NarrativeView& v, bool dropEmpty = false)
+{
+    QStringList out;
+    for (QTextBlock b = v.document()->begin(); b.isValid(); b = b.next())
+        if (!dropEmpty || !b.text().isEmpty())
+            out << b.text();
+    return out;
+}
+
+// The message of the error a call throws; empty when it throws none.
+template <class F>
+QString errorOf(F&& f)
+{
+    try {
+        f();
+    } catch (const kel::Error& e) {
+        return e.message();
+    }
+    return {};
+}
+
+// The first fragment holding `text`.
+QTextFragment fragmentWith(const NarrativeView& v, const QString& text)
+{
+    for (QTextBlock b = v.document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text().contains(text))
+                return it.fragment();
+    return {};
+}
+
+TEST(NarrativeFile, EveryFixtureShowsTheNarrativeParagraphs)
+{
+    QStringList lines = QString::fromUtf8(kel::test::fixture("rtf/nar.txt")).split(u'\n');
+    while (!lines.isEmpty() && lines.back().isEmpty())
+        lines.pop_back();
+    kel::test::ScratchDir dir;
+    NarrativeView view;
+    for (const char* name : {"richedit-cp1251.rtf", "libreoffice-writer.rtf", "abiword.rtf", "pandoc.rtf"}) {
+        dir.write("Scripts/1-3.scrp", kel::test::fixture(std::string("rtf/") + name));
+        EXPECT_EQ(errorOf([&] { view.loadFromFile("Scripts/1-3.scrp"); }), QString()) << name;
+        EXPECT_EQ(blockTexts(view, true), lines) << name;
+    }
+}
+
+TEST(NarrativeFile, RtfFormatsReachTheDocument)
+{
+    NarrativeView view;
+    view.loadFromBytes(kel::test::fixture("rtf/richedit-cp1251.rtf"));
+    const QTextBlock heading = view.document()->begin();
+    EXPECT_EQ(heading.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(heading.next().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+
+    const QTextCharFormat head = fragmentWith(view, QStringLiteral("Старая")).charFormat();
+    EXPECT_EQ(head.fontWeight(), QFont::Bold);
+    EXPECT_EQ(head.foreground().color(), QColor(255, 255, 0));
+    EXPECT_EQ(head.intProperty(QTextFormat::FontPixelSize), 16);   // 12 pt at 96 dpi
+
+    const QTextCharFormat bold = fragmentWith(view, QStringLiteral("старой мельнице")).charFormat();
+    EXPECT_EQ(bold.fontWeight(), QFont::Bold);
+    EXPECT_EQ(bold.intProperty(QTextFormat::FontPixelSize), 11);   // 8.5 pt
+    EXPECT_TRUE(fragmentWith(view, QStringLiteral("холодом")).charFormat().fontItalic());
+    EXPECT_FALSE(fragmentWith(view, QStringLiteral("Вы подходите")).charFormat().fontItalic());
+    EXPECT_EQ(fragmentWith(view, QStringLiteral("шепчет")).charFormat().foreground().color(), QColor(255, 0, 0));
+}
+
+struct PlainCase {
+    const char* name;
+    std::string bytes;
+    QStringList blocks;
+};
+
+class PlainText : public ::testing::TestWithParam<PlainCase> {};
+
+TEST_P(PlainText, EachLineEndIsOneBreak)
+{
+    NarrativeView view;
+    view.loadFromBytes(GetParam().bytes);
+    EXPECT_EQ(blockTexts(view), GetParam().blocks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Narrative, PlainText, ::testing::Values(
+    PlainCase{"mixedEnds", "a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+    PlainCase{"crLfCrLf", "a\r\n\r\nb", {"a", "", "b"}},
+    PlainCase{"lfCrIsTwo", "a\n\rb", {"a", "", "b"}},
+    PlainCase{"crCr", "a\r\rb", {"a", "", "b"}},
+    PlainCase{"finalBreak", "a\r\n", {"a", ""}},
+    PlainCase{"empty", "", {""}},
+    PlainCase{"cp1251", kel::test::cp1251("Старая мельница\r\n«ёЁ» — №"), {"Старая мельница", "«ёЁ» — №"}},
+    PlainCase{"notQuiteRtf", " {\\rtf1 \\b x}", {" {\\rtf1 \\b x}"}},
+    PlainCase{"rtfTooDeep", "{\\rtf1" + std::string(5000, '{') + "x", {"{\\rtf1" + QString(5000, u'{') + "x"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NarrativeFile, PlainTextTakesTheViewFont)
+{
+    NarrativeView view;
+    view.loadFromBytes("plain");
+    EXPECT_FALSE(fragmentWith(view, QStringLiteral("plain")).charFormat().hasProperty(QTextFormat::ForegroundBrush));
+    EXPECT_EQ(view.document()->defaultFont().pixelSize(), 13);
+    EXPECT_EQ(view.font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(view.font().pixelSize(), 13);
+    EXPECT_EQ(view.defaultColour(), QColor(Qt::white));
+}
+
+TEST(NarrativeFile, FailuresLeaveTheViewEmpty)
+{
+    kel::test::ScratchDir dir;
+    std::string big(10 * 1024 * 1024, 'a');
+    dir.write("big.txt", big);
+    big.replace(0, 6, "{\\rtf1");
+    dir.write("big.rtf", big);
+    dir.write("binary", "\xFF\xD8\xFF\xE0\0\x10JFIF\0"s);
+    dir.write("deepRtfWithNul", "{\\rtf1" + std::string(2000, '{') + std::string(1, '\0'));
+    dir.write("badBinRtf", "{\\rtf1{\\pict\\bin99 \0\0}}"s);
+    std::filesystem::create_directory("folder");
+
+    const QString cannotOpen = QStringLiteral("Cannot open file");
+    struct { const char* path; QString error; } cases[] = {
+        {"big.txt", "Failed to Load Stream"},
+        {"big.rtf", "Failed to Load Stream"},
+        {"binary", "Failed to Load Stream"},
+        {"deepRtfWithNul", "Failed to Load Stream"},
+        {"badBinRtf", "Failed to Load Stream"},
+        {"missing.scrp", cannotOpen},
+        {"folder", cannotOpen},
+    };
+    NarrativeView view;
+    for (const auto& c : cases) {
+        view.loadFromBytes("earlier narrative");
+        const QString err = errorOf([&] { view.loadFromFile(c.path); });
+        EXPECT_TRUE(err.startsWith(c.error)) << c.path << ": " << err.toStdString();
+        EXPECT_EQ(view.toPlainText(), QString()) << c.path;
+    }
+    // The same limit holds for bytes handed over directly.
+    EXPECT_EQ(errorOf([&] { view.loadFromBytes(std::string(4 * 1024 * 1024 + 1, 'a')); }),
+              QStringLiteral("Failed to Load Stream"));
+}
+
+TEST(NarrativeFile, RandomBytesAfterTheRtfOpeningLoadOrFailCleanly)
+{
+    std::mt19937 rng(7);
+    NarrativeView view;
+    for (int i = 0; i < 6; ++i) {
+        std::string s = "{\\rtf1 ";
+        for (int k = 0; k < 20000; ++k)
+            s.push_back(char(rng()));
+        const QString err = errorOf([&] { view.loadFromBytes(s); });
+        EXPECT_TRUE(err.isEmpty() || err == QStringLiteral("Failed to Load Stream")) << err.toStdString();
+    }
+}
+
+TEST(NarrativeFile, ClearTextEmptiesIt)
+{
+    NarrativeView view;
+    view.loadFromBytes(kel::test::fixture("rtf/pandoc.rtf"));
+    ASSERT_FALSE(view.toPlainText().isEmpty());
+    view.clearText();
+    EXPECT_EQ(view.toPlainText(), QString());
+}
+
+// ---------------------------------------------------------------------------
+// What the view draws.
+
+int countPixels(const QImage& img, bool (*match)(QColor))
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += match(img.pixelColor(x, y));
+    return n;
+}
+
+bool isWhite(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; }
+bool isYellow(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() < 60; }
+bool isRed(QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
+bool isLight(QColor c) { return c.red() + c.green() + c.blue() > 60; }
+
+TEST(NarrativeLook, DefaultColourChangeReachesOnlyColourlessText)
+{
+    NarrativeView view;
+    view.resize(369, 209);
+    view.loadFromBytes(R"({\rtf1{\colortbl;\red255\green0\blue0;}\fs40 MMMM\par{\cf1 MMMM}})");
+
+    QImage before = view.grab().toImage();
+    EXPECT_GT(countPixels(before, isWhite), 50);
+    EXPECT_GT(countPixels(before, isRed), 50);
+    EXPECT_EQ(countPixels(before, isYellow), 0);
+
+    view.setDefaultColour(Qt::yellow);
+    EXPECT_EQ(view.defaultColour(), QColor(Qt::yellow));
+    QImage after = view.grab().toImage();
+    EXPECT_EQ(countPixels(after, isWhite), 0);
+    EXPECT_GT(countPixels(after, isYellow), 50);
+    EXPECT_GT(countPixels(after, isRed), 50);
+
+    // Text loaded later takes the new colour as well.
+    view.loadFromBytes("MMMM\r\nMMMM");
+    QImage plain = view.grab().toImage();
+    EXPECT_GT(countPixels(plain, isYellow), 50);
+    EXPECT_EQ(countPixels(plain, isWhite), 0);
+}
+
+TEST(NarrativeLook, BlackWithoutFrameAndEmptyWhenCleared)
+{
+    NarrativeView view;
+    view.resize(369, 209);
+    view.loadFromBytes("MMMM");
+    const QImage img = view.grab().toImage();
+    EXPECT_EQ(img.pixelColor(0, 0), QColor(Qt::black));
+    EXPECT_EQ(img.pixelColor(img.width() - 1, img.height() - 1), QColor(Qt::black));
+    view.clearText();
+    EXPECT_EQ(countPixels(view.grab().toImage(), isLight), 0);
+}
+
+TEST(NarrativeLook, VerticalBarOnlyWhileTheTextIsTaller)
+{
+    NarrativeView view;
+    view.resize(369, 209);
+    view.show();
+    view.loadFromBytes("one short line");
+    QApplication::processEvents();
+    EXPECT_FALSE(view.verticalScrollBar()->isVisible());
+
+    std::string many;
+    for (int i = 0; i < 60; ++i)
+        many += "line\r\n";
+    many += std::string(3000, 'w');   // one long word: wrapped, never a horizontal bar
+    view.loadFromBytes(many);
+    QApplication::processEvents();
+    EXPECT_TRUE(view.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(view.verticalScrollBar()->value(), 0);   // a new narrative starts at its top
+
+    view.clearText();
+    QApplication::processEvents();
+    EXPECT_FALSE(view.verticalScrollBar()->isVisible());
+}
+
+} // namespace
