@@ -106,6 +106,35 @@ SDL_RWops* openRegularFile(const std::string& path, QString& error)
 #endif
 }
 
+// FluidSynth takes any bytes at load time and fails only while playing, so the
+// chunk layout is checked here: an "MThd" header, then chunks that fit in the
+// file, at least one of them a track. The stream is left at its beginning.
+bool isMidiFile(SDL_RWops* rw)
+{
+    const Sint64 size = SDL_RWsize(rw);
+    Uint8 head[8];
+    Sint64 at = 0;
+    bool header = false;
+    int tracks = 0;
+    while (at + 8 <= size) {
+        if (SDL_RWseek(rw, at, RW_SEEK_SET) < 0 || SDL_RWread(rw, head, 1, 8) != 8)
+            break;
+        const Sint64 len = (Sint64(head[4]) << 24) | (head[5] << 16) | (head[6] << 8) | head[7];
+        if (!header) {
+            if (std::memcmp(head, "MThd", 4) != 0 || len < 6)
+                break;
+            header = true;
+        } else if (std::memcmp(head, "MTrk", 4) == 0) {
+            ++tracks;
+        }
+        if (at + 8 + len > size)
+            break;
+        at += 8 + len;
+    }
+    SDL_RWseek(rw, 0, RW_SEEK_SET);
+    return header && tracks > 0 && at == size;
+}
+
 } // namespace
 
 std::string findSoundFont()
@@ -190,6 +219,11 @@ bool SdlMixerBackend::open(const std::string& path, QString& error)
     SDL_RWops* rw = openRegularFile(path, error);
     if (!rw)
         return false;
+    if (type == MUS_MID && !isMidiFile(rw)) {
+        SDL_RWclose(rw);
+        error = QStringLiteral("The file is not a valid MIDI file");
+        return false;
+    }
     SDL_ClearError();
     Mix_Music* music = Mix_LoadMUSType_RW(rw, type, SDL_TRUE);
     if (!music) {

@@ -5,8 +5,8 @@ sweep.mp3: 2 s of a sine whose pitch rises linearly from 300 Hz to 1500 Hz
 (22050 Hz mono, encoded with Debian's `lame`). The rising pitch lets a test
 read from a stretch of decoded output where in the track it came from.
 
-tune.mid: four notes on the square lead (C4, G4, C5, G5), 0.4 s each at 120
-beats a minute: 1.6 s in all. Far-apart pitches on a square wave let a test
+tune.mid: four notes on the square lead at 120 beats a minute: C4 for 0.2 s,
+G4 for 0.8 s, C5 and G5 for 0.4 s each: 1.8 s in all. Far-apart pitches on a square wave let a test
 tell from decoded output which note it came from.
 
 Run from anywhere: python3 make_fixtures.py
@@ -54,9 +54,10 @@ def tune_mid(path):
     ev = bytearray()
     ev += varlen(0) + b'\xFF\x51\x03' + (500000).to_bytes(3, 'big')  # 120 bpm
     ev += varlen(0) + b'\xC0\x50'                                    # square lead
-    for note in (60, 67, 72, 79):
+    quarter_s = 0.5
+    for note, seconds in ((60, 0.2), (67, 0.8), (72, 0.4), (79, 0.4)):
         ev += varlen(0) + bytes([0x90, note, 100])
-        ev += varlen(division * 4 // 5) + bytes([0x80, note, 0])
+        ev += varlen(round(division * seconds / quarter_s)) + bytes([0x80, note, 0])
     ev += varlen(0) + b'\xFF\x2F\x00'
     data = b'MThd' + struct.pack('>IHHH', 6, 0, 1, division)
     data += b'MTrk' + struct.pack('>I', len(ev)) + bytes(ev)
