@@ -1,0 +1,458 @@
+// The main menu: the exit routine and its clean-up, the sound toggle's file
+// forms, loading the saved game, the intro and its skip, help and credits.
+#include "ShellFixture.h"
+
+#include "app/Load.h"
+#include "audio/Player.h"
+#include "platform/App.h"
+#include "platform/Errors.h"
+#include "present/KeyedImage.h"
+#include "present/Strip.h"
+#include "scene/Items.h"
+#include "scene/Script.h"
+#include "shell/Help.h"
+#include "shell/Menu.h"
+#include "shell/Message.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+using namespace kel::test;
+
+namespace {
+
+std::string sourceFile(const char* rel)
+{
+    QFile f(QStringLiteral(KEL_SOURCE_DIR "/") + QString::fromLatin1(rel));
+    if (!f.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "missing test data " << rel;
+    return f.readAll().toStdString();
+}
+
+void mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button)
+{
+    const QPointF p(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent e(type, p, w->mapToGlobal(p), button,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void click(QWidget* w, Qt::MouseButton button)
+{
+    mouse(w, QEvent::MouseButtonPress, button);
+    mouse(w, QEvent::MouseButtonRelease, button);
+}
+
+QImage rgb(const QImage& i) { return i.convertToFormat(QImage::Format_RGB32); }
+
+class MenuTest : public ShellTest {
+protected:
+    void start(const std::string& config = "Sound=0\r\n")
+    {
+        writeGame(config);
+        createWindows();
+        runSplashTimer();
+        ASSERT_TRUE(frmMenu->isVisible());
+    }
+};
+
+} // namespace
+
+// --- The exit routine -------------------------------------------------------
+
+namespace {
+struct Cleanup {
+    const char* name;
+    bool foreignFile;
+};
+class ExitCleanupTest : public MenuTest, public ::testing::WithParamInterface<Cleanup> {};
+} // namespace
+
+TEST_P(ExitCleanupTest, DeletesEveryStagedFileWhetherListedOnceTwiceOrNot)
+{
+    start();
+    for (const char* f : {"Temp/MainMusic.mid", "Temp/GangstersParadise.mp3", "Temp/Picture_3.jpg",
+                          "Temp/Sound_3.mp3", "Temp/Picture_7.jpg"})
+        dir.write(f, "staged");
+    if (GetParam().foreignFile)
+        dir.write("Temp/notes.txt", "not ours");
+    frmMenu->ListDelFiles = {QStringLiteral("Temp/Picture_3.jpg"), QStringLiteral("Temp/Sound_3.mp3"),
+                             QStringLiteral("Temp/Picture_3.jpg"), QStringLiteral("Temp/Picture_7.jpg"),
+                             QStringLiteral("Temp/Picture_9.jpg"), QString()};
+
+    frmMenu->AppTerm->trigger();
+
+    EXPECT_EQ(processEnds(), 1);
+    EXPECT_TRUE(restarts.empty());
+    EXPECT_TRUE(frmLoad->Player->released());
+    EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
+    for (const char* f : {"Temp/MainMusic.mid", "Temp/GangstersParadise.mp3", "Temp/Intro.mp3", "Temp/Picture_3.jpg",
+                          "Temp/Sound_3.mp3", "Temp/Picture_7.jpg"})
+        EXPECT_FALSE(dir.exists(f)) << f;
+    EXPECT_EQ(dir.exists("Temp"), GetParam().foreignFile);
+    if (GetParam().foreignFile)
+        EXPECT_EQ(dir.read("Temp/notes.txt"), "not ours");
+    // Files outside Temp are the game's own and stay.
+    EXPECT_TRUE(dir.exists("Data/04_s.dat"));
+    EXPECT_TRUE(dir.exists("Config.ini"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AppTerm, ExitCleanupTest,
+    ::testing::Values(Cleanup{"OnlyOurFiles", false}, Cleanup{"ForeignFileInTemp", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuTest, RestartStartsTheProgramFileByItsAbsolutePathWithTheOneArgument)
+{
+    start();
+    frmMenu->AppTerm->setData(1);
+    frmMenu->AppTerm->trigger();
+
+    ASSERT_EQ(restarts.size(), 1u);
+    EXPECT_EQ(restarts[0].first, QDir::current().absoluteFilePath(QString::fromLatin1(kel::kProgramFile)));
+    EXPECT_TRUE(QDir::isAbsolutePath(restarts[0].first));
+    EXPECT_EQ(restarts[0].second, QStringList{QStringLiteral("run_from_game")});
+    EXPECT_EQ(processEnds(), 1);
+    EXPECT_FALSE(dir.exists("Temp"));
+}
+
+TEST_F(MenuTest, ExitEntryEndsTheProgramAndNothingRunsAfterIt)
+{
+    start("Sound=1\r\n");
+    emit frmMenu->lbExit->clicked();
+    EXPECT_EQ(processEnds(), 1);
+    // Handlers after the end do nothing: the toggle writes no file.
+    emit frmMenu->lbSound->clicked();
+    EXPECT_EQ(dir.read("Config.ini"), "Sound=1\r\n");
+}
+
+// --- The sound toggle -------------------------------------------------------
+
+namespace {
+struct Toggle {
+    const char* name;
+    std::string before, afterOne, afterTwo;
+    int startTag;
+};
+class SoundToggleTest : public MenuTest, public ::testing::WithParamInterface<Toggle> {};
+} // namespace
+
+TEST_P(SoundToggleTest, WritesTheWholeFileWithTheSoundLineChangedOrAdded)
+{
+    const Toggle& c = GetParam();
+    start(c.before);
+    ASSERT_EQ(frmMenu->lbSound->Tag, c.startTag);
+
+    emit frmMenu->lbSound->clicked();
+    EXPECT_EQ(dir.read("Config.ini"), c.afterOne);
+    EXPECT_EQ(frmMenu->lbSound->Tag, 1 - c.startTag);
+    EXPECT_EQ(frmMenu->soundOn(), c.startTag == 0);
+
+    emit frmMenu->lbSound->clicked();
+    EXPECT_EQ(dir.read("Config.ini"), c.afterTwo);
+    EXPECT_EQ(frmMenu->lbSound->Tag, c.startTag);
+    EXPECT_EQ(frmMenu->lbSound->text(),
+              c.startTag ? QStringLiteral("Выключить звук") : QStringLiteral("Включить звук"));
+    EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Config, SoundToggleTest,
+    ::testing::Values(
+        Toggle{"LowerCaseNameKeepsItsSpelling", "sound=1\r\nShowLnk=0\r\n", "sound=0\r\nShowLnk=0\r\n",
+               "sound=1\r\nShowLnk=0\r\n", 1},
+        Toggle{"TrailingSpaceIsOffAndIsReplaced", "Sound=1 \r\nX=y\r\n", "Sound=1\r\nX=y\r\n", "Sound=0\r\nX=y\r\n", 0},
+        Toggle{"MissingLineIsAppended", "ShowLnk=0\r\n[a]\r\n", "ShowLnk=0\r\n[a]\r\nSound=1\r\n",
+               "ShowLnk=0\r\n[a]\r\nSound=0\r\n", 0},
+        Toggle{"EmptyFirstLineIsTaken", "\r\nA=b\r\n", "Sound=1\r\nA=b\r\n", "Sound=0\r\nA=b\r\n", 0},
+        Toggle{"BareLineBreaksBecomeCrLf", "A=b\nSound=0", "A=b\r\nSound=1\r\n", "A=b\r\nSound=0\r\n", 0},
+        Toggle{"OnlyTheFirstOfTwoSoundLines", "Sound=1\r\nSound=0\r\n", "Sound=0\r\nSound=0\r\n",
+               "Sound=1\r\nSound=0\r\n", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuTest, ToggleThatCannotWriteReportsItAndKeepsTheNewState)
+{
+    start("Sound=1\r\n");
+    std::remove("Config.ini");
+    QDir().mkdir(QStringLiteral("Config.ini")); // a folder cannot be replaced by the file
+
+    emit frmMenu->lbSound->clicked();
+    EXPECT_EQ(errorBoxes().size(), 1);
+    EXPECT_EQ(frmMenu->lbSound->Tag, 0);
+    EXPECT_FALSE(frmMenu->soundOn());
+}
+
+TEST_F(MenuTest, ToggleStopsAndResumesTheMenuMusic)
+{
+    dir.write("Data/01_s.dat", sourceFile("tests/audio/data/tune.mid"));
+    start("Sound=1\r\n");
+    kel::Player* p = frmLoad->Player;
+    ASSERT_EQ(p->FileName, "Temp/MainMusic.mid");
+    ASSERT_EQ(p->mode(), kel::PlayerMode::Playing);
+
+    emit frmMenu->lbSound->clicked();
+    EXPECT_EQ(p->mode(), kel::PlayerMode::Stopped);
+    emit frmMenu->lbSound->clicked();
+    EXPECT_EQ(p->mode(), kel::PlayerMode::Playing);
+    EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
+}
+
+// --- Loading the saved game -------------------------------------------------
+
+namespace {
+struct Load {
+    const char* name;
+    std::string slot;
+    bool starts;               // the scene window opens
+    std::vector<int> held;     // items held afterwards
+    QStringList box;           // the message box, when one is shown
+    QString error;             // the standard error box, when one is shown
+};
+class LoadGameTest : public MenuTest, public ::testing::WithParamInterface<Load> {};
+} // namespace
+
+TEST_P(LoadGameTest, RestoresSceneAndItemsOrRefuses)
+{
+    const Load& c = GetParam();
+    writeGame();
+    dir.write("Data/02_s.dat", c.slot);
+    scene(12);
+    createWindows();
+    runSplashTimer();
+    ASSERT_TRUE(frmMenu->isVisible());
+    frmMenu->move(40, 30);
+    frmScript->ScriptNumber = 5;
+
+    emit frmMenu->Label2->clicked();
+
+    EXPECT_EQ(frmScript->isVisible(), c.starts);
+    EXPECT_EQ(frmMenu->isVisible(), !c.starts);
+    EXPECT_EQ(frmScript->ScriptNumber, c.starts ? 12 : 5);
+    if (c.starts)
+        EXPECT_EQ(frmScript->pos(), QPoint(40, 30));
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(frmItems->held(k), std::count(c.held.begin(), c.held.end(), k) == 1) << "item " << k;
+    if (c.box.isEmpty())
+        EXPECT_TRUE(modals->boxes.empty());
+    else
+        EXPECT_EQ(modals->boxes, std::vector<QStringList>{c.box});
+    EXPECT_EQ(errorBoxes(), c.error.isEmpty() ? QStringList() : QStringList{c.error});
+    EXPECT_EQ(processEnds(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slot, LoadGameTest,
+    ::testing::Values(
+        Load{"EmptySlot", "sg20=1\r\ns3=1\r\n", false, {},
+             {QStringLiteral("У Вас на данный момент нет сохранённой игры. Чтобы сохранить игру, в процессе игры нужно"),
+              QStringLiteral("нажать \"сохранить\" в верхней правой части окна."), QString()},
+             {}},
+        Load{"SceneAndTwoItems", "sg20=12\r\ns1=\r\ns2=1\r\ns3=\r\ns4=\r\ns5=1\r\n", true, {2, 5}, {}, {}},
+        Load{"ItemValueWithSpaceIsNotRestored", "sg20=12\r\ns2=1 \r\ns5=1\r\n", true, {5}, {}, {}},
+        Load{"NoSceneLine", "s1=1\r\n", false, {}, {}, QStringLiteral("'' is not a valid integer value.")},
+        Load{"SceneNotANumber", "sg20=twelve\r\ns1=1\r\n", false, {}, {},
+             QStringLiteral("'twelve' is not a valid integer value.")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuTest, SlotThatCannotBeReadStillShowsTheMenu)
+{
+    writeGame();
+    std::remove("Data/02_s.dat");
+    ASSERT_EQ(mkfifo("Data/02_s.dat", 0600), 0);
+    createWindows();
+    runSplashTimer();
+    EXPECT_TRUE(frmMenu->isVisible());
+    EXPECT_FALSE(frmLoad->isVisible());
+    ASSERT_EQ(errorBoxes().size(), 1);
+    EXPECT_TRUE(errorBoxes()[0].startsWith(QStringLiteral("Cannot open file \"")));
+    EXPECT_EQ(processEnds(), 0);
+}
+
+// --- The intro --------------------------------------------------------------
+
+TEST_F(MenuTest, NewGameCoversTheMenuWithTheIntroAndScrolls)
+{
+    start();
+    frmMenu->Panel2->move(0, 77);
+    emit frmMenu->Label1->clicked();
+
+    EXPECT_TRUE(frmMenu->pnIntro->isVisible());
+    EXPECT_EQ(frmMenu->pnIntro->geometry(), QRect(0, 0, 725, 572));
+    EXPECT_EQ(frmMenu->Panel2->y(), 140);
+    EXPECT_TRUE(frmMenu->Timer1->isActive());
+    EXPECT_TRUE(frmMenu->Timer2->isActive());
+    EXPECT_EQ(frmMenu->Timer1->interval(), 300);
+    EXPECT_EQ(frmMenu->Timer2->interval(), 700);
+    for (int i = 0; i < 600; ++i)
+        frmMenu->scrollTick();
+    EXPECT_EQ(frmMenu->Panel2->y(), 140 - 600) << "the text keeps moving after it has passed";
+    EXPECT_EQ(frmMenu->mIntro->document()->blockCount(), 14);
+}
+
+TEST_F(MenuTest, IntroMusicPlaysOnlyWithSoundOn)
+{
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        writeGame(on ? "Sound=1\r\n" : "Sound=0\r\n");
+        dir.write("Data/04_s.dat", sourceFile("tests/audio/data/sweep.mp3"));
+        createWindows();
+        runSplashTimer();
+        emit frmMenu->Label1->clicked();
+        EXPECT_EQ(frmLoad->Player->FileName, on ? "Temp/Intro.mp3" : "");
+        EXPECT_EQ(frmLoad->Player->mode() == kel::PlayerMode::Playing, on);
+        EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
+        kel::destroyWindows();
+        windows = false;
+    }
+}
+
+TEST_F(MenuTest, FigureCyclesSevenFramesThenHoldsOneTick)
+{
+    start();
+    emit frmMenu->Label1->clicked();
+    frmMenu->Timer2->stop();
+    const QImage strip = frmMenu->Image2;
+    // Ticks 1-7 draw the frames at 0, -123, ... -738; tick 8 draws nothing and
+    // starts over; tick 9 draws frame 0 again.
+    const int expected[] = {0, -123, -246, -369, -492, -615, -738, 1, 0, -123};
+    for (int tick = 0; tick < 10; ++tick) {
+        SCOPED_TRACE(tick + 1);
+        const QImage before = frmMenu->Image1->bitmap().copy();
+        frmMenu->figureTick();
+        if (expected[tick] == 1) {
+            EXPECT_EQ(frmMenu->Image1->bitmap(), before);
+            EXPECT_EQ(frmMenu->IntroSpriteOffset, 0);
+            EXPECT_EQ(frmMenu->Timer2->Tag, 0);
+            continue;
+        }
+        QImage want = before.copy();
+        kel::drawStripFrame(want, strip, expected[tick]);
+        EXPECT_EQ(rgb(frmMenu->Image1->bitmap()), rgb(want));
+        EXPECT_EQ(frmMenu->IntroSpriteOffset, expected[tick] - 123);
+    }
+}
+
+TEST_F(MenuTest, RightClickOnEveryIntroSurfaceStartsSceneOne)
+{
+    writeGame();
+    scene(1);
+    const std::vector<std::pair<const char*, std::function<QWidget*()>>> surfaces = {
+        {"pnIntro", [] { return frmMenu->pnIntro; }},
+        {"Label3", [] { return static_cast<QWidget*>(frmMenu->Label3); }},
+        {"imIntro", [] { return static_cast<QWidget*>(frmMenu->imIntro); }},
+        {"Image1", [] { return static_cast<QWidget*>(frmMenu->Image1); }},
+        {"mIntro", [] { return frmMenu->mIntro->viewport(); }},
+    };
+    for (const auto& [name, surface] : surfaces) {
+        SCOPED_TRACE(name);
+        createWindows();
+        runSplashTimer();
+        frmMenu->move(15, 25);
+        frmScript->ScriptNumber = 9;
+        emit frmMenu->Label1->clicked();
+
+        click(surface(), Qt::RightButton);
+
+        EXPECT_EQ(frmScript->ScriptNumber, 1);
+        EXPECT_TRUE(frmScript->isVisible());
+        EXPECT_FALSE(frmMenu->isVisible());
+        EXPECT_EQ(frmScript->pos(), QPoint(15, 25));
+        EXPECT_FALSE(frmMenu->Timer1->isActive());
+        EXPECT_FALSE(frmMenu->Timer2->isActive());
+        EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
+        kel::destroyWindows();
+        windows = false;
+    }
+}
+
+TEST_F(MenuTest, LeftClickOnTheStoryTextStartsNothing)
+{
+    start();
+    scene(1);
+    emit frmMenu->Label1->clicked();
+    click(frmMenu->mIntro->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(frmMenu->pnIntro->isVisible());
+    EXPECT_FALSE(frmScript->isVisible());
+    EXPECT_TRUE(frmMenu->Timer1->isActive());
+}
+
+// --- Help and credits -------------------------------------------------------
+
+TEST_F(MenuTest, CrawlClosesItselfOnTick1617AndStartsAgainAt344)
+{
+    start();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        frmHelp->Timer->start();
+        frmHelp->show();
+        EXPECT_EQ(frmHelp->Panel3->y(), 344);
+        for (int tick = 1; tick < 1617; ++tick)
+            frmHelp->crawlTick();
+        EXPECT_TRUE(frmHelp->isVisible()) << "a top of -1272 does not close it";
+        EXPECT_TRUE(frmHelp->Timer->isActive());
+        frmHelp->crawlTick();
+        EXPECT_FALSE(frmHelp->isVisible());
+        EXPECT_FALSE(frmHelp->Timer->isActive());
+        EXPECT_EQ(frmHelp->Panel3->y(), -1273);
+    }
+}
+
+TEST_F(MenuTest, HelpFromTheMenuPlaysCreditsThenRestartsTheMenuMusic)
+{
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        writeGame(on ? "Sound=1\r\n" : "Sound=0\r\n");
+        dir.write("Data/01_s.dat", sourceFile("tests/audio/data/tune.mid"));
+        dir.write("Data/03_s.dat", sourceFile("tests/audio/data/sweep.mp3"));
+        createWindows();
+        runSplashTimer();
+        kel::Player* p = frmLoad->Player;
+        bool checked = false;
+        modals->queue(frmHelp, [&](QDialog*) {
+            checked = true;
+            EXPECT_EQ(p->FileName, on ? "Temp/GangstersParadise.mp3" : "Temp/MainMusic.mid");
+            EXPECT_EQ(p->mode() == kel::PlayerMode::Playing, on);
+            EXPECT_EQ(frmHelp->Panel3->y(), 344);
+            EXPECT_TRUE(frmHelp->Timer->isActive());
+            // Keys close nothing.
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(frmHelp, &esc);
+            EXPECT_TRUE(frmHelp->isVisible());
+            emit frmHelp->Label1->clicked();
+        });
+        emit frmMenu->Label4->clicked();
+
+        EXPECT_TRUE(checked);
+        EXPECT_FALSE(frmHelp->isVisible());
+        EXPECT_FALSE(frmHelp->Timer->isActive());
+        EXPECT_EQ(p->FileName, "Temp/MainMusic.mid");
+        EXPECT_EQ(p->mode(), on ? kel::PlayerMode::Playing : kel::PlayerMode::Stopped);
+        EXPECT_TRUE(frmMenu->isVisible());
+        EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
+        kel::destroyWindows();
+        windows = false;
+    }
+}
+
+TEST_F(MenuTest, HelpTextHasFiftyTwoLinesInFiveSections)
+{
+    start();
+    const QStringList lines = frmHelp->Memo->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 52);
+    const QStringList headings = {QStringLiteral("ЧТО ЭТО ТАКОЕ"), QStringLiteral("СЮЖЕТ"),
+                                  QStringLiteral("КАК ИГРАТЬ"), QStringLiteral("СОХРАНЕНИЕ/ЗАГРУЗКА ИГРЫ"),
+                                  QStringLiteral("НАСТРОЙКА ЗВУКА")};
+    int found = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!headings.contains(lines[i]))
+            continue;
+        EXPECT_EQ(lines[i], headings[found]);
+        EXPECT_TRUE(lines[i + 1].isEmpty()) << "an empty line after each heading";
+        if (i > 0)
+            EXPECT_TRUE(lines[i - 1].isEmpty()) << "an empty line between sections";
+        ++found;
+    }
+    EXPECT_EQ(found, 5);
+    EXPECT_FALSE(lines.last().isEmpty());
+}

@@ -1,0 +1,177 @@
+// Start-up: the splash's creation and its one timer tick, the hand-over to the
+// menu, and the fatal routes that end the program before the menu comes up.
+#include "ShellFixture.h"
+
+#include "app/Load.h"
+#include "audio/Player.h"
+#include "platform/App.h"
+#include "platform/Errors.h"
+#include "shell/Help.h"
+#include "shell/Menu.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <sys/stat.h>
+
+using namespace kel::test;
+
+namespace {
+
+const QString kNoConfig = QStringLiteral("Программа не может найти файл \"Config.ini\" и поэтому будет закрыта.");
+const QString kMissingFiles =
+    QStringLiteral("Программа не может найти необходимые для работы файлы и поэтому будет закрыта.");
+QString renameText()
+{
+    return QStringLiteral("           Переименуйте файл программы в \"%1\" и запустите снова.")
+        .arg(QString::fromLatin1(kel::kProgramFile));
+}
+
+struct FailedStart {
+    const char* name;
+    std::vector<std::string> missing; // files removed from a good game
+    QString box;                      // Msg1 of the one box shown
+    bool splashHidden;                // the splash is hidden before the box
+};
+
+class FailedStartTest : public ShellTest, public ::testing::WithParamInterface<FailedStart> {};
+
+} // namespace
+
+TEST_P(FailedStartTest, ShowsOneBoxThenEndsWithoutTheMenu)
+{
+    const FailedStart& c = GetParam();
+    writeGame();
+    for (const auto& f : c.missing)
+        std::remove(f.c_str());
+    createWindows();
+    runSplashTimer();
+
+    ASSERT_EQ(modals->boxes.size(), 1u);
+    EXPECT_EQ(modals->boxes[0], (QStringList{c.box, QString(), QString()}));
+    EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
+    EXPECT_EQ(processEnds(), 1);
+    EXPECT_FALSE(frmMenu->isVisible());
+    EXPECT_EQ(frmLoad->isVisible(), !c.splashHidden);
+    EXPECT_FALSE(dir.exists("Temp")) << "the exit routine cleans up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Splash, FailedStartTest,
+    ::testing::Values(
+        FailedStart{"NoConfig", {"Config.ini"}, kNoConfig, true},
+        FailedStart{"NoConfigNoIntroMusic", {"Config.ini", "Data/04_s.dat"}, kNoConfig, true},
+        FailedStart{"NoConfigNoSaveNoProgram", {"Config.ini", "Data/02_s.dat", kel::kProgramFile}, kNoConfig, true},
+        FailedStart{"NoIntroMusic", {"Data/04_s.dat"}, kMissingFiles, false},
+        FailedStart{"NoIntroMusicNoProgram", {"Data/04_s.dat", kel::kProgramFile}, kMissingFiles, false},
+        FailedStart{"ProgramMisnamed", {kel::kProgramFile}, renameText(), false},
+        FailedStart{"ProgramMisnamedNoSave", {kel::kProgramFile, "Data/02_s.dat"}, renameText(), false},
+        FailedStart{"NoSaveSlot", {"Data/02_s.dat"}, kMissingFiles, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShellTest, SettingsThatCannotBeReadReportTheOpenFailureAndEnd)
+{
+    writeGame();
+    std::remove("Config.ini");
+    ASSERT_EQ(mkfifo("Config.ini", 0600), 0);
+    createWindows();
+    runSplashTimer();
+
+    ASSERT_EQ(errorBoxes().size(), 1);
+    EXPECT_TRUE(errorBoxes()[0].startsWith(QStringLiteral("Cannot open file \""))) << errorBoxes()[0].toStdString();
+    EXPECT_TRUE(modals->boxes.empty());
+    EXPECT_EQ(processEnds(), 1);
+    EXPECT_FALSE(frmMenu->isVisible());
+}
+
+namespace {
+struct GoodStart {
+    const char* name;
+    std::string config;
+    int soundTag;
+    QString soundCaption;
+    bool links;
+};
+class GoodStartTest : public ShellTest, public ::testing::WithParamInterface<GoodStart> {};
+} // namespace
+
+TEST_P(GoodStartTest, HandsOverToTheMenuWithTheSettingsApplied)
+{
+    const GoodStart& c = GetParam();
+    writeGame(c.config);
+    dir.write("Data/03_s.dat", "credits music");
+    createWindows();
+    ASSERT_TRUE(dir.exists("Temp"));
+    runSplashTimer();
+
+    EXPECT_TRUE(modals->boxes.empty());
+    EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
+    EXPECT_EQ(processEnds(), 0);
+    EXPECT_TRUE(frmMenu->isVisible());
+    EXPECT_FALSE(frmLoad->isVisible());
+    EXPECT_EQ(frmMenu->lbSound->Tag, c.soundTag);
+    EXPECT_EQ(frmMenu->lbSound->text(), c.soundCaption);
+    EXPECT_EQ(!frmHelp->lbLink1->isHidden(), c.links);
+    EXPECT_EQ(!frmHelp->lbLink2->isHidden(), c.links);
+    EXPECT_EQ(dir.read("Temp/Intro.mp3"), "intro music");
+    EXPECT_EQ(dir.read("Temp/GangstersParadise.mp3"), "credits music");
+    EXPECT_EQ(frmMenu->SavedGame.ValueOf("sg20"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Splash, GoodStartTest,
+    ::testing::Values(
+        GoodStart{"SoundOn", "Sound=1\r\n", 1, QStringLiteral("Выключить звук"), false},
+        GoodStart{"SoundLowerCaseName", "sound=1\r\nShowLnk=1\r\n", 1, QStringLiteral("Выключить звук"), true},
+        GoodStart{"SoundWithTrailingSpace", "Sound=1 \r\nShowLnk=1 \r\n", 0, QStringLiteral("Включить звук"), false},
+        GoodStart{"NoSoundLine", "ShowLnk=1\r\n", 0, QStringLiteral("Включить звук"), true},
+        GoodStart{"EmptyFile", "", 0, QStringLiteral("Включить звук"), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShellTest, SplashIsShapedAndSelfRestartHandsOverAfterTenMilliseconds)
+{
+    writeGame();
+    kel::createWindows({QStringLiteral("run_from_game")});
+    windows = true;
+    EXPECT_EQ(frmLoad->size(), QSize(510, 201));
+    EXPECT_EQ(frmLoad->Timer->interval(), 10);
+    EXPECT_TRUE(frmLoad->Timer->isActive());
+    EXPECT_TRUE(frmLoad->isHidden());
+    // The mask leaves out the key-coloured corners and the extra column.
+    EXPECT_FALSE(frmLoad->mask().contains(QPoint(0, 0)));
+    EXPECT_TRUE(frmLoad->mask().contains(QPoint(254, 100)));
+    EXPECT_FALSE(frmLoad->mask().contains(QPoint(509, 100)));
+    frmLoad->show(); // the message loop shows the main form
+
+    for (int i = 0; i < 200 && !frmMenu->isVisible(); ++i)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    EXPECT_TRUE(frmMenu->isVisible());
+    EXPECT_FALSE(frmLoad->isVisible());
+    EXPECT_FALSE(frmLoad->Timer->isActive());
+}
+
+TEST_F(ShellTest, NormalStartWaitsForTheLongInterval)
+{
+    writeGame();
+    kel::createWindows({});
+    windows = true;
+    EXPECT_EQ(frmLoad->Timer->interval(), 2200);
+    EXPECT_TRUE(frmLoad->Timer->isActive());
+    EXPECT_TRUE(dir.exists("Temp"));
+    frmLoad->Timer->stop();
+}
+
+TEST_F(ShellTest, SplashAndMenuIgnoreOrObeyTheWindowManagersClose)
+{
+    writeGame();
+    createWindows();
+    runSplashTimer();
+    ASSERT_TRUE(frmMenu->isVisible());
+
+    frmLoad->show();
+    EXPECT_FALSE(frmLoad->close());
+    EXPECT_TRUE(frmLoad->isVisible());
+    EXPECT_EQ(processEnds(), 0);
+
+    frmMenu->close();
+    EXPECT_EQ(processEnds(), 1) << "closing the menu is its exit";
+    EXPECT_FALSE(dir.exists("Temp"));
+}
