@@ -626,15 +626,14 @@ void drawKey()
         key.setFillRule(Qt::WindingFill);
         // Bow: a ring with three lobes.
         QPainterPath bow;
+        bow.setFillRule(Qt::WindingFill);
         bow.addEllipse(QPointF(-82, 0), 26, 26);
         bow.addEllipse(QPointF(-104, 0), 12, 12);
         bow.addEllipse(QPointF(-82, -22), 12, 12);
         bow.addEllipse(QPointF(-82, 22), 12, 12);
-        QPainterPath hole;
-        hole.addEllipse(QPointF(-82, 0), 12, 12);
-        bow = bow.simplified().subtracted(hole);
+        bow = bow.simplified();
         key.addPath(bow);
-        key.addRect(QRectF(-60, -6, 150, 12));          // shank
+        key.addRect(QRectF(-60, -8, 150, 16));          // shank
         key.addRect(QRectF(-60, -10, 10, 20));          // collar
         key.addRect(QRectF(-42, -9, 6, 18));
         // Bit with wards.
@@ -665,8 +664,17 @@ void drawKey()
             p.setBrush(g);
             p.drawEllipse(c, 4, 4);
         }
+        // The bow's eye: a deep dark recess rather than a see-through hole, so
+        // the inventory background never shows inside the key.
+        QRadialGradient eye(QPointF(-84, -2), 13);
+        eye.setColorAt(0, QColor(10, 6, 4));
+        eye.setColorAt(0.8, QColor(34, 20, 10));
+        eye.setColorAt(1, QColor(70, 44, 22));
+        p.setBrush(eye);
+        p.setPen(QPen(QColor(40, 24, 10), 1.4));
+        p.drawEllipse(QPointF(-82, 0), 12, 12);
         p.setPen(QPen(QColor(255, 230, 180, 170), 1.2));
-        p.drawLine(QPointF(-56, -3), QPointF(88, -3));
+        p.drawLine(QPointF(-56, -4), QPointF(88, -4));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(-104, -22, 44, 44), 60 * 16, 90 * 16);
     }), "item3.png");
