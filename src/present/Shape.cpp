@@ -106,15 +106,29 @@ QRegion outlineRegionPerPixel(const QImage& background)
 
 void shapeWindow(QWidget* window, const QImage& background)
 {
+    if (waylandSession())
+        shapeTranslucentWindow(window, background);
+    else
+        window->setMask(outlineRegion(background));
+}
+
+void shapeTranslucentWindow(QWidget* window, const QImage& background)
+{
     const QRegion outline = outlineRegion(background);
-    if (waylandSession()) {
-        // The compositor cannot cut a window to a region. A translucent window
-        // whose painting is clipped to the outline leaves the key pixels fully
-        // transparent; the mask still serves as the input region, so clicks
-        // outside the outline pass to what lies beneath.
-        window->setAttribute(Qt::WA_TranslucentBackground);
+    window->setAttribute(Qt::WA_TranslucentBackground);
+    window->setMask(outline); // the input region
+    // A top-level mask does not clip painting there, but a child's does: each
+    // child reaching beyond the outline (the background picture above all) is
+    // clipped to it, so the key pixels stay fully transparent.
+    for (QObject* o : window->children()) {
+        auto* child = qobject_cast<QWidget*>(o);
+        if (!child || child->isWindow())
+            continue;
+        const QRegion inside = outline.intersected(child->geometry());
+        if (inside.isEmpty() || inside.xored(child->geometry()).isEmpty())
+            continue;
+        child->setMask(inside.translated(-child->pos()));
     }
-    window->setMask(outline);
 }
 
 } // namespace kel

@@ -3,6 +3,7 @@
 #include "present/Shape.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
@@ -183,4 +184,27 @@ TEST(Outline, ShapeWindowSetsTheMask)
     // The extra column and row of the window lie outside the outline.
     EXPECT_FALSE(w.mask().contains(QPoint(724, 300)));
     EXPECT_FALSE(w.mask().contains(QPoint(300, 571)));
+}
+
+TEST(Outline, TranslucentShapeLeavesKeyPixelsUnpainted)
+{
+    const QImage img = roundedRect(724, 571, Qt::white, QColor(40, 20, 10));
+    QWidget w(nullptr, Qt::FramelessWindowHint);
+    w.resize(725, 572);
+    auto* background = new QLabel(&w);
+    background->setGeometry(0, 0, 725, 572);
+    background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    background->setPixmap(QPixmap::fromImage(img));
+    auto* inside = new QLabel(QStringLiteral("entry"), &w);
+    inside->setGeometry(300, 300, 100, 20);
+
+    kel::shapeTranslucentWindow(&w, img);
+    EXPECT_TRUE(w.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(w.mask().xored(outlineRegionPerPixel(img)).isEmpty());
+    EXPECT_TRUE(inside->mask().isEmpty()); // wholly inside the outline: left alone
+
+    const QImage out = w.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (QPoint key : {QPoint(0, 0), QPoint(1, 1), QPoint(723, 570), QPoint(722, 300), QPoint(724, 571)})
+        EXPECT_EQ(qAlpha(out.pixel(key)), 0) << key.x() << "," << key.y();
+    EXPECT_EQ(out.pixel(100, 100), qRgb(40, 20, 10));
 }
