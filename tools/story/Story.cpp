@@ -720,8 +720,18 @@ QStringList checkGame(const std::string& gameDir)
         if (fs::exists(snd))
             tryOpen(snd, sceneFile(n, 4), ".mp3");
     }
-    if (fs::exists(game / "Data" / "01_s.dat"))
-        tryOpen(game / "Data" / "01_s.dat", QStringLiteral("Data/01_s.dat"), ".mid");
+    if (fs::exists(game / "Data" / "01_s.dat")) {
+        // The MIDI back end opens any bytes and then plays silence: look at the header too.
+        std::string head;
+        try {
+            head = readWhole(game / "Data" / "01_s.dat").substr(0, 4);
+        } catch (const kel::Error&) {
+        }
+        if (head != "MThd")
+            out << QStringLiteral("Data/01_s.dat: not a standard MIDI file (it does not start with MThd)");
+        else
+            tryOpen(game / "Data" / "01_s.dat", QStringLiteral("Data/01_s.dat"), ".mid");
+    }
     if (fs::exists(game / "Data" / "03_s.dat"))
         tryOpen(game / "Data" / "03_s.dat", QStringLiteral("Data/03_s.dat"), ".mp3");
     if (fs::exists(game / "Data" / "04_s.dat"))
