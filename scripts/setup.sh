@@ -6,7 +6,7 @@ PKGS=(
   cmake g++ make pkg-config ninja-build
   qt6-base-dev libgl-dev
   libjpeg62-turbo-dev
-  libsdl2-mixer-dev libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
+  libsdl2-mixer-dev libsdl2-dev libfluidsynth-dev timgm6mb-soundfont lame
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick

@@ -111,7 +111,10 @@ SDL_RWops* openRegularFile(const std::string& path, QString& error)
 // file, at least one of them a track. The stream is left at its beginning.
 bool isMidiFile(SDL_RWops* rw)
 {
+    constexpr Sint64 kLargest = 16 * 1024 * 1024;   // far beyond any tune; kept in memory
     const Sint64 size = SDL_RWsize(rw);
+    if (size > kLargest)
+        return false;
     Uint8 head[8];
     Sint64 at = 0;
     bool header = false;
@@ -219,15 +222,27 @@ bool SdlMixerBackend::open(const std::string& path, QString& error)
     SDL_RWops* rw = openRegularFile(path, error);
     if (!rw)
         return false;
-    if (type == MUS_MID && !isMidiFile(rw)) {
+    if (type == MUS_MID) {
+        // MIDI is kept in memory: FluidSynth cannot seek, so a rewind loads it anew.
+        const bool valid = isMidiFile(rw);
+        const Sint64 size = SDL_RWsize(rw);
+        if (valid && size > 0) {
+            m_midi.resize(static_cast<std::size_t>(size));
+            if (SDL_RWread(rw, m_midi.data(), 1, m_midi.size()) != m_midi.size())
+                m_midi.clear();
+        }
         SDL_RWclose(rw);
-        error = QStringLiteral("The file is not a valid MIDI file");
-        return false;
+        if (m_midi.empty()) {
+            error = QStringLiteral("The file is not a valid MIDI file");
+            return false;
+        }
+        rw = SDL_RWFromConstMem(m_midi.data(), static_cast<int>(m_midi.size()));
     }
     SDL_ClearError();
     Mix_Music* music = Mix_LoadMUSType_RW(rw, type, SDL_TRUE);
     if (!music) {
         error = QString::fromUtf8(Mix_GetError());
+        m_midi.clear();
         return false;
     }
     m_music = music;
@@ -248,6 +263,7 @@ void SdlMixerBackend::close()
     halt();
     Mix_FreeMusic(m_music);
     m_music = nullptr;
+    m_midi.clear();
     m_mode = PlayerMode::NoTrack;
     m_atEnd = false;
     m_playedMs = 0;
@@ -351,7 +367,15 @@ void SdlMixerBackend::rewind()
     settle();
     if (!m_music)
         return;
+    const bool reload = m_started && !m_midi.empty();
     halt();
+    if (reload) {
+        SDL_RWops* rw = SDL_RWFromConstMem(m_midi.data(), static_cast<int>(m_midi.size()));
+        if (Mix_Music* fresh = rw ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr) {
+            Mix_FreeMusic(m_music);
+            m_music = fresh;
+        }
+    }
     m_atEnd = false;
     m_playedMs = 0;
     m_endMs = 0;

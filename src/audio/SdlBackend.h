@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct _Mix_Music;
 
@@ -60,6 +61,7 @@ private:
     std::int64_t m_playedMs = 0;    // clock: played before the current run
     std::uint64_t m_runStart = 0;   // clock: tick the current run began
     std::int64_t m_endMs = 0;       // position once played to the end
+    std::vector<unsigned char> m_midi;  // a MIDI track's bytes, for a rewind
 };
 
 } // namespace kel

@@ -261,6 +261,31 @@ TEST_F(DiskOutput, MidiContinuesAfterStopAndPauseAndStartsAgainAfterItsEnd)
     EXPECT_NEAR(pitchAtStart(x, again, 60), c4, c4 * 0.06);
 }
 
+TEST_F(DiskOutput, MidiRewoundInTheMiddleStartsFromItsBeginning)
+{
+    {
+        kel::SdlMixerBackend b;
+        QString error;
+        ASSERT_TRUE(b.open(dataFile("tune.mid"), error)) << error.toStdString();
+        b.play();
+        wait(600);
+        b.rewind();
+        EXPECT_EQ(b.mode(), PlayerMode::Stopped);
+        EXPECT_EQ(b.position(), 0);
+        wait(300);
+        b.play();
+        wait(400);
+        b.close();
+        wait(200);
+    }
+    const std::vector<int> x = leftChannel(rawFile());
+    const std::vector<Stretch> runs = soundRuns(x);
+    ASSERT_EQ(runs.size(), 2u);
+    const double c4 = 261.6, g4 = 392.0;
+    EXPECT_NEAR(pitchAtEnd(x, runs[0], 60), g4, g4 * 0.06);
+    EXPECT_NEAR(pitchAtStart(x, runs[1], 60), c4, c4 * 0.06);
+}
+
 struct BadOpen {
     const char* name;
     std::string file;            // the FileName given to the player
