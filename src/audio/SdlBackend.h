@@ -19,7 +19,7 @@ std::string findSoundFont();
 
 class SdlMixerBackend final : public AudioBackend {
 public:
-    // Opens the audio output (SDL_AUDIODRIVER is respected). When no device can
+    // Opens the audio output (SDL_AUDIODRIVER is honoured). When no device can
     // be opened the silent "dummy" output is used instead, without a word.
     SdlMixerBackend();
     ~SdlMixerBackend() override;
