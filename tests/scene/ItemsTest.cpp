@@ -1,0 +1,194 @@
+// The inventory: holding, naming, refusing and using the five items.
+#include "SceneFixture.h"
+
+#include "present/KeyedImage.h"
+#include "scene/Items.h"
+#include "scene/Script.h"
+#include "shell/Menu.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+using namespace scenetest;
+using kel::test::errorBoxes;
+using kel::test::processEnds;
+
+namespace {
+
+const QString kHint = QStringLiteral("Чтобы использовать предмет, нужно нажать на него");
+
+struct ItemText {
+    int k;
+    const char* name;
+    const char* refusal;
+};
+
+const ItemText kItems[] = {
+    {1, "Православный Крест", "Не получается использовать Православный Крест в данном месте"},
+    {2, "Колба с жидкостью", "Не получается использовать Колбу с жидкостью в данном месте"},
+    {3, "Ключ", "Не получается использовать Ключ в данном месте"},
+    {4, "Книга Заклинаний", "Не получается использовать Книгу Заклинаний в данном месте"},
+    {5, "Нож", "Не получается использовать Нож в данном месте"},
+};
+
+} // namespace
+
+TEST_F(SceneTest, AcceptedItemIsSpentMovesTheStoryAndClosesTheInventory)
+{
+    descriptor(20, {{"usit", "3"}, {"1", "21"}});
+    descriptor(21, {{"act2", "Вниз"}});
+    start(20);
+    frmItems->grant(1);
+    frmItems->grant(3);
+
+    modals.then(frmItems, [](QDialog*) { click(frmItems->Item[3]); });
+    click(frmScript->Act[1]);
+
+    EXPECT_FALSE(frmItems->isVisible());
+    EXPECT_EQ(frmScript->ScriptNumber, 21);
+    EXPECT_FALSE(frmScript->Act[2]->isHidden());
+    EXPECT_FALSE(frmItems->held(3));
+    EXPECT_TRUE(frmItems->held(1));
+    EXPECT_EQ(frmItems->Label2->text(), kHint);
+    EXPECT_TRUE(frmItems->lbItem->text().isEmpty());
+
+    // Reopened, it shows the remaining item only.
+    bool shown[6] = {};
+    modals.then(frmItems, [&](QDialog*) {
+        for (int k = 1; k <= 5; ++k)
+            shown[k] = frmItems->Item[k]->isVisible();
+        click(frmItems->lbClose);
+    });
+    click(frmScript->Act[1]);
+    EXPECT_TRUE(shown[1]);
+    EXPECT_FALSE(shown[2] || shown[3] || shown[4] || shown[5]);
+    EXPECT_EQ(modals.showings(frmItems), 2);
+    EXPECT_TRUE(errorBoxes().isEmpty());
+}
+
+TEST_F(SceneTest, OtherItemsAreRefusedAndNamedAndTheBackgroundBringsTheHintBack)
+{
+    descriptor(20, {{"usit", "2 "}, {"1", "21"}});
+    start(20);
+    for (const ItemText& item : kItems) {
+        SCOPED_TRACE(item.k);
+        frmItems->grant(item.k);
+        hover(frmItems->Item[item.k]);
+        EXPECT_EQ(frmItems->lbItem->text(), QString::fromUtf8(item.name));
+        click(frmItems->Item[item.k]);
+        EXPECT_EQ(frmItems->Label2->text(), QString::fromUtf8(item.refusal));
+        EXPECT_TRUE(frmItems->held(item.k));
+        hover(frmItems->ImFon);
+        EXPECT_EQ(frmItems->Label2->text(), kHint);
+        EXPECT_TRUE(frmItems->lbItem->text().isEmpty());
+    }
+    EXPECT_EQ(frmScript->ScriptNumber, 20);
+}
+
+TEST_F(SceneTest, BackgroundSaysWhenNothingIsHeld)
+{
+    descriptor(20, {});
+    start(20);
+    hover(frmItems->ImFon);
+    EXPECT_EQ(frmItems->lbItem->text(), QStringLiteral("У Вас пока нет ни одного предмета"));
+    frmItems->grant(5);
+    hover(frmItems->ImFon);
+    EXPECT_TRUE(frmItems->lbItem->text().isEmpty());
+}
+
+TEST_F(SceneTest, ItemWhoseTargetIsNotANumberIsSpentAndTheInventoryStays)
+{
+    struct Case {
+        const char* target; // nullptr: no key "1"
+        const char* box;
+    };
+    const Case cases[] = {
+        {"next", "'next' is not a valid integer value."},
+        {nullptr, "'' is not a valid integer value."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        errorBoxes().clear();
+        KeyValues kv = {{"usit", "2"}, {"act2", "a"}};
+        if (c.target)
+            kv.push_back({"1", c.target});
+        descriptor(20, kv);
+        frmScript->hide();
+        start(20);
+        frmItems->grant(2);
+
+        bool openAfterUse = false;
+        modals.then(frmItems, [&](QDialog*) {
+            click(frmItems->Item[2]);
+            openAfterUse = frmItems->isVisible();
+            click(frmItems->lbClose);
+        });
+        click(frmScript->Act[1]);
+
+        EXPECT_TRUE(openAfterUse);
+        EXPECT_EQ(errorBoxes(), QStringList{QString::fromUtf8(c.box)});
+        EXPECT_FALSE(frmItems->held(2));
+        EXPECT_EQ(frmScript->ScriptNumber, 20);
+        EXPECT_FALSE(frmScript->Act[2]->isHidden());
+    }
+}
+
+TEST_F(SceneTest, UseThatEndsTheProgramLeavesTheInventoryAsItWas)
+{
+    descriptor(20, {{"usit", "1"}, {"1", "99"}});
+    start(20);
+    frmItems->grant(1);
+
+    bool openAfterUse = false;
+    modals.then(frmItems, [&](QDialog* dlg) {
+        click(frmItems->Item[1]);
+        openAfterUse = frmItems->isVisible();
+        dlg->done(0); // the real program has ended by now
+    });
+    click(frmScript->Act[1]);
+
+    EXPECT_TRUE(openAfterUse);
+    ASSERT_EQ(modals.messages.size(), 1u);
+    EXPECT_EQ(modals.messages[0][0],
+              QStringLiteral("Программа не может найти необходимые для работы файлы и поэтому будет закрыта."));
+    EXPECT_EQ(processEnds(), 1);
+}
+
+TEST_F(SceneTest, CancelFrameHidesOnLeaveAndPressAndOnlyCancelCloses)
+{
+    descriptor(20, {});
+    start(20);
+
+    bool afterHover = false, afterLeave = true, afterPress = true, openAfterKeys = false;
+    modals.then(frmItems, [&](QDialog* dlg) {
+        frmItems->Label2->setText(QStringLiteral("что-то"));
+        frmItems->lbItem->setText(QStringLiteral("что-то"));
+        hover(frmItems->lbClose);
+        afterHover = frmItems->Bevel->isVisible();
+        leave(frmItems->lbClose);
+        afterLeave = frmItems->Bevel->isVisible();
+        hover(frmItems->lbClose);
+        press(frmItems->lbClose);
+        afterPress = frmItems->Bevel->isVisible();
+        // Escape, Enter and the window manager's close leave it open.
+        for (int key : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
+            QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(dlg, &e);
+        }
+        dlg->close();
+        dlg->reject();
+        openAfterKeys = dlg->isVisible();
+        hover(frmItems->lbClose);
+        release(frmItems->lbClose);
+    });
+    click(frmScript->Act[1]);
+
+    EXPECT_TRUE(afterHover);
+    EXPECT_FALSE(afterLeave);
+    EXPECT_FALSE(afterPress);
+    EXPECT_TRUE(openAfterKeys);
+    EXPECT_FALSE(frmItems->isVisible());
+    EXPECT_TRUE(frmItems->Bevel->isHidden());
+    EXPECT_EQ(frmItems->Label2->text(), kHint);
+    EXPECT_TRUE(frmItems->lbItem->text().isEmpty());
+}

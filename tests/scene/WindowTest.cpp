@@ -1,0 +1,145 @@
+// The scene window's title bar: close with its delayed restart, and minimise
+// with the player's pause and resume.
+#include "SceneFixture.h"
+
+#include "app/Load.h"
+#include "audio/Player.h"
+#include "platform/App.h"
+#include "platform/Errors.h"
+#include "scene/NarrativeView.h"
+#include "scene/Script.h"
+#include "shell/Menu.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <fstream>
+#include <sstream>
+
+using namespace scenetest;
+using kel::test::errorBoxes;
+using kel::test::processEnds;
+
+namespace {
+
+std::string sourceFile(const std::string& rel)
+{
+    std::ifstream f(std::string(KEL_SOURCE_DIR) + "/" + rel, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Runs the event loop until the process is asked to end, at most `ms`.
+void waitForEnd(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (processEnds() == 0 && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void requestClose(bool byWindowManager)
+{
+    if (byWindowManager)
+        frmScript->close();
+    else
+        click(frmScript->lbClose);
+}
+
+} // namespace
+
+class CloseTest : public SceneTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        SceneTest::SetUp();
+        frmMenu->IniFile.setLines({"Sound=1"});
+        descriptor(3, {});
+        dir.write("Scripts/3-4.scrp", sourceFile("tests/audio/data/sweep.mp3"));
+        start(3);
+    }
+};
+
+TEST_P(CloseTest, WithTheProgramFileTheWindowWaitsThenRestarts)
+{
+    dir.write(kel::kProgramFile, "program");
+    ASSERT_EQ(frmLoad->Player->mode(), kel::PlayerMode::Playing);
+
+    requestClose(GetParam());
+
+    EXPECT_TRUE(frmScript->isVisible());
+    EXPECT_TRUE(frmScript->pnClose->isVisible());
+    EXPECT_EQ(frmScript->pnClose->geometry(), frmScript->Panel->rect());
+    EXPECT_TRUE(frmScript->lbSaveGame->isHidden());
+    EXPECT_TRUE(frmScript->lbMinimize->isHidden());
+    EXPECT_TRUE(frmScript->lbClose->isHidden());
+    EXPECT_EQ(frmLoad->Player->mode(), kel::PlayerMode::Stopped);
+    EXPECT_TRUE(frmScript->tmClose->isActive());
+    EXPECT_EQ(frmScript->tmClose->interval(), 1000);
+    EXPECT_EQ(processEnds(), 0);
+
+    // A second close request while waiting changes nothing.
+    frmScript->close();
+    EXPECT_EQ(processEnds(), 0);
+
+    waitForEnd(5000);
+
+    EXPECT_EQ(processEnds(), 1);
+    EXPECT_FALSE(frmScript->tmClose->isActive());
+    EXPECT_EQ(frmMenu->AppTerm->data().toInt(), 1);
+    ASSERT_EQ(restarts.size(), 1u);
+    EXPECT_TRUE(restarts[0].first.endsWith(QLatin1String("/") + QString::fromLatin1(kel::kProgramFile)));
+    EXPECT_EQ(restarts[0].second, QStringList{QStringLiteral("run_from_game")});
+    EXPECT_TRUE(errorBoxes().isEmpty());
+}
+
+TEST_P(CloseTest, WithoutTheProgramFileTheGameSimplyEnds)
+{
+    requestClose(GetParam());
+
+    EXPECT_EQ(processEnds(), 1);
+    EXPECT_TRUE(restarts.empty());
+    EXPECT_EQ(frmMenu->AppTerm->data().toInt(), 0);
+    EXPECT_TRUE(frmScript->pnClose->isHidden());
+    EXPECT_TRUE(errorBoxes().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByXAndByWindowManager, CloseTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "WindowManager" : "X"; });
+
+TEST_F(SceneTest, MinimiseAndRestorePauseAndResumeWithoutReloadingTheScene)
+{
+    frmMenu->IniFile.setLines({"Sound=1"});
+    descriptor(3, {{"act2", "a"}, {"it", "2"}});
+    picture(3);
+    narrative(3, "Ночь.");
+    dir.write("Scripts/3-4.scrp", sourceFile("tests/audio/data/sweep.mp3"));
+    start(3);
+    kel::Player* player = frmLoad->Player;
+    ASSERT_EQ(player->mode(), kel::PlayerMode::Playing);
+    const QStringList listedBefore = frmMenu->ListDelFiles;
+
+    click(frmScript->lbMinimize);
+    EXPECT_TRUE(frmScript->isMinimized());
+    EXPECT_TRUE(frmScript->applicationIsMinimised());
+    EXPECT_EQ(player->mode(), kel::PlayerMode::Paused);
+
+    frmScript->showNormal();
+    EXPECT_FALSE(frmScript->applicationIsMinimised());
+    EXPECT_EQ(player->mode(), kel::PlayerMode::Playing);
+
+    // Strict alternation: a second restore notification does not resume twice,
+    // and a second minimise pauses again.
+    frmScript->showNormal();
+    EXPECT_EQ(player->mode(), kel::PlayerMode::Playing);
+    click(frmScript->lbMinimize);
+    EXPECT_EQ(player->mode(), kel::PlayerMode::Paused);
+    frmScript->showNormal();
+    EXPECT_EQ(player->mode(), kel::PlayerMode::Playing);
+
+    EXPECT_EQ(frmMenu->ListDelFiles, listedBefore);
+    EXPECT_EQ(frmScript->Text->toPlainText(), QStringLiteral("Ночь."));
+    EXPECT_FALSE(frmScript->Act[2]->isHidden());
+    EXPECT_TRUE(errorBoxes().isEmpty());
+}
