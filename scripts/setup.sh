@@ -11,7 +11,7 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   clang libclang-rt-14-dev
-  graphviz ccache lame
+  graphviz ccache
 )
 missing=()
 for p in "${PKGS[@]}"; do
