@@ -20,7 +20,8 @@ namespace {
 constexpr std::uint64_t kMaxPixels = 50'000'000;
 
 // A progressive picture with thousands of scans costs a full pass over the
-// coefficients per scan; real encoders write about ten.
+// coefficients per scan; real encoders write about ten. More are refused as
+// a resource limit, with libjpeg's out-of-memory number (JERR_OUT_OF_MEMORY).
 constexpr int kMaxScans = 1000;
 
 struct ErrorManager {

@@ -187,6 +187,29 @@ INSTANTIATE_TEST_SUITE_P(Jpeg, ClaimedSize, ::testing::Values(
     SizeCase{"veryWideThin", 65000, 16, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A progressive file can repeat scans without end; each costs a pass over the
+// whole picture. Real encoders write about ten; a thousand is refused.
+TEST(Jpeg, EndlessScansAreRefused)
+{
+    const std::string prog = makeJpeg(16, 16, JpegKind::Rgb, [](int x, int y) {
+        return std::vector<unsigned char>{static_cast<unsigned char>(x * 16), static_cast<unsigned char>(y * 16), 40};
+    }, true);
+    const std::size_t lastScan = prog.rfind("\xFF\xDA");
+    const std::size_t end = prog.rfind("\xFF\xD9");
+    ASSERT_LT(lastScan, end);
+    auto repeated = [&](int times) {
+        std::string out = prog.substr(0, end);
+        for (int i = 0; i < times; ++i)
+            out += prog.substr(lastScan, end - lastScan);
+        return out + "\xFF\xD9";
+    };
+    JpegPicture pic;
+    pic.loadBytes(repeated(200));
+    EXPECT_EQ(pic.decode().size(), QSize(16, 16));
+    pic.loadBytes(repeated(1200));
+    EXPECT_EQ(errorOf([&] { (void)pic.decode(); }), jpegError(JERR_OUT_OF_MEMORY));
+}
+
 TEST_F(Picture, OpenErrorPropagatesAsIs)
 {
     JpegPicture pic;
