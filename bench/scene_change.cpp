@@ -1,0 +1,192 @@
+// A scene change (hide, show with the scene's loading, and the first painting of
+// the window) against the bare libjpeg decode of the same picture. The change
+// should cost at most three times the decode.
+#include "app/Load.h"
+#include "platform/App.h"
+#include "platform/Errors.h"
+#include "platform/Jpeg.h"
+#include "scene/Script.h"
+#include "shell/Menu.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <jpeglib.h>
+#include <map>
+#include <unistd.h>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string makeJpeg(int w, int h)
+{
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &out, &size);
+    c.image_width = JDIMENSION(w);
+    c.image_height = JDIMENSION(h);
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 85, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<unsigned char> row(std::size_t(w) * 3);
+    while (c.next_scanline < c.image_height) {
+        const int y = int(c.next_scanline);
+        for (int x = 0; x < w; ++x) {
+            row[std::size_t(x) * 3 + 0] = static_cast<unsigned char>((x * 255) / w);
+            row[std::size_t(x) * 3 + 1] = static_cast<unsigned char>((y * 255) / h);
+            row[std::size_t(x) * 3 + 2] = static_cast<unsigned char>(((x ^ y) * 7) & 0xFF);
+        }
+        JSAMPROW rp = row.data();
+        jpeg_write_scanlines(&c, &rp, 1);
+    }
+    jpeg_finish_compress(&c);
+    std::string bytes(reinterpret_cast<const char*>(out), size);
+    jpeg_destroy_compress(&c);
+    std::free(out);
+    return bytes;
+}
+
+// About 2 KB of RTF in Windows-1251 escapes, with bold and coloured runs.
+std::string makeRtf()
+{
+    std::string rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset204 MS Sans Serif;}}"
+                      "{\\colortbl ;\\red255\\green255\\blue255;\\red255\\green200\\blue0;}\\viewkind4\\uc1\\pard\\f0\\fs20 ";
+    const char* word = "\\'cd\\'ee\\'f7\\'fc "; // "Ночь "
+    int n = 0;
+    while (rtf.size() < 2000) {
+        if (n % 9 == 0)
+            rtf += "\\b ";
+        if (n % 13 == 0)
+            rtf += "\\cf2 ";
+        rtf += word;
+        if (n % 9 == 4)
+            rtf += "\\b0 ";
+        if (n % 13 == 6)
+            rtf += "\\cf1 ";
+        if (n % 20 == 19)
+            rtf += "\\par\r\n";
+        ++n;
+    }
+    rtf += "\\par\r\n}";
+    return rtf;
+}
+
+void write(const std::string& path, const std::string& bytes)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+struct Game {
+    fs::path dir;
+    std::string jpeg;
+    Game()
+    {
+        dir = fs::temp_directory_path() / ("kel-bench-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        fs::current_path(dir);
+        jpeg = makeJpeg(703, 296);
+        const std::string rtf = makeRtf();
+        for (int n : {1, 2}) {
+            const std::string s = std::to_string(n);
+            write("Scripts/" + s + "-1.scrp", "act1=" + s + "\r\nact2=Go\r\n2=" + std::to_string(3 - n) + "\r\n");
+            write("Scripts/" + s + "-2.scrp", jpeg);
+            write("Scripts/" + s + "-3.scrp", rtf);
+        }
+        fs::create_directories("Temp");
+    }
+    ~Game()
+    {
+        std::error_code ec;
+        fs::current_path(fs::temp_directory_path(), ec);
+        fs::remove_all(dir, ec);
+    }
+};
+
+Game* g_game = nullptr;
+
+void BM_SceneChange(benchmark::State& state)
+{
+    int n = 1;
+    for (auto _ : state) {
+        n = 3 - n;
+        frmScript->ScriptNumber = n;
+        frmScript->NextScript->trigger();
+        QPixmap shot = frmScript->grab();
+        benchmark::DoNotOptimize(shot);
+        frmMenu->ListDelFiles.clear();
+    }
+}
+
+void BM_JpegDecode(benchmark::State& state)
+{
+    for (auto _ : state) {
+        kel::JpegPicture pic;
+        pic.loadBytes(g_game->jpeg);
+        QImage img = pic.decode();
+        benchmark::DoNotOptimize(img);
+    }
+}
+
+BENCHMARK(BM_SceneChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegDecode)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> realTime;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                realTime[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    QApplication app(argc, argv);
+    kel::initApplication();
+    kel::setErrorBoxHook([](const QString& text) { std::cerr << "error box: " << text.toStdString() << "\n"; });
+    kel::setEndHook([] { std::cerr << "the program asked to end\n"; });
+
+    Game game;
+    g_game = &game;
+    kel::createWindows({});
+    frmLoad->Timer->stop();
+    frmMenu->IniFile.setLines({"Sound=0"});
+    frmScript->ScriptNumber = 1;
+    frmMenu->RunGame->trigger();
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto change = reporter.realTime.find("BM_SceneChange");
+    const auto decode = reporter.realTime.find("BM_JpegDecode");
+    if (change != reporter.realTime.end() && decode != reporter.realTime.end() && decode->second > 0) {
+        const double ratio = change->second / decode->second;
+        std::printf("scene change / JPEG decode = %.2f (target: at most 3)\n", ratio);
+    }
+    benchmark::Shutdown();
+    kel::destroyWindows();
+    return 0;
+}
