@@ -59,6 +59,28 @@ QTextCharFormat charFormat(const rtf::Run& run)
     return f;
 }
 
+// Text layout looks for a word boundary before it breaks a word anywhere, which
+// costs time growing with the square of a word's length. No story has words this
+// long, but a stray file may: such a word gets an invisible break chance (a zero
+// width space) every so many characters. `sinceBreak` carries over between runs.
+constexpr int kLongWord = 256;
+
+QString withBreakChances(const QString& text, int& sinceBreak)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.isSpace() || c == u'-' || c.unicode() == 0x200B) {
+            sinceBreak = 0;
+        } else if (++sinceBreak > kLongWord) {
+            out.append(QChar(0x200B));
+            sinceBreak = 1;
+        }
+        out.append(c);
+    }
+    return out;
+}
+
 // CR, LF and CR LF each end a line.
 QString plainLines(const std::string& bytes)
 {
@@ -134,8 +156,9 @@ void NarrativeView::loadFromBytes(const std::string& bytes)
                 else
                     c.insertBlock(bf, QTextCharFormat());
                 first = false;
+                int sinceBreak = 0;
                 for (const rtf::Run& run : para.runs)
-                    c.insertText(run.text, charFormat(run));
+                    c.insertText(withBreakChances(run.text, sinceBreak), charFormat(run));
             }
             c.endEditBlock();
             moveCursor(QTextCursor::Start);
@@ -148,7 +171,8 @@ void NarrativeView::loadFromBytes(const std::string& bytes)
     if (bytes.find('\0') != std::string::npos)
         throw loadFailed();
     QTextCursor c(document());
-    c.insertText(plainLines(bytes), QTextCharFormat());
+    int sinceBreak = 0;
+    c.insertText(withBreakChances(plainLines(bytes), sinceBreak), QTextCharFormat());
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
 }
