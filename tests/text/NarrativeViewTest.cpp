@@ -24,12 +24,16 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace {
 
+// The text of each paragraph as the player reads it: the invisible break chances
+// the view puts into overlong words are left out.
 QStringList blockTexts(const NarrativeView& v, bool dropEmpty = false)
 {
     QStringList out;
-    for (QTextBlock b = v.document()->begin(); b.isValid(); b = b.next())
-        if (!dropEmpty || !b.text().isEmpty())
-            out << b.text();
+    for (QTextBlock b = v.document()->begin(); b.isValid(); b = b.next()) {
+        const QString t = b.text().remove(QChar(0x200B));
+        if (!dropEmpty || !t.isEmpty())
+            out << t;
+    }
     return out;
 }
 
