@@ -141,17 +141,18 @@ void BM_JpegDecode(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_SceneChange)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JpegDecode)->Unit(benchmark::kMillisecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> realTime;
+    std::map<std::string, double> realTime, cpuTime;
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                realTime[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Iteration) {
+                const std::string name = r.benchmark_name().substr(0, r.benchmark_name().find('/'));
+                realTime[name] = r.GetAdjustedRealTime();
+                cpuTime[name] = r.GetAdjustedCPUTime();
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -177,14 +178,25 @@ int main(int argc, char** argv)
     frmScript->ScriptNumber = 1;
     frmMenu->RunGame->trigger();
 
+    // CPU time is that of the whole process, so work handed to helper threads counts.
+    // KEL_BENCH_ITERATIONS=n runs each case exactly n times (for callgrind).
+    const int fixed = qEnvironmentVariableIntValue("KEL_BENCH_ITERATIONS");
+    for (auto* b : {benchmark::RegisterBenchmark("BM_SceneChange", BM_SceneChange),
+                    benchmark::RegisterBenchmark("BM_JpegDecode", BM_JpegDecode)}) {
+        b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+        if (fixed > 0)
+            b->Iterations(fixed);
+    }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto change = reporter.realTime.find("BM_SceneChange");
     const auto decode = reporter.realTime.find("BM_JpegDecode");
     if (change != reporter.realTime.end() && decode != reporter.realTime.end() && decode->second > 0) {
-        const double ratio = change->second / decode->second;
-        std::printf("scene change / JPEG decode = %.2f (target: at most 3)\n", ratio);
+        std::printf("scene change / JPEG decode, CPU time = %.2f (target: at most 3)\n",
+                    reporter.cpuTime[change->first] / reporter.cpuTime[decode->first]);
+        std::printf("scene change / JPEG decode, real time = %.2f (on an idle machine)\n",
+                    change->second / decode->second);
     }
     benchmark::Shutdown();
     kel::destroyWindows();

@@ -7,6 +7,31 @@
 
 namespace kel {
 
+namespace {
+
+// The decoder gives 24-bit RGB; painting wants 32-bit pixels. Converting once,
+// right after decoding and on this thread, keeps every later painting a plain
+// copy. (Qt's own conversion of a picture this size hands slices to its thread
+// pool and waits for them, which costs more than it saves on a busy machine.)
+QImage toScreenFormat(const QImage& rgb)
+{
+    if (rgb.format() != QImage::Format_RGB888)
+        return rgb.convertToFormat(QImage::Format_RGB32);
+    QImage out(rgb.size(), QImage::Format_RGB32);
+    if (out.isNull())
+        return rgb;
+    const int w = rgb.width();
+    for (int y = 0; y < rgb.height(); ++y) {
+        const uchar* src = rgb.constScanLine(y);
+        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x, src += 3)
+            dst[x] = 0xFF000000u | (QRgb(src[0]) << 16) | (QRgb(src[1]) << 8) | QRgb(src[2]);
+    }
+    return out;
+}
+
+} // namespace
+
 PictureView::PictureView(QWidget* parent)
     : QWidget(parent)
 {
@@ -56,7 +81,7 @@ bool PictureView::ensureDecoded()
     if (m_jpeg.empty() || !m_decoded.isNull())
         return true;
     try {
-        m_decoded = m_jpeg.decode();
+        m_decoded = toScreenFormat(m_jpeg.decode());
     } catch (...) {
         m_failed = true;
         m_decoded = QImage();
