@@ -1,6 +1,8 @@
 // Program entry: the application, its six windows, and the message loop.
+#include "app/BenchMarks.h"
 #include "app/Load.h"
 #include "platform/App.h"
+#include "shell/Menu.h"
 
 #include <QApplication>
 
@@ -12,6 +14,7 @@ int main(int argc, char** argv)
     if (!args.isEmpty())
         args.removeFirst();
     kel::createWindows(args);
+    kel::installBenchMarks(frmLoad, frmMenu);
     // The splash is the main form: the loop always starts with it on screen,
     // even after a self-restart hid it (its timer hides it again at once).
     frmLoad->show();
