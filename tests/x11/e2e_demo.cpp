@@ -1,0 +1,232 @@
+// The demo game played to its end by the real program file: the story built from
+// its source, a winning way taken from the story tool, every action clicked at its
+// place in the scene window, every item used from the inventory, the save slot
+// checked after each scene, then the final animation, the label, the credits and
+// the end of the process.
+#include "screens_xdrive.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <map>
+#include <set>
+
+using namespace kel::test;
+using namespace kel::xdrive;
+
+namespace {
+
+// Tops of Act1 … Act4 on the scene panel, which stands at 9,40 in the window.
+constexpr int kActTop[5] = {0, 352, 392, 432, 472};
+QPoint actionPoint(int k) { return {9 + 400 + 20, 40 + kActTop[k] + 8}; }
+// Centres of the five item controls in the inventory.
+const QRect kItemPlaces[6] = {
+    {}, {31, 88, 113, 121}, {183, 88, 81, 121}, {303, 96, 129, 105}, {455, 96, 137, 97}, {615, 88, 113, 121},
+};
+
+struct Step {
+    int from = 0, to = 0, item = 0;
+    QString caption;
+};
+
+// "from -> to  [item k] caption" lines of `kelstory path`.
+std::vector<Step> parsePath(const QString& text)
+{
+    std::vector<Step> out;
+    const QRegularExpression re(QStringLiteral("^(\\d+) -> (\\d+)  (?:\\[item (\\d)\\] )?(.*)$"));
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const auto m = re.match(line);
+        if (!m.hasMatch())
+            return {};
+        out.push_back({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4)});
+    }
+    return out;
+}
+
+// A scene descriptor as the story tool wrote it: name=value lines in Windows-1251.
+std::map<std::string, std::string> descriptor(const ScratchDir& dir, int n)
+{
+    std::map<std::string, std::string> out;
+    const std::string bytes = dir.read("Scripts/" + std::to_string(n) + "-1.scrp");
+    size_t at = 0;
+    while (at < bytes.size()) {
+        size_t end = bytes.find('\n', at);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string line = bytes.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos && !out.count(line.substr(0, eq)))
+            out[line.substr(0, eq)] = line.substr(eq + 1);
+        at = end + 1;
+    }
+    return out;
+}
+
+std::string slotText(int scene, const std::set<int>& held)
+{
+    std::string s = "sg20=" + std::to_string(scene) + "\r\n";
+    for (int k = 1; k <= 5; ++k)
+        s += "s" + std::to_string(k) + "=" + (held.count(k) ? "1" : "") + "\r\n";
+    return s;
+}
+
+void grantOf(const ScratchDir& dir, int scene, std::set<int>& held)
+{
+    const auto d = descriptor(dir, scene);
+    const auto it = d.find("it");
+    if (it != d.end() && it->second.size() == 1 && it->second[0] >= '1' && it->second[0] <= '5')
+        held.insert(it->second[0] - '0');
+}
+
+// Waits until the scene's staged picture was (re)written after `since`: the
+// scene window has loaded that scene.
+bool waitStaged(int scene, const QDateTime& since, int ms)
+{
+    const QString path = QStringLiteral("Temp/Picture_%1.jpg").arg(scene);
+    QElapsedTimer t;
+    t.start();
+    do {
+        const QFileInfo fi(path);
+        if (fi.exists() && fi.size() > 0 && fi.lastModified() >= since)
+            return true;
+        QThread::msleep(50);
+    } while (t.elapsed() < ms);
+    return false;
+}
+
+// The picture area of the scene window (the panel's top 296 rows).
+QImage pictureArea(const QImage& window) { return window.copy(10, 41, 703, 296); }
+
+} // namespace
+
+TEST(DemoGame, WinningWayWithAllFiveItemsToTheEnd)
+{
+    ScratchDir dir;
+    stageDemoGame();
+    if (HasFatalFailure())
+        return;
+    const auto path = parsePath(run(storyTool(), {QStringLiteral("path"), QDir::currentPath()}));
+    ASSERT_FALSE(path.empty()) << "the story tool names a winning way";
+    ASSERT_EQ(path.front().from, 1);
+    ASSERT_EQ(path.back().to, 34);
+    std::set<int> usedItems;
+    for (const Step& s : path)
+        if (s.item)
+            usedItems.insert(s.item);
+    ASSERT_EQ(usedItems.size(), 5u) << "the way uses every item";
+    // The demo folder keeps its own settings; the slot starts empty.
+    const std::string config = dir.read("Config.ini");
+    ASSERT_EQ(dir.read("Data/02_s.dat"), "sg20=1\r\n");
+
+    Program game;
+    ASSERT_TRUE(game.start());
+    const qint64 pid = game.pid();
+    ASSERT_TRUE(waitForWindow(kSplash, 5000, pid)) << "the splash comes up";
+    const auto menu = waitForWindow(kMain, 8000, pid);
+    ASSERT_TRUE(menu) << "the menu follows the splash";
+    ASSERT_TRUE(waitGone(kSplash, 3000));
+    QThread::msleep(300);
+
+    // New game, the intro, a right-click into scene 1.
+    click(*menu, 368 + 30, 272 + 12);
+    QThread::msleep(1500);
+    const QDateTime beforeScene1 = QDateTime::currentDateTime().addSecs(-1);
+    click(*menu, 300, 150, 3);
+    auto scene = waitForWindow(kMain, 5000, pid);
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(waitStaged(1, beforeScene1, 5000)) << "scene 1 is loaded";
+    QThread::msleep(600);
+    QImage previous = shot(*scene, QStringLiteral("demo-scene-01"));
+
+    std::set<int> held;
+    grantOf(dir, 1, held);
+    std::string slot = dir.read("Data/02_s.dat");
+
+    for (const Step& s : path) {
+        SCOPED_TRACE(QStringLiteral("%1 -> %2 %3").arg(s.from).arg(s.to).arg(s.caption).toStdString());
+        const QDateTime before = QDateTime::currentDateTime().addMSecs(-20);
+        if (s.item) {
+            ASSERT_TRUE(held.count(s.item)) << "the item is held before its use";
+            click(*scene, actionPoint(1).x(), actionPoint(1).y());
+            const auto items = waitForWindow(kItems, 4000, pid);
+            ASSERT_TRUE(items) << "the inventory opens";
+            QThread::msleep(300);
+            const QRect place = kItemPlaces[s.item];
+            click(*items, place.center().x(), place.center().y());
+            ASSERT_TRUE(waitGone(kItems, 4000)) << "a used item closes the inventory";
+            held.erase(s.item);
+        } else {
+            // The action whose caption and target the tool named.
+            const auto d = descriptor(dir, s.from);
+            int which = 0;
+            for (int k = 2; k <= 4; ++k) {
+                const auto cap = d.find("act" + std::to_string(k));
+                const auto target = d.find(std::to_string(k));
+                if (cap != d.end() && target != d.end() && cap->second == cp1251(s.caption.toUtf8().constData())
+                    && target->second == std::to_string(s.to))
+                    which = k;
+            }
+            ASSERT_NE(which, 0) << "the descriptor of scene " << s.from << " carries that action";
+            click(*scene, actionPoint(which).x(), actionPoint(which).y());
+        }
+        ASSERT_TRUE(waitStaged(s.to, before, 5000)) << "scene " << s.to << " is loaded";
+        grantOf(dir, s.to, held);
+        const auto now = waitForWindow(kMain, 3000, pid);
+        ASSERT_TRUE(now) << "the scene window stays up";
+        scene = now;
+        if (s.to == 34)
+            break;
+
+        // The new picture is on the screen, not the old one.
+        QThread::msleep(600);
+        const QImage img = shot(*scene, QStringLiteral("demo-step-%1").arg(s.to, 2, 10, QLatin1Char('0')));
+        EXPECT_GT(differingShare(pictureArea(img), pictureArea(previous)), 0.05)
+            << "the picture changed on the screen";
+        // The scene's own picture fills the area (the demo pictures have its size).
+        const QImage staged = QImage(QStringLiteral("Temp/Picture_%1.jpg").arg(s.to)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(staged.size(), QSize(703, 296));
+        EXPECT_LT(differingShare(pictureArea(img), staged), 0.02) << "scene " << s.to << "'s picture is shown";
+        previous = img;
+        ASSERT_EQ(visibleWindows().size(), 1u) << "only the scene window is up: " << describeWindows().toStdString();
+
+        // Saving keeps the scene and exactly the held items (scene 1 refuses to save).
+        click(*scene, 536 + 25, 8 + 8);
+        const auto box = waitForWindow(kMessage, 4000, pid);
+        ASSERT_TRUE(box) << "the save notice";
+        if (s.to != 1)
+            slot = slotText(s.to, held);
+        EXPECT_EQ(dir.read("Data/02_s.dat"), slot);
+        click(*box, 404 + 15, 144 + 14);
+        ASSERT_TRUE(waitGone(kMessage, 3000));
+    }
+    EXPECT_TRUE(held.empty()) << "every item was used on the way";
+
+    // The final scene: the figure over the picture, then the frames, then the label.
+    QThread::msleep(1200);
+    const QImage still = shot(*scene, QStringLiteral("demo-final-still"));
+    QThread::msleep(4500);
+    const QImage done = shot(*scene, QStringLiteral("demo-scene-34"));
+    // "Уррраааа!!!" blinks red and white at 408,384 on the panel.
+    const QRect label(9 + 408, 40 + 384, 195, 43);
+    EXPECT_GT(shareNear(done, label, QColor(255, 0, 0), 60) + shareNear(done, label, QColor(255, 255, 255), 60), 0.05)
+        << "the closing label is up";
+    EXPECT_GT(differingShare(still.copy(9 + 208, 40 + 104, 217, 169), done.copy(9 + 208, 40 + 104, 217, 169)), 0.05)
+        << "the figure moved on after its pause";
+
+    click(*scene, 9 + 408 + 60, 40 + 384 + 20);
+    const auto help = waitForWindow(kHelp, 4000, pid);
+    ASSERT_TRUE(help) << "the credits open";
+    EXPECT_TRUE(waitGone(kMain, 2000)) << "the scene window hides behind the credits";
+    QThread::msleep(2500);
+    shot(*help, QStringLiteral("demo-credits"));
+    EXPECT_TRUE(processAlive(pid)) << "the program waits for the credits";
+    click(*help, 3 + 218 + 15, 3 + 408 + 14);
+
+    EXPECT_TRUE(waitProcessEnd(pid, 10000)) << "the program ends when the credits close";
+    EXPECT_TRUE(game.process().waitForFinished(3000));
+    EXPECT_EQ(game.process().exitCode(), 0);
+    EXPECT_FALSE(dir.exists("Temp")) << "the staged files and their folder are gone";
+    EXPECT_EQ(dir.read("Config.ini"), config);
+    EXPECT_EQ(dir.read("Data/02_s.dat"), slot);
+}

@@ -1,0 +1,258 @@
+#pragma once
+// Driving the real program file in an X server: the demo game staged from the
+// story source into a scratch folder, the program's windows found by size,
+// mouse clicks through xdotool, and pictures of the screen.
+#include "TestSupport.h"
+
+#include <QColor>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+namespace kel::xdrive {
+
+struct Win {
+    QString id;
+    int x = 0, y = 0, w = 0, h = 0;
+    qint64 pid = 0;
+};
+
+// Window sizes the layouts fix.
+constexpr QSize kSplash(510, 201);
+constexpr QSize kMain(725, 572);     // menu and scene window
+constexpr QSize kItems(760, 300);
+constexpr QSize kMessage(842, 191);
+constexpr QSize kHelp(478, 462);
+
+inline QString run(const QString& program, const QStringList& args, int* exitCode = nullptr, int ms = 60000)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start(program, args);
+    p.waitForFinished(ms);
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+inline std::vector<Win> visibleWindows()
+{
+    std::vector<Win> out;
+    const QStringList ids = run(QStringLiteral("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), QStringLiteral("Kelvarra")})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& id : ids) {
+        Win w;
+        w.id = id.trimmed();
+        const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), w.id});
+        if (!info.contains(QStringLiteral("IsViewable")))
+            continue;
+        auto field = [&](const char* name) {
+            const QRegularExpression re(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(name)));
+            const auto m = re.match(info);
+            return m.hasMatch() ? m.captured(1).toInt() : -1;
+        };
+        w.x = field("Absolute upper-left X");
+        w.y = field("Absolute upper-left Y");
+        w.w = field("Width");
+        w.h = field("Height");
+        w.pid = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), w.id}).trimmed().toLongLong();
+        out.push_back(w);
+    }
+    return out;
+}
+
+// The first visible window of that size (of process `pid` when given).
+inline std::optional<Win> waitForWindow(QSize size, int ms, qint64 pid = 0)
+{
+    QElapsedTimer t;
+    t.start();
+    do {
+        for (const Win& win : visibleWindows())
+            if (win.w == size.width() && win.h == size.height() && (!pid || win.pid == pid))
+                return win;
+        QThread::msleep(100);
+    } while (t.elapsed() < ms);
+    return std::nullopt;
+}
+
+inline bool waitGone(QSize size, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    do {
+        bool any = false;
+        for (const Win& win : visibleWindows())
+            any = any || (win.w == size.width() && win.h == size.height());
+        if (!any)
+            return true;
+        QThread::msleep(100);
+    } while (t.elapsed() < ms);
+    return false;
+}
+
+// "WxH" of every visible program window, for messages about unexpected ones.
+inline QString describeWindows()
+{
+    QStringList parts;
+    for (const Win& w : visibleWindows())
+        parts << QStringLiteral("%1x%2 at %3,%4").arg(w.w).arg(w.h).arg(w.x).arg(w.y);
+    return parts.join(QStringLiteral(", "));
+}
+
+inline void moveTo(const Win& w, int x, int y)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(w.x + x),
+                                    QString::number(w.y + y)});
+    QThread::msleep(150);
+}
+
+inline void click(const Win& w, int x, int y, int button = 1)
+{
+    moveTo(w, x, y);
+    run(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(button)});
+    QThread::msleep(150);
+}
+
+// The whole screen, as the X server shows it.
+inline QImage grabScreen()
+{
+    const QString file = QDir::temp().absoluteFilePath(QStringLiteral("kel-xdrive-grab.png"));
+    QFile::remove(file);
+    run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
+    QImage img(file);
+    QFile::remove(file);
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+// The window's rectangle of the screen, saved under /tmp/kel-shots/<name>.png.
+inline QImage shot(const Win& w, const QString& name)
+{
+    const QImage screen = grabScreen();
+    const QImage img = screen.copy(w.x, w.y, w.w, w.h);
+    QDir().mkpath(QStringLiteral("/tmp/kel-shots"));
+    img.save(QStringLiteral("/tmp/kel-shots/%1.png").arg(name));
+    return img;
+}
+
+inline bool processAlive(qint64 pid)
+{
+    if (::kill(static_cast<pid_t>(pid), 0) != 0)
+        return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray s = stat.readAll();
+    const int close = s.lastIndexOf(')');
+    return close < 0 || s.mid(close + 2, 1) != "Z";
+}
+
+inline bool waitProcessEnd(qint64 pid, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (processAlive(pid) && t.elapsed() < ms)
+        QThread::msleep(100);
+    return !processAlive(pid);
+}
+
+// The story tool beside the test programs, or the one KEL_STORY names.
+inline QString storyTool()
+{
+    const QByteArray env = qgetenv("KEL_STORY");
+    if (!env.isEmpty())
+        return QString::fromLocal8Bit(env);
+    return QStringLiteral(KEL_BINARY_DIR "/tools/story/kelstory");
+}
+
+// Builds the demo game from the story source into the working directory and
+// puts the program file (KEL_PROGRAM) beside it. Fails the test when it cannot.
+inline void stageDemoGame()
+{
+    const QString tool = storyTool();
+    ASSERT_TRUE(QFileInfo(tool).isExecutable()) << "the story tool is built: " << tool.toStdString();
+    const QByteArray program = qgetenv("KEL_PROGRAM");
+    ASSERT_FALSE(program.isEmpty()) << "KEL_PROGRAM names the built program";
+    int rc = -1;
+    run(tool, {QStringLiteral("build"), QStringLiteral(KEL_SOURCE_DIR "/content"), QDir::currentPath()}, &rc, 300000);
+    ASSERT_EQ(rc, 0) << "kelstory build";
+    QFile::remove(QStringLiteral("Kelvarra"));
+    ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(program), QStringLiteral("Kelvarra")));
+    QFile::setPermissions(QStringLiteral("Kelvarra"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The program started in the working directory; killed at the end if still there.
+class Program {
+public:
+    Program() = default;
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program()
+    {
+        if (m_pid && processAlive(m_pid))
+            ::kill(static_cast<pid_t>(m_pid), SIGKILL);
+        m_proc.waitForFinished(3000);
+    }
+
+    bool start()
+    {
+        m_proc.setWorkingDirectory(QDir::currentPath());
+        m_proc.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_proc.start(QDir::current().absoluteFilePath(QStringLiteral("Kelvarra")), {});
+        if (!m_proc.waitForStarted(5000))
+            return false;
+        m_pid = m_proc.processId();
+        return true;
+    }
+    qint64 pid() const { return m_pid; }
+    QProcess& process() { return m_proc; }
+
+private:
+    QProcess m_proc;
+    qint64 m_pid = 0;
+};
+
+// How much of a picture differs from another of the same size (share of pixels
+// whose colour moved by more than `tolerance` in any channel).
+inline double differingShare(const QImage& a, const QImage& b, int tolerance = 24)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1.0;
+    qint64 differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor ca = a.pixelColor(x, y), cb = b.pixelColor(x, y);
+            if (std::abs(ca.red() - cb.red()) > tolerance || std::abs(ca.green() - cb.green()) > tolerance
+                || std::abs(ca.blue() - cb.blue()) > tolerance)
+                ++differ;
+        }
+    return double(differ) / (double(a.width()) * a.height());
+}
+
+// Share of the pixels in `r` that are close to `c`.
+inline double shareNear(const QImage& img, const QRect& r, const QColor& c, int tolerance = 40)
+{
+    qint64 n = 0, total = 0;
+    const QRect rr = r.intersected(img.rect());
+    for (int y = rr.top(); y <= rr.bottom(); ++y)
+        for (int x = rr.left(); x <= rr.right(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            ++total;
+            if (std::abs(p.red() - c.red()) <= tolerance && std::abs(p.green() - c.green()) <= tolerance
+                && std::abs(p.blue() - c.blue()) <= tolerance)
+                ++n;
+        }
+    return total ? double(n) / double(total) : 0.0;
+}
+
+} // namespace kel::xdrive
