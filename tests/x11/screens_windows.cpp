@@ -117,7 +117,7 @@ TEST(Screens, EveryWindowOfTheDemoGame)
     QThread::msleep(6000);
     const QImage helpImg = shot(*help, QStringLiteral("help"));
     // After a few seconds the first credit lines stand in the lower part of the viewport.
-    expectText(helpImg, QRect(10, 11 + 200, 457, 177), Qt::white, "the credits");
+    EXPECT_GT(shareNear(helpImg, QRect(10, 11 + 200, 457, 177), Qt::white, 50), 0.004) << "the credits are seen";
     EXPECT_LT(shareNear(helpImg, QRect(10, 11, 457, 100), Qt::white, 50), 0.001) << "the sheet has not yet reached the top";
     expectText(helpImg, QRect(3 + 218, 3 + 408, 34, 29), Qt::white, "\"Ok\"");
     click(*help, 3 + 218 + 15, 3 + 408 + 14);
