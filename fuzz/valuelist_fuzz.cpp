@@ -166,10 +166,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    // The same bytes through a real file. One scratch file per process, in memory
-    // where the system has such a folder (a save flushes the file to its disk).
+    // The same bytes through a real file. One scratch file per process, in TMPDIR
+    // or else in memory where the system has such a folder (a save flushes the file
+    // to its disk). A run that ends by a finding leaves the file behind.
     static const std::string path = [] {
-        std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        const char* tmpdir = std::getenv("TMPDIR");
+        std::string base = tmpdir && *tmpdir ? tmpdir : access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
         std::string name = base + "/kel-valuelist-fuzz-XXXXXX";
         std::vector<char> tmpl(name.begin(), name.end());
         tmpl.push_back('\0');

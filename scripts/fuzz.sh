@@ -28,7 +28,12 @@ for n in "${NAMES[@]}"; do TARGETS+=("${n}_fuzz"); done
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DKEL_FUZZ=ON -DKEL_TESTS=OFF -DKEL_BENCH=OFF >/dev/null
 cmake --build "$BUILD" --target "${TARGETS[@]}" -j"$JOBS"
 
-SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/kel-fuzz.XXXXXX")
+# Scratch space in memory where there is such a folder: targets that write files
+# (TMPDIR points into it) stay fast and leave nothing behind.
+SCRATCH_BASE=${TMPDIR:-/tmp}
+[[ -d /dev/shm && -w /dev/shm ]] && SCRATCH_BASE=/dev/shm
+SCRATCH=$(mktemp -d "$SCRATCH_BASE/kel-fuzz.XXXXXX")
+export TMPDIR=$SCRATCH
 trap 'rm -rf "$SCRATCH"' EXIT
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
