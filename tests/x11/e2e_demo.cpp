@@ -98,6 +98,24 @@ bool waitStaged(int scene, const QDateTime& since, int ms)
 // The picture area of the scene window (the panel's top 296 rows).
 QImage pictureArea(const QImage& window) { return window.copy(10, 41, 703, 296); }
 
+// The scene window pictured once scene n's own picture fills its picture area
+// (the demo pictures have that area's size); the picture is drawn at the
+// window's next painting, so this waits for it a while.
+QImage shotOfScene(const Win& scene, int n, const QString& name)
+{
+    const QImage staged = QImage(QStringLiteral("Temp/Picture_%1.jpg").arg(n)).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(staged.size(), QSize(703, 296)) << "scene " << n << "'s staged picture";
+    QImage img;
+    QElapsedTimer t;
+    t.start();
+    do {
+        QThread::msleep(300);
+        img = shot(scene, name);
+    } while (differingShare(pictureArea(img), staged) >= 0.02 && t.elapsed() < 5000);
+    EXPECT_LT(differingShare(pictureArea(img), staged), 0.02) << "scene " << n << "'s picture is shown";
+    return img;
+}
+
 } // namespace
 
 TEST(DemoGame, WinningWayWithAllFiveItemsToTheEnd)
@@ -136,8 +154,7 @@ TEST(DemoGame, WinningWayWithAllFiveItemsToTheEnd)
     auto scene = waitForWindow(kMain, 5000, pid);
     ASSERT_TRUE(scene);
     ASSERT_TRUE(waitStaged(1, beforeScene1, 5000)) << "scene 1 is loaded";
-    QThread::msleep(600);
-    QImage previous = shot(*scene, QStringLiteral("demo-scene-01"));
+    QImage previous = shotOfScene(*scene, 1, QStringLiteral("demo-scene-01"));
 
     std::set<int> held;
     grantOf(dir, 1, held);
@@ -179,14 +196,9 @@ TEST(DemoGame, WinningWayWithAllFiveItemsToTheEnd)
             break;
 
         // The new picture is on the screen, not the old one.
-        QThread::msleep(600);
-        const QImage img = shot(*scene, QStringLiteral("demo-step-%1").arg(s.to, 2, 10, QLatin1Char('0')));
+        const QImage img = shotOfScene(*scene, s.to, QStringLiteral("demo-step-%1").arg(s.to, 2, 10, QLatin1Char('0')));
         EXPECT_GT(differingShare(pictureArea(img), pictureArea(previous)), 0.05)
             << "the picture changed on the screen";
-        // The scene's own picture fills the area (the demo pictures have its size).
-        const QImage staged = QImage(QStringLiteral("Temp/Picture_%1.jpg").arg(s.to)).convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(staged.size(), QSize(703, 296));
-        EXPECT_LT(differingShare(pictureArea(img), staged), 0.02) << "scene " << s.to << "'s picture is shown";
         previous = img;
         ASSERT_EQ(visibleWindows().size(), 1u) << "only the scene window is up: " << describeWindows().toStdString();
 
