@@ -1,0 +1,177 @@
+// Peak resident memory over a whole playthrough of the demo game, in one process:
+// the splash with the menu music, the menu, a new game, every scene of the
+// shortest winning way (scene sounds on; actions and item uses as a player makes
+// them, each scene painted), the final scene's animation and a few seconds of
+// the credits. Offscreen platform; SDL's dummy output unless SDL_AUDIODRIVER
+// says otherwise. Reads VmHWM from /proc/self/status. Target: under 80 MB.
+// The way is asked of the story tool ("kelstory path") on a copy of the staged game.
+#include "app/Load.h"
+#include "platform/App.h"
+#include "platform/Errors.h"
+#include "scene/Items.h"
+#include "scene/Script.h"
+#include "shell/Menu.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A field of /proc/self/status in kB ("VmHWM", "VmRSS"); -1 when absent.
+long statusKb(const char* field)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(in, line))
+        if (line.compare(0, key.size(), key) == 0)
+            return std::stol(line.substr(key.size()));
+    return -1;
+}
+
+fs::path g_dir;   // the private copy of the game folder
+
+double mb(long kb) { return double(kb) / 1024.0; }
+
+// Runs the event loop for the given time, or until the condition holds.
+bool pump(int ms, const std::function<bool()>& until = {})
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        if (until && until())
+            return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ::usleep(2000);
+    }
+    return until && until();
+}
+
+struct Step {
+    int from = 0, to = 0, item = 0;
+};
+
+std::vector<Step> winningWay(const QString& gameDir)
+{
+    QProcess p;
+    p.start(QStringLiteral(KEL_BINARY_DIR "/tools/story/kelstory"), {QStringLiteral("path"), gameDir});
+    p.waitForFinished(60000);
+    std::vector<Step> way;
+    static const QRegularExpression re(QStringLiteral("^(\\d+) -> (\\d+)\\s+(?:\\[item (\\d)\\])?"));
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+        const auto m = re.match(line);
+        if (m.hasMatch())
+            way.push_back({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()});
+    }
+    return way;
+}
+
+void report(const char* when)
+{
+    std::printf("%-34s VmRSS %6.1f MB, VmHWM %6.1f MB\n", when, mb(statusKb("VmRSS")), mb(statusKb("VmHWM")));
+    std::fflush(stdout);
+}
+
+[[noreturn]] void finish(int errors)
+{
+    report("end of the playthrough:");
+    const double peak = mb(statusKb("VmHWM"));
+    std::printf("peak resident memory over the playthrough = %.1f MB (target: under 80)\n", peak);
+    if (errors)
+        std::printf("%d error boxes were shown: the playthrough did not go as planned\n", errors);
+    std::fflush(stdout);
+    // The windows and the player stay as they are: the process ends here, as the
+    // game's own exit does.
+    std::error_code ec;
+    fs::current_path(fs::temp_directory_path(), ec);
+    fs::remove_all(g_dir, ec);
+    ::_exit(errors ? 1 : 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+
+    const fs::path game = fs::path(KEL_BINARY_DIR) / "game";
+    if (!fs::exists(game / "Kelvarra")) {
+        std::fprintf(stderr, "no staged game in %s: build the stage_game target first\n", game.c_str());
+        return 1;
+    }
+    const fs::path dir = fs::temp_directory_path() / ("kel-memory-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(game, dir, fs::copy_options::recursive);
+    fs::current_path(dir);
+    g_dir = dir;
+    std::ofstream("Config.ini", std::ios::binary) << "Sound=1\r\nShowLnk=1\r\n";
+
+    QApplication app(argc, argv);
+    kel::initApplication();
+    static int errors = 0;
+    kel::setErrorBoxHook([](const QString& text) {
+        ++errors;
+        std::fprintf(stderr, "error box: %s\n", text.toUtf8().constData());
+    });
+    kel::setEndHook([] { std::fprintf(stderr, "the exit routine ended the program\n"); });
+
+    const std::vector<Step> way = winningWay(QString::fromStdString(dir.string()));
+    if (way.empty() || way.back().to != 34) {
+        std::fprintf(stderr, "kelstory found no winning way in %s\n", dir.c_str());
+        finish(1);
+    }
+    report("before the windows:");
+
+    // The splash plays the menu music and hands over to the menu after 2.2 s.
+    kel::createWindows({});
+    frmLoad->show();
+    if (!pump(5000, [] { return frmMenu->isVisible(); })) {
+        std::fprintf(stderr, "the menu did not appear\n");
+        finish(errors + 1);
+    }
+    report("menu shown:");
+
+    // A new game, then the winning way, one player's move at a time.
+    frmScript->ScriptNumber = 1;
+    frmMenu->RunGame->trigger();
+    for (const Step& s : way) {
+        pump(250);
+        if (kel::processEnded() || frmScript->ScriptNumber != s.from) {
+            std::fprintf(stderr, "lost the way at scene %d (expected %d)\n", frmScript->ScriptNumber, s.from);
+            finish(errors + 1);
+        }
+        if (s.item) {
+            frmItems->useItem(s.item);
+        } else {
+            frmScript->ScriptNumber = s.to;
+            frmScript->NextScript->trigger();
+        }
+    }
+    report("final scene shown:");
+
+    // The final scene's animation, then its button and the credits.
+    if (!pump(30000, [] { return frmScript->lbUrra->isVisible(); })) {
+        std::fprintf(stderr, "the final scene's button did not appear\n");
+        finish(errors + 1);
+    }
+    report("final scene animated:");
+    QTimer::singleShot(5000, [] { finish(errors); });
+    QTimer::singleShot(0, [] { kel::guarded([] { frmScript->urraClick(); }); });
+    pump(60000, [] { return kel::processEnded(); });
+    finish(errors);
+}
