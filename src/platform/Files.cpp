@@ -156,6 +156,15 @@ bool copyFile(const std::string& from, const std::string& to)
         fs::remove(tmp, ec);
         return false;
     }
+    // The old copy is unlinked before the new one takes its name: whoever still
+    // reads it keeps reading it, and on file systems that flush a file renamed over
+    // another (ext4) the copy does not start a write to disk.
+#ifndef _WIN32
+    if (::unlink(to.c_str()) != 0 && errno != ENOENT) {
+        fs::remove(tmp, ec);
+        return false;
+    }
+#endif
     fs::rename(tmp, to, ec);
     if (ec) {
         fs::remove(tmp, ec);

@@ -97,12 +97,20 @@ struct Decoder {
 
     // Chooses RGB output (CMYK pictures come out as CMYK and are converted by
     // hand, libjpeg has no CMYK to RGB conversion) and starts decoding.
-    int start()
+    // With forScreen, pictures that are not CMYK come out as opaque 32-bit pixels
+    // in QImage::Format_RGB32's byte order, where the library can do that.
+    int start(bool forScreen = false)
     {
         if (setjmp(err.jump))
             return code();
         const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
         cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+#ifdef JCS_ALPHA_EXTENSIONS
+        if (forScreen && !cmyk)
+            cinfo.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+#else
+        (void)forScreen;
+#endif
         cinfo.scale_num = 1;
         cinfo.scale_denom = 1;
         jpeg_start_decompress(&cinfo);
@@ -177,16 +185,28 @@ bool JpegPicture::empty() const { return !m_loaded; }
 int JpegPicture::width() const { return m_width; }
 int JpegPicture::height() const { return m_height; }
 
-QImage JpegPicture::decode() const
+QImage JpegPicture::decode() const { return decodeAs(false); }
+
+QImage JpegPicture::decodeForScreen() const
+{
+    QImage image = decodeAs(true);
+    if (!image.isNull() && image.format() != QImage::Format_RGB32)
+        image.convertTo(QImage::Format_RGB32);   // CMYK, or a library without 32-bit output
+    return image;
+}
+
+QImage JpegPicture::decodeAs(bool forScreen) const
 {
     if (!m_loaded)
         return {};
     Decoder d;
     if (int code = d.readHeader(bytesOf(m_bytes), m_bytes.size()))
         throw Error(errorText(code));
-    if (int code = d.start())
+    if (int code = d.start(forScreen))
         throw Error(errorText(code));
-    QImage image(int(d.cinfo.output_width), int(d.cinfo.output_height), QImage::Format_RGB888);
+    const bool wide = d.cinfo.out_color_space != JCS_RGB && d.cinfo.out_color_space != JCS_CMYK;
+    QImage image(int(d.cinfo.output_width), int(d.cinfo.output_height),
+                 wide ? QImage::Format_RGB32 : QImage::Format_RGB888);
     if (image.isNull())
         throw Error(errorText(JERR_OUT_OF_MEMORY));
     if (int code = d.readRows(image.bits(), std::size_t(image.bytesPerLine())))

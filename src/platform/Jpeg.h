@@ -19,9 +19,13 @@ public:
     int height() const;
     // Decodes at full size to 24-bit RGB; throws "JPEG error #%d".
     QImage decode() const;
+    // The same pixels as 32-bit opaque pixels (QImage::Format_RGB32), the form
+    // painting copies fastest; libjpeg writes them directly where it can.
+    QImage decodeForScreen() const;
     void clear();
 
 private:
+    QImage decodeAs(bool forScreen) const;
     std::string m_bytes;
     bool m_loaded = false;
     int m_width = 0;

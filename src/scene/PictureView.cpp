@@ -4,33 +4,9 @@
 
 #include <QMetaObject>
 #include <QPainter>
+#include <QRegion>
 
 namespace kel {
-
-namespace {
-
-// The decoder gives 24-bit RGB; painting wants 32-bit pixels. Converting once,
-// right after decoding and on this thread, keeps every later painting a plain
-// copy. (Qt's own conversion of a picture this size hands slices to its thread
-// pool and waits for them, which costs more than it saves on a busy machine.)
-QImage toScreenFormat(const QImage& rgb)
-{
-    if (rgb.format() != QImage::Format_RGB888)
-        return rgb.convertToFormat(QImage::Format_RGB32);
-    QImage out(rgb.size(), QImage::Format_RGB32);
-    if (out.isNull())
-        return rgb;
-    const int w = rgb.width();
-    for (int y = 0; y < rgb.height(); ++y) {
-        const uchar* src = rgb.constScanLine(y);
-        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < w; ++x, src += 3)
-            dst[x] = 0xFF000000u | (QRgb(src[0]) << 16) | (QRgb(src[1]) << 8) | QRgb(src[2]);
-    }
-    return out;
-}
-
-} // namespace
 
 PictureView::PictureView(QWidget* parent)
     : QWidget(parent)
@@ -81,7 +57,9 @@ bool PictureView::ensureDecoded()
     if (m_jpeg.empty() || !m_decoded.isNull())
         return true;
     try {
-        m_decoded = toScreenFormat(m_jpeg.decode());
+        // 32-bit pixels straight from the decoder: every painting is then a plain
+        // copy, with no conversion (which Qt would hand to its thread pool).
+        m_decoded = m_jpeg.decodeForScreen();
     } catch (...) {
         m_failed = true;
         m_decoded = QImage();
@@ -127,11 +105,17 @@ void PictureView::paintEvent(QPaintEvent*)
 {
     guarded([&] {
         QPainter p(this);
-        if (!m_transparent)
-            p.fillRect(rect(), Qt::black);
-        if (m_jpeg.empty() || !ensureDecoded())
-            return;
-        const QRect target = fitRect(m_decoded.size(), size());
+        const bool picture = !m_jpeg.empty() && ensureDecoded();
+        const QRect target = picture ? fitRect(m_decoded.size(), size()) : QRect();
+        // Black where the picture does not cover the control: a picture that fills
+        // it is not painted over a black fill first (a large fill is costly).
+        if (!m_transparent) {
+            if (target.isEmpty())
+                p.fillRect(rect(), Qt::black);
+            else
+                for (const QRect& r : QRegion(rect()).subtracted(target))
+                    p.fillRect(r, Qt::black);
+        }
         if (target.isEmpty())
             return;
         if (target.size() == m_decoded.size())
