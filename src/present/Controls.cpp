@@ -19,25 +19,29 @@ KLabel::KLabel(const QString& text, QWidget* parent)
     setMouseTracking(true);
 }
 
+ClickTracker::Click ClickTracker::release(Qt::MouseButton button, bool inside)
+{
+    const bool wasPressed = m_pressed == button;
+    m_pressed = Qt::NoButton;
+    if (!inside || !wasPressed)
+        return Click::None;
+    if (button == Qt::LeftButton)
+        return Click::Left;
+    if (button == Qt::RightButton)
+        return Click::Right;
+    return Click::None;
+}
+
 void KLabel::mousePressEvent(QMouseEvent* e)
 {
-    m_pressed = e->button();
     const auto b = e->button();
+    m_clicks.press(b);
     guarded([&] { emit pressed(b); });
 }
 
 void KLabel::mouseReleaseEvent(QMouseEvent* e)
 {
-    const auto b = e->button();
-    const bool inside = rect().contains(e->position().toPoint());
-    const bool wasPressed = m_pressed == b;
-    m_pressed = Qt::NoButton;
-    if (!inside || !wasPressed)
-        return;
-    if (b == Qt::LeftButton)
-        guarded([&] { emit clicked(); });
-    else if (b == Qt::RightButton)
-        guarded([&] { emit rightClicked(); });
+    emitClick(m_clicks, this, e);
 }
 
 void KLabel::mouseMoveEvent(QMouseEvent*)

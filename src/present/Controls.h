@@ -2,11 +2,31 @@
 // Small controls shared by the windows: a label that reports clicks, presses,
 // pointer movement and leaving; a timer with an integer tag; a raised one-pixel
 // bevel frame.
+#include "platform/Errors.h"
+
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
 namespace kel {
+
+// Turns presses and releases into clicks: a click is the release, inside the
+// control, of the button that was pressed on it.
+class ClickTracker {
+public:
+    enum class Click { None, Left, Right };
+    void press(Qt::MouseButton button) { m_pressed = button; }
+    Click release(Qt::MouseButton button, bool inside);
+
+private:
+    Qt::MouseButton m_pressed = Qt::NoButton;
+};
+
+// Emits the control's clicked() or rightClicked() for a release that completes
+// a click. Runs inside the guard, as every handler does.
+template <class Control>
+void emitClick(ClickTracker& clicks, Control* control, QMouseEvent* e);
 
 // A text label. clicked(): left button pressed and released over it.
 // rightClicked(): right button released over it (the context-menu request).
@@ -31,7 +51,7 @@ protected:
     void leaveEvent(QEvent* e) override;
 
 private:
-    Qt::MouseButton m_pressed = Qt::NoButton;
+    ClickTracker m_clicks;
 };
 
 // A timer whose integer tag carries an animation's step.
@@ -52,5 +72,20 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
 };
+
+template <class Control>
+void emitClick(ClickTracker& clicks, Control* control, QMouseEvent* e)
+{
+    switch (clicks.release(e->button(), control->rect().contains(e->position().toPoint()))) {
+    case ClickTracker::Click::Left:
+        guarded([&] { emit control->clicked(); });
+        break;
+    case ClickTracker::Click::Right:
+        guarded([&] { emit control->rightClicked(); });
+        break;
+    case ClickTracker::Click::None:
+        break;
+    }
+}
 
 } // namespace kel

@@ -115,23 +115,14 @@ void KeyedImage::paintEvent(QPaintEvent*)
 
 void KeyedImage::mousePressEvent(QMouseEvent* e)
 {
-    m_pressed = e->button();
     const auto b = e->button();
+    m_clicks.press(b);
     guarded([&] { emit pressed(b); });
 }
 
 void KeyedImage::mouseReleaseEvent(QMouseEvent* e)
 {
-    const auto b = e->button();
-    const bool inside = rect().contains(e->position().toPoint());
-    const bool wasPressed = m_pressed == b;
-    m_pressed = Qt::NoButton;
-    if (!inside || !wasPressed)
-        return;
-    if (b == Qt::LeftButton)
-        guarded([&] { emit clicked(); });
-    else if (b == Qt::RightButton)
-        guarded([&] { emit rightClicked(); });
+    emitClick(m_clicks, this, e);
 }
 
 void KeyedImage::mouseMoveEvent(QMouseEvent*)

@@ -2,6 +2,8 @@
 // An image control with keyed transparency: pixels of its bitmap's bottom-left
 // colour are left out when it paints, and what lies beneath shows through. The
 // key is taken afresh after every change of the bitmap.
+#include "present/Controls.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -45,7 +47,7 @@ private:
     bool m_maskValid = false;
     bool m_transparent = true;
     Fit m_fit = Fit::TopLeft;
-    Qt::MouseButton m_pressed = Qt::NoButton;
+    ClickTracker m_clicks;
 };
 
 } // namespace kel
