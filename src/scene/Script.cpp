@@ -285,6 +285,10 @@ TfrmScript::TfrmScript(QWidget* parent)
         setPalette(pal);
     }
     setFixedSize(imFon->width(), imFon->height());
+    // The background picture covers the whole window: its black fill beneath
+    // would never be seen, so showing a scene does not paint it.
+    if (!background.isNull() && !testAttribute(Qt::WA_TranslucentBackground))
+        setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TfrmScript::fatalEnd()
