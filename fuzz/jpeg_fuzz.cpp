@@ -21,6 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (pic.empty())
         std::abort();
+    // Headers that claim large pictures make each run decode megabytes of grey and
+    // slow the search to a crawl; their limits are covered by the unit tests.
+    if (std::int64_t(pic.width()) * pic.height() > (1 << 20))
+        return 0;
     try {
         const QImage img = pic.decode();
         if (img.format() != QImage::Format_RGB888 || img.width() != pic.width() || img.height() != pic.height())
