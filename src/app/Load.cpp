@@ -4,6 +4,7 @@
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/GameFiles.h"
 #include "present/Hover.h"
 #include "present/Shape.h"
 #include "scene/Items.h"
@@ -14,6 +15,8 @@
 
 #include <QCloseEvent>
 #include <QShowEvent>
+
+using namespace kel::gamefiles;
 
 TfrmLoad* frmLoad = nullptr;
 
@@ -48,10 +51,10 @@ TfrmLoad::TfrmLoad(const QStringList& args, QWidget* parent)
     connect(Timer, &QTimer::timeout, this, [this] { kel::guarded([&] { timerTick(); }); });
 
     kel::guarded([&] {
-        kel::files::makeDir("Temp");
-        if (kel::files::fileExists("Data/01_s.dat")) {
-            kel::files::copyFile("Data/01_s.dat", "Temp/MainMusic.mid");
-            Player->FileName = "Temp/MainMusic.mid";
+        kel::files::makeDir(kTempDir);
+        if (kel::files::fileExists(kMenuMusicSource)) {
+            kel::files::copyFile(kMenuMusicSource, kMainMusic);
+            Player->FileName = kMainMusic;
             Player->Open();
             Player->Play();
         }
@@ -70,9 +73,9 @@ void TfrmLoad::timerTick()
 {
     Timer->stop();
 
-    if (kel::files::fileExists("Config.ini")) {
+    if (kel::files::fileExists(kConfig)) {
         try {
-            frmMenu->IniFile.LoadFile("Config.ini");
+            frmMenu->IniFile.LoadFile(kConfig);
         } catch (const kel::Error& e) {
             // A settings file that is there but cannot be read: say why, then
             // end the program rather than stay on the splash for ever.
@@ -94,10 +97,10 @@ void TfrmLoad::timerTick()
         frmMenu->setSoundOffState();
         Player->Stop();
     }
-    if (kel::files::fileExists("Data/03_s.dat"))
-        kel::files::copyFile("Data/03_s.dat", "Temp/GangstersParadise.mp3");
-    if (kel::files::fileExists("Data/04_s.dat")) {
-        kel::files::copyFile("Data/04_s.dat", "Temp/Intro.mp3");
+    if (kel::files::fileExists(kCreditsMusicSource))
+        kel::files::copyFile(kCreditsMusicSource, kCreditsMusic);
+    if (kel::files::fileExists(kIntroMusicSource)) {
+        kel::files::copyFile(kIntroMusicSource, kIntroMusic);
     } else {
         frmScript->FileNotExists->trigger();
         return;

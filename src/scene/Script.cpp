@@ -7,6 +7,7 @@
 #include "platform/Cp1251.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/GameFiles.h"
 #include "present/Drag.h"
 #include "present/Hover.h"
 #include "present/KeyedImage.h"
@@ -405,7 +406,7 @@ void TfrmScript::saveGame()
     slot.StoreValue("sg20", kel::IntegerToText(ScriptNumber));
     for (int k = 1; k <= 5; ++k)
         slot.StoreValue("s" + std::to_string(k), frmItems->held(k) ? "1" : "");
-    slot.SaveFile("Data/02_s.dat");
+    slot.SaveFile(kel::gamefiles::kSaveSlot);
     TfrmMessage::setLine(frmMessage->Msg2,
                          QString(62, QLatin1Char(' ')) + QStringLiteral("Игра успешно сохранена."));
     frmMessage->showModal();

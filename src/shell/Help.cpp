@@ -5,6 +5,7 @@
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/GameFiles.h"
 #include "present/Hover.h"
 #include "shell/Menu.h"
 
@@ -21,7 +22,7 @@ TfrmHelp* frmHelp = nullptr;
 
 namespace {
 
-constexpr const char* kCreditsMusic = "Temp/GangstersParadise.mp3";
+using kel::gamefiles::kCreditsMusic;
 
 void paintBlack(QWidget* w)
 {

@@ -6,6 +6,7 @@
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/GameFiles.h"
 #include "present/Drag.h"
 #include "present/Hover.h"
 #include "present/KeyedImage.h"
@@ -31,11 +32,7 @@ TfrmMenu* frmMenu = nullptr;
 
 namespace {
 
-constexpr const char* kMainMusic = "Temp/MainMusic.mid";
-constexpr const char* kCreditsMusic = "Temp/GangstersParadise.mp3";
-constexpr const char* kIntroMusic = "Temp/Intro.mp3";
-constexpr const char* kConfig = "Config.ini";
-constexpr const char* kSaveSlot = "Data/02_s.dat";
+using namespace kel::gamefiles;
 
 QWidget* blackPanel(QWidget* parent, int x, int y, int w, int h)
 {
@@ -391,8 +388,8 @@ void TfrmMenu::appTerm()
         if (!path.empty() && kel::files::fileExists(path))
             kel::files::removeFile(path);
     }
-    if (kel::files::dirExists("Temp"))
-        kel::files::removeEmptyDir("Temp");
+    if (kel::files::dirExists(kTempDir))
+        kel::files::removeEmptyDir(kTempDir);
     if (AppTerm->data().toInt() == 1) {
         const QString program = QDir::current().absoluteFilePath(QString::fromLatin1(kel::kProgramFile));
         if (m_restartHook)
