@@ -16,6 +16,8 @@
 #include <fstream>
 #include <iostream>
 #include <jpeglib.h>
+
+#include "../tests/common/JpegMaker.h"
 #include <map>
 #include <unistd.h>
 #include <string>
@@ -27,36 +29,11 @@ namespace {
 
 std::string makeJpeg(int w, int h)
 {
-    jpeg_compress_struct c{};
-    jpeg_error_mgr err{};
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = JDIMENSION(w);
-    c.image_height = JDIMENSION(h);
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 85, TRUE);
-    jpeg_start_compress(&c, TRUE);
-    std::vector<unsigned char> row(std::size_t(w) * 3);
-    while (c.next_scanline < c.image_height) {
-        const int y = int(c.next_scanline);
-        for (int x = 0; x < w; ++x) {
-            row[std::size_t(x) * 3 + 0] = static_cast<unsigned char>((x * 255) / w);
-            row[std::size_t(x) * 3 + 1] = static_cast<unsigned char>((y * 255) / h);
-            row[std::size_t(x) * 3 + 2] = static_cast<unsigned char>(((x ^ y) * 7) & 0xFF);
-        }
-        JSAMPROW rp = row.data();
-        jpeg_write_scanlines(&c, &rp, 1);
-    }
-    jpeg_finish_compress(&c);
-    std::string bytes(reinterpret_cast<const char*>(out), size);
-    jpeg_destroy_compress(&c);
-    std::free(out);
-    return bytes;
+    return kel::test::makeJpeg(w, h, kel::test::JpegKind::Rgb, [=](int x, int y) {
+        return std::vector<unsigned char>{static_cast<unsigned char>((x * 255) / w),
+                                          static_cast<unsigned char>((y * 255) / h),
+                                          static_cast<unsigned char>(((x ^ y) * 7) & 0xFF)};
+    }, false, 85);
 }
 
 // About 2 KB of RTF in Windows-1251 escapes, with bold and coloured runs.

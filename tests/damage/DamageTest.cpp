@@ -5,7 +5,7 @@
 // their bytes.
 #include "TestSupport.h"
 
-#include "../picture/JpegMaker.h"
+#include "JpegMaker.h"
 #include "app/Load.h"
 #include "data/ValueList.h"
 #include "platform/App.h"

@@ -16,40 +16,17 @@
 #include <filesystem>
 #include <jpeglib.h>
 
+#include "JpegMaker.h"
+
 namespace scenetest {
 
 std::string makeJpeg(int width, int height, unsigned char r, unsigned char g, unsigned char b)
 {
-    jpeg_compress_struct c{};
-    jpeg_error_mgr err{};
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long outSize = 0;
-    jpeg_mem_dest(&c, &out, &outSize);
-    c.image_width = JDIMENSION(width);
-    c.image_height = JDIMENSION(height);
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 95, TRUE);
-    jpeg_start_compress(&c, TRUE);
-    std::vector<unsigned char> row(std::size_t(width) * 3);
-    while (c.next_scanline < c.image_height) {
-        const bool band = c.next_scanline >= c.image_height / 3 && c.next_scanline < 2 * c.image_height / 3;
-        for (int x = 0; x < width; ++x) {
-            row[std::size_t(x) * 3 + 0] = band ? 255 : r;
-            row[std::size_t(x) * 3 + 1] = band ? 255 : g;
-            row[std::size_t(x) * 3 + 2] = band ? 255 : b;
-        }
-        JSAMPROW rp = row.data();
-        jpeg_write_scanlines(&c, &rp, 1);
-    }
-    jpeg_finish_compress(&c);
-    std::string bytes(reinterpret_cast<const char*>(out), outSize);
-    jpeg_destroy_compress(&c);
-    std::free(out);
-    return bytes;
+    // A solid colour with a white band across the middle third.
+    return kel::test::makeJpeg(width, height, kel::test::JpegKind::Rgb, [=](int, int y) {
+        const bool band = y >= height / 3 && y < 2 * height / 3;
+        return band ? std::vector<unsigned char>{255, 255, 255} : std::vector<unsigned char>{r, g, b};
+    });
 }
 
 namespace {
