@@ -1,5 +1,6 @@
 #include "data/Convert.h"
 
+#include "platform/Ascii.h"
 #include "platform/Cp1251.h"
 #include "platform/Errors.h"
 
@@ -13,16 +14,6 @@ namespace {
     throw Error(QStringLiteral("'%1' is not a valid integer value").arg(fromCp1251(text)));
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 } // namespace
 
 std::int32_t TextToInteger(std::string_view text)
@@ -49,7 +40,7 @@ std::int32_t TextToInteger(std::string_view text)
         std::uint32_t v = 0;
         int significant = 0;
         for (; i < text.size(); ++i) {
-            const int d = hexDigit(text[i]);
+            const int d = hexDigitValue(text[i]);
             if (d < 0)
                 notAnInteger(text);
             if (significant > 0 || d != 0)

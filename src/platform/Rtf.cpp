@@ -1,5 +1,6 @@
 #include "platform/Rtf.h"
 
+#include "platform/Ascii.h"
 #include "platform/Cp1251.h"
 
 #include <QHash>
@@ -116,17 +117,6 @@ const std::unordered_map<std::string_view, WordInfo>& words()
     return table;
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -233,8 +223,8 @@ private:
         case '\'': {
             int v = -1;
             if (m_pos + 1 < m_in.size()) {
-                const int hi = hexValue(m_in[m_pos]);
-                const int lo = hexValue(m_in[m_pos + 1]);
+                const int hi = hexDigitValue(m_in[m_pos]);
+                const int lo = hexDigitValue(m_in[m_pos + 1]);
                 if (hi >= 0 && lo >= 0) {
                     v = hi * 16 + lo;
                     m_pos += 2;
