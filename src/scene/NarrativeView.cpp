@@ -1,106 +1,14 @@
 #include "scene/NarrativeView.h"
 
-#include "platform/App.h"
-#include "platform/Cp1251.h"
-#include "platform/Errors.h"
-#include "platform/Files.h"
-#include "platform/Rtf.h"
+#include "present/NarrativeDocument.h"
 
 #include <QPalette>
 #include <QScrollBar>
-#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <filesystem>
-#include <fstream>
 
 namespace kel {
-
-namespace {
-
-// Larger narratives are refused outright: no story page comes near this, and a
-// stray huge file must fail at once instead of stalling the scene.
-constexpr std::size_t kMaxNarrativeBytes = 4u * 1024u * 1024u;
-
-Error loadFailed() { return Error(QStringLiteral("Failed to Load Stream")); }
-
-Qt::Alignment qtAlign(rtf::Align a)
-{
-    switch (a) {
-    case rtf::Align::Centre: return Qt::AlignHCenter;
-    case rtf::Align::Right: return Qt::AlignRight;
-    case rtf::Align::Justify: return Qt::AlignJustify;
-    case rtf::Align::Left: break;
-    }
-    return Qt::AlignLeft;
-}
-
-QTextCharFormat charFormat(const rtf::Run& run)
-{
-    QTextCharFormat f;
-    if (run.bold)
-        f.setFontWeight(QFont::Bold);
-    if (run.italic)
-        f.setFontItalic(true);
-    if (run.underline)
-        f.setFontUnderline(true);
-    if (run.pointSize > 0) {
-        // Points shown at 96 pixels per inch.
-        const int px = std::max(1, qRound(run.pointSize * 96.0 / 72.0));
-        f.setProperty(QTextFormat::FontPixelSize, px);
-    }
-    if (!run.font.isEmpty())
-        f.setFontFamilies(QStringList{run.font});
-    // A run without a colour carries no foreground: it is drawn in the view's
-    // text colour, so a later change of that colour reaches it too.
-    if (run.colour)
-        f.setForeground(*run.colour);
-    return f;
-}
-
-// Text layout looks for a word boundary before it breaks a word anywhere, which
-// costs time growing with the square of a word's length. No story has words this
-// long, but a stray file may: such a word gets an invisible break chance (a zero
-// width space) every so many characters. `sinceBreak` carries over between runs.
-constexpr int kLongWord = 256;
-
-QString withBreakChances(const QString& text, int& sinceBreak)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.isSpace() || c == u'-' || c.unicode() == 0x200B) {
-            sinceBreak = 0;
-        } else if (++sinceBreak > kLongWord) {
-            out.append(QChar(0x200B));
-            sinceBreak = 1;
-        }
-        out.append(c);
-    }
-    return out;
-}
-
-// CR, LF and CR LF each end a line.
-QString plainLines(const std::string& bytes)
-{
-    const QString text = fromCp1251(bytes);
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r') {
-            out.append(u'\n');
-            if (i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-        } else {
-            out.append(c);
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 NarrativeView::NarrativeView(QWidget* parent)
     : QTextEdit(parent)
@@ -113,7 +21,7 @@ NarrativeView::NarrativeView(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    setFont(gameFont("MS Sans Serif", 13));
+    setFont(narrativeFont());
     QPalette p = palette();
     p.setColor(QPalette::Base, Qt::black);
     p.setColor(QPalette::Window, Qt::black);
@@ -124,55 +32,20 @@ NarrativeView::NarrativeView(QWidget* parent)
 
 void NarrativeView::loadFromFile(const std::string& path)
 {
-    // Whatever happens, the earlier narrative does not stay. A huge file is refused
-    // before it is read; one that cannot be opened fails with the open error.
     clearText();
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) {
-        const auto size = std::filesystem::file_size(path, ec);
-        if (!ec && size > kMaxNarrativeBytes && std::ifstream(path, std::ios::binary).is_open())
-            throw loadFailed();
-    }
-    loadFromBytes(files::readFile(path));
+    loadNarrative(*document(), path);
+    toStart();
 }
 
 void NarrativeView::loadFromBytes(const std::string& bytes)
 {
     clearText();
-    if (bytes.size() > kMaxNarrativeBytes)
-        throw loadFailed();
+    buildNarrative(*document(), bytes);
+    toStart();
+}
 
-    if (rtf::looksLikeRtf(bytes)) {
-        rtf::Document doc;
-        if (rtf::parse(bytes, doc)) {
-            QTextCursor c(document());
-            c.beginEditBlock();
-            bool first = true;
-            for (const rtf::Paragraph& para : doc.paragraphs) {
-                QTextBlockFormat bf;
-                bf.setAlignment(qtAlign(para.align));
-                if (first)
-                    c.setBlockFormat(bf);
-                else
-                    c.insertBlock(bf, QTextCharFormat());
-                first = false;
-                int sinceBreak = 0;
-                for (const rtf::Run& run : para.runs)
-                    c.insertText(withBreakChances(run.text, sinceBreak), charFormat(run));
-            }
-            c.endEditBlock();
-            moveCursor(QTextCursor::Start);
-            verticalScrollBar()->setValue(0);
-            return;
-        }
-    }
-
-    // Plain text: anything but binary data.
-    if (bytes.find('\0') != std::string::npos)
-        throw loadFailed();
-    QTextCursor c(document());
-    int sinceBreak = 0;
-    c.insertText(withBreakChances(plainLines(bytes), sinceBreak), QTextCharFormat());
+void NarrativeView::toStart()
+{
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The read-only narrative view: RTF through the program's own reader, or plain
-// text (CR, LF and CR LF each one line break) in white "MS Sans Serif" 13.
+// The read-only narrative view of the scene window; what it shows is built by
+// present/NarrativeDocument.h.
 #include <QColor>
 #include <QTextEdit>
 #include <string>
@@ -20,6 +20,9 @@ public:
     // The colour of runs that carry none (white; yellow in the final scene).
     void setDefaultColour(const QColor& c);
     QColor defaultColour() const;
+
+private:
+    void toStart();
 };
 
 } // namespace kel

@@ -1,0 +1,29 @@
+#pragma once
+// A folder the program can play in, made from a game folder that may be
+// read-only (an installed game, or an author's game folder that must not be
+// touched). Used by the installed launcher for the player's own folder and by
+// the story tool's "play".
+#include <filesystem>
+#include <string>
+
+namespace kel {
+
+// Makes `player` (and its parent folders) if needed, then brings it up to date
+// with `source`:
+//  - every file of `source` except Config.ini and Data/02_s.dat is a symbolic
+//    link to the file in `source`, in the same relative place (Scripts/, Data/,
+//    ...: the folders themselves are real folders); files new in `source` are
+//    linked, and links in `player` that point into `source` at a file that is
+//    gone are removed;
+//  - Config.ini and Data/02_s.dat are the player's own files: copied from
+//    `source` only when missing in `player`, never overwritten;
+//  - the program file `program` is linked as the fixed program file name, so
+//    the return to the menu finds it by that name in `player`.
+// Temp/ and any other file of the player's own are left alone. Returns an empty
+// string on success, otherwise one line naming the path that failed and the
+// system's reason.
+std::string makePlayFolder(const std::filesystem::path& source,
+                           const std::filesystem::path& player,
+                           const std::filesystem::path& program);
+
+} // namespace kel

@@ -1,0 +1,160 @@
+#include "present/NarrativeDocument.h"
+
+#include "platform/App.h"
+#include "platform/Cp1251.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "platform/Rtf.h"
+
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <filesystem>
+#include <fstream>
+
+namespace kel {
+
+namespace {
+
+// Larger narratives are refused outright: no story page comes near this, and a
+// stray huge file must fail at once instead of stalling the scene.
+constexpr std::size_t kMaxNarrativeBytes = 4u * 1024u * 1024u;
+
+Error loadFailed() { return Error(QStringLiteral("Failed to Load Stream")); }
+
+Qt::Alignment qtAlign(rtf::Align a)
+{
+    switch (a) {
+    case rtf::Align::Centre: return Qt::AlignHCenter;
+    case rtf::Align::Right: return Qt::AlignRight;
+    case rtf::Align::Justify: return Qt::AlignJustify;
+    case rtf::Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+QTextCharFormat charFormat(const rtf::Run& run)
+{
+    QTextCharFormat f;
+    if (run.bold)
+        f.setFontWeight(QFont::Bold);
+    if (run.italic)
+        f.setFontItalic(true);
+    if (run.underline)
+        f.setFontUnderline(true);
+    if (run.pointSize > 0) {
+        // Points shown at 96 pixels per inch.
+        const int px = std::max(1, qRound(run.pointSize * 96.0 / 72.0));
+        f.setProperty(QTextFormat::FontPixelSize, px);
+    }
+    if (!run.font.isEmpty())
+        f.setFontFamilies(QStringList{run.font});
+    // A run without a colour carries no foreground: it is drawn in the view's
+    // text colour, so a later change of that colour reaches it too.
+    if (run.colour)
+        f.setForeground(*run.colour);
+    return f;
+}
+
+// Text layout looks for a word boundary before it breaks a word anywhere, which
+// costs time growing with the square of a word's length. No story has words this
+// long, but a stray file may: such a word gets an invisible break chance (a zero
+// width space) every so many characters. `sinceBreak` carries over between runs.
+constexpr int kLongWord = 256;
+
+QString withBreakChances(const QString& text, int& sinceBreak)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.isSpace() || c == u'-' || c.unicode() == 0x200B) {
+            sinceBreak = 0;
+        } else if (++sinceBreak > kLongWord) {
+            out.append(QChar(0x200B));
+            sinceBreak = 1;
+        }
+        out.append(c);
+    }
+    return out;
+}
+
+// CR, LF and CR LF each end a line.
+QString plainLines(const std::string& bytes)
+{
+    const QString text = fromCp1251(bytes);
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r') {
+            out.append(u'\n');
+            if (i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QFont narrativeFont()
+{
+    return gameFont("MS Sans Serif", 13);
+}
+
+void loadNarrative(QTextDocument& doc, const std::string& path)
+{
+    // Whatever happens, the earlier narrative does not stay. A huge file is refused
+    // before it is read; one that cannot be opened fails with the open error.
+    doc.clear();
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) {
+        const auto size = std::filesystem::file_size(path, ec);
+        if (!ec && size > kMaxNarrativeBytes && std::ifstream(path, std::ios::binary).is_open())
+            throw loadFailed();
+    }
+    buildNarrative(doc, files::readFile(path));
+}
+
+void buildNarrative(QTextDocument& doc, const std::string& bytes)
+{
+    doc.clear();
+    doc.setDefaultFont(narrativeFont());
+    if (bytes.size() > kMaxNarrativeBytes)
+        throw loadFailed();
+
+    if (rtf::looksLikeRtf(bytes)) {
+        rtf::Document parsed;
+        if (rtf::parse(bytes, parsed)) {
+            QTextCursor c(&doc);
+            c.beginEditBlock();
+            bool first = true;
+            for (const rtf::Paragraph& para : parsed.paragraphs) {
+                QTextBlockFormat bf;
+                bf.setAlignment(qtAlign(para.align));
+                if (first)
+                    c.setBlockFormat(bf);
+                else
+                    c.insertBlock(bf, QTextCharFormat());
+                first = false;
+                int sinceBreak = 0;
+                for (const rtf::Run& run : para.runs)
+                    c.insertText(withBreakChances(run.text, sinceBreak), charFormat(run));
+            }
+            c.endEditBlock();
+            return;
+        }
+    }
+
+    // Plain text: anything but binary data.
+    if (bytes.find('\0') != std::string::npos)
+        throw loadFailed();
+    QTextCursor c(&doc);
+    int sinceBreak = 0;
+    c.insertText(withBreakChances(plainLines(bytes), sinceBreak), QTextCharFormat());
+}
+
+} // namespace kel
