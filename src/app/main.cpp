@@ -1,6 +1,8 @@
 // Program entry: the application, its six windows, and the message loop.
 #include "app/BenchMarks.h"
 #include "app/Load.h"
+#include "audio/Player.h"
+#include "platform/GameFiles.h"
 #include "platform/App.h"
 #include "shell/Menu.h"
 
@@ -8,6 +10,8 @@
 
 int main(int argc, char** argv)
 {
+    // The synthesizer loads beside the start-up, beginning with the menu music.
+    kel::startAudioLoader(kel::gamefiles::kMenuMusicSource);
     QApplication app(argc, argv);
     kel::initApplication();
     QStringList args = QApplication::arguments();
