@@ -322,7 +322,7 @@ void TfrmScript::loadScene()
     }
     for (int k = 2; k <= 4; ++k) {
         const std::string caption = ScriptFile.ValueOf("act" + std::to_string(k));
-        Act[k]->setText(kel::fromCp1251(caption));
+        if (const QString text = kel::fromCp1251(caption); text != Act[k]->text()) Act[k]->setText(text);
         Act[k]->adjustSize();
         if (!caption.empty())
             Act[k]->show();
