@@ -6,6 +6,8 @@
 // says otherwise. Reads VmHWM from /proc/self/status. Target: under 80 MB.
 // The way is asked of the story tool ("kelstory path") on a copy of the staged game.
 #include "app/Load.h"
+#include "audio/Player.h"
+#include "platform/GameFiles.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "scene/Items.h"
@@ -88,7 +90,7 @@ void report(const char* when)
 {
     report("end of the playthrough:");
     const double peak = mb(statusKb("VmHWM"));
-    std::printf("peak resident memory over the playthrough = %.1f MB (target: under 80)\n", peak);
+    std::printf("peak resident memory over the playthrough = %.1f MB (target: under 60, aim 50)\n", peak);
     if (errors)
         std::printf("%d error boxes were shown: the playthrough did not go as planned\n", errors);
     std::fflush(stdout);
@@ -121,6 +123,8 @@ int main(int argc, char** argv)
     g_dir = dir;
     std::ofstream("Config.ini", std::ios::binary) << "Sound=1\r\nShowLnk=1\r\n";
 
+    // As the program's main: the synthesizer loads beside the start-up.
+    kel::startAudioLoader(kel::gamefiles::kMenuMusicSource);
     QApplication app(argc, argv);
     kel::initApplication();
     static int errors = 0;
