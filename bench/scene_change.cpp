@@ -6,6 +6,7 @@
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "platform/Jpeg.h"
+#include "scene/PictureView.h"
 #include "scene/Script.h"
 #include "shell/Menu.h"
 

@@ -41,7 +41,7 @@ run memory "$BUILD/bench/bench_memory"
 kill "$SAMPLER" 2>/dev/null || true
 
 # figure <file> <sed expression printing the value>
-figure() { sed -n "$2" "$OUT/$1.txt" | head -n1; }
+figure() { sed 's/\x1b\[[0-9;]*m//g' "$OUT/$1.txt" | sed -n "$2" | head -n1; }
 
 startup=$(figure startup 's/^start-up \/ minimal window = \([0-9.]*\).*/\1/p')
 menu=$(figure startup 's/^run_from_game, menu painted: *\([0-9.]*\) ms.*/\1/p')

@@ -26,6 +26,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#endif
 
 namespace kel {
 
@@ -275,6 +279,12 @@ void loaderMain(std::string firstTrack)
         l.outputError = error;
     }
     l.changed.notify_all();
+
+#ifdef __linux__
+    // The output's own thread is made by now and keeps its priority; the loads
+    // give way to the user interface when the processor is busy.
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 10);
+#endif
 
     if (open && !firstTrack.empty()) {
         auto job = std::make_shared<MidiLoad>();
