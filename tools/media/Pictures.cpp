@@ -696,8 +696,10 @@ void harpsichord(Ctx& c, double x, double base, double s, QColor col)
     cs.lineTo(x, base - 78 * s);
     cs.closeSubpath();
     c.p.drawPath(cs);
+    c.p.setBrush(QColor(150, 112, 54).darker(col.lightness() < 30 ? 200 : 100));
     c.p.drawPath(poly({{x + 2 * s, base - 78 * s}, {x + 40 * s, base - 78 * s}, {x + 96 * s, base - 130 * s},
-                       {x + 90 * s, base - 134 * s}}));   // the lid, propped open
+                       {x + 90 * s, base - 134 * s}}));   // the lid, propped open, painted inside
+    c.p.setBrush(col);
     c.p.setPen(QPen(col, 2 * s));
     c.p.drawLine(QPointF(x + 60 * s, base - 78 * s), QPointF(x + 70 * s, base - 112 * s));
     c.p.setPen(Qt::NoPen);
@@ -773,7 +775,7 @@ std::map<QString, Draw> motifs()
             const double s = 0.5 + i * 0.42, base = 214 + i * 24;
             const double leftEdge = 332 - (base - 206) * 122.0 / 90.0, rightEdge = 372 + (base - 206) * 122.0 / 90.0;
             const double w = 74 * s, h = 44 * s;
-            const QColor tone = QColor(46, 40, 36).darker(100 + i * 14);
+            const QColor tone = QColor(70, 58, 48).darker(100 + i * 16);
             house(c, leftEdge - w - 8 * s, base, w, h, tone, Shutters::Closed, i % 2 == 1);
             house(c, rightEdge + 8 * s, base, w, h, tone.darker(105), Shutters::Closed, i != 1);
             if (i == 2) {   // the tavern's sign on its bracket
@@ -790,7 +792,7 @@ std::map<QString, Draw> motifs()
                 c.p.restore();
             }
         }
-        haze(c, 250, 22, 50);
+        haze(c, 236, 16, 34);
     };
     m["room"] = [](Ctx& c) {
         woodWall(c, QRectF(0, 0, W, 220), QColor(70, 46, 28));
@@ -846,45 +848,60 @@ std::map<QString, Draw> motifs()
     // from the branches, the raven on a dry bough, a warm light between the
     // trunks, the path running down on the right into the swamp's fog.
     m["forest"] = [](Ctx& c) {
-        sky(c, QColor(26, 36, 46), QColor(46, 62, 68), QColor(70, 84, 84), 0);
+        sky(c, QColor(22, 32, 42), QColor(46, 60, 66), QColor(64, 76, 76), 0);
+        // The far firs, then the forest floor, then two nearer rows in mist.
         for (int layer = 0; layer < 3; ++layer) {
-            const QColor col = QColor(38, 52, 54).darker(110 + layer * 45);
+            const QColor col = QColor(40, 54, 56).darker(115 + layer * 50);
             for (int i = 0; i < 9; ++i)
                 firTree(c, c.r(-20, W + 20), 226 + layer * 22, c.r(190, 300), col);
-            haze(c, 200 + layer * 20, 30, 40, QColor(120, 140, 140));
+            if (layer == 0) {
+                QLinearGradient g(0, 222, 0, H);
+                g.setColorAt(0, QColor(30, 38, 36));
+                g.setColorAt(1, QColor(12, 16, 14));
+                c.p.fillRect(QRectF(0, 222, W, H - 222), g);
+            }
+            haze(c, 206 + layer * 22, 26, 36, QColor(120, 140, 140));
         }
-        // Moonlight falling between the crowns.
+        // Moonlight falling between the crowns, soft-edged.
         for (int i = 0; i < 3; ++i) {
-            const double x = 230 + i * 150;
-            QLinearGradient g(x, 0, x + 80, H);
-            g.setColorAt(0, QColor(200, 220, 230, 50));
-            g.setColorAt(1, QColor(200, 220, 230, 0));
-            c.p.setBrush(g);
-            c.p.drawPath(poly({{x, 0}, {x + 26, 0}, {x + 110, H}, {x + 60, H}}));
+            const double x = 250 + i * 150;
+            for (int k = 0; k < 4; ++k) {
+                const double spread = 6 + k * 10;
+                QLinearGradient g(0, 0, 0, H);
+                g.setColorAt(0, QColor(200, 220, 230, 14));
+                g.setColorAt(1, QColor(200, 220, 230, 0));
+                c.p.setBrush(g);
+                c.p.drawPath(poly({{x - spread, 0}, {x + spread, 0}, {x + 80 + spread * 2, H}, {x + 80 - spread * 2, H}}));
+            }
         }
-        c.p.fillRect(QRectF(0, 250, W, 46), QColor(18, 22, 20));
         c.p.setBrush(QColor(56, 50, 40));
         c.p.drawPath(poly({{270, H}, {380, H}, {420, 256}, {400, 252}}));
         c.p.drawPath(poly({{400, 258}, {420, 252}, {W, 276}, {W, 292}}));
-        haze(c, 274, 18, 90, QColor(150, 170, 170));
+        haze(c, 278, 18, 90, QColor(150, 170, 170));
         // Warm light from a window between the trunks.
         glow(c, QPointF(486, 214), 50, QColor(255, 190, 90, 150));
         c.p.fillRect(QRectF(480, 208, 12, 10), QColor(255, 220, 140));
-        // The near trunk and its dry bough with the raven.
+        // A break in the crowns behind the dry bough, where the raven sits.
+        glow(c, QPointF(200, 92), 90, QColor(150, 170, 178, 90));
         c.p.setBrush(QColor(10, 12, 12));
         c.p.drawPath(poly({{60, H}, {96, H}, {88, 0}, {70, 0}}));
         c.p.setPen(QPen(QColor(10, 12, 12), 6, Qt::SolidLine, Qt::RoundCap));
-        c.p.drawLine(QPointF(86, 120), QPointF(250, 104));
+        c.p.drawLine(QPointF(86, 124), QPointF(270, 106));
         c.p.setPen(QPen(QColor(10, 12, 12), 3, Qt::SolidLine, Qt::RoundCap));
-        c.p.drawLine(QPointF(200, 108), QPointF(236, 84));
-        c.p.drawLine(QPointF(150, 112), QPointF(170, 136));
-        c.p.setPen(QPen(QColor(150, 156, 140, 150), 1.5));
-        for (int i = 0; i < 14; ++i) {
-            const double x = c.r(96, 240), y = 118 - (x - 86) * 0.1;
-            c.p.drawLine(QPointF(x, y), QPointF(x + c.r(-3, 3), y + c.r(10, 30)));
+        c.p.drawLine(QPointF(236, 110), QPointF(276, 82));
+        c.p.drawLine(QPointF(150, 118), QPointF(172, 142));
+        // Grey beards of moss hanging from it.
+        for (int i = 0; i < 16; ++i) {
+            const double x = c.r(96, 250), y = 124 - (x - 86) * 0.098;
+            QPainterPath moss(QPointF(x, y));
+            const double len = c.r(10, 26);
+            moss.cubicTo(x + 3, y + len * 0.3, x - 3, y + len * 0.6, x + c.r(-2, 2), y + len);
+            c.p.setPen(QPen(QColor(110, 120, 104, 120), 1.2));
+            c.p.setBrush(Qt::NoBrush);
+            c.p.drawPath(moss);
         }
         c.p.setPen(Qt::NoPen);
-        raven(c, 212, 92, 34, QColor(4, 4, 6));
+        raven(c, 196, 94, 50, QColor(4, 4, 6));
     };
     // The church on its rise: the dome leans, the doors are tied across with
     // ropes under a wax seal; the fence and the crooked crosses behind.
@@ -1188,7 +1205,7 @@ std::map<QString, Draw> motifs()
             const QPainterPath outer = section(cx, cy, 980 * s, 340 * s);
             const double sn = s * 0.68, cxn = 352 + 10 * (1 - sn), cyn = 150 - 28 * (1 - sn);
             const QPainterPath inner = section(cxn, cyn, 980 * sn, 340 * sn);
-            const QColor stone = QColor(78, 66, 54).darker(100 + i * 38);
+            const QColor stone = QColor(66, 56, 46).darker(100 + i * 40);
             c.p.setPen(Qt::NoPen);
             c.p.setBrush(stone);
             c.p.drawPath(outer);
@@ -1202,6 +1219,25 @@ std::map<QString, Draw> motifs()
         glow(c, QPointF(362, 124), 30, QColor(0, 0, 0, 200));
         // Light from the lamp in your hand, low on the left.
         glow(c, QPointF(120, 250), 260, QColor(255, 170, 80, 70));
+        // The rock just overhead: the vault comes down so low that you stoop.
+        QPainterPath lintel;
+        lintel.moveTo(-10, -10);
+        lintel.lineTo(W + 10, -10);
+        lintel.lineTo(W + 10, 70);
+        for (int i = 20; i >= 0; --i)
+            lintel.lineTo(i * W / 20.0 + c.r(-8, 8), 40 + 26 * std::pow((i - 10) / 10.0, 2) + c.r(-7, 7));
+        lintel.closeSubpath();
+        c.p.setPen(Qt::NoPen);
+        c.p.setBrush(QColor(34, 28, 24));
+        c.p.drawPath(lintel);
+        c.p.save();
+        c.p.setClipPath(lintel);
+        stones(c, 60, QRectF(0, 0, W, 90), QColor(40, 34, 28), 14, 30);
+        c.p.restore();
+        c.p.setPen(QPen(QColor(150, 110, 70, 120), 1.5));
+        c.p.setBrush(Qt::NoBrush);
+        c.p.drawPath(lintel);
+        c.p.setPen(Qt::NoPen);
         // Scratches on the left wall, as if by fingernails.
         c.p.setPen(QPen(QColor(150, 130, 110, 160), 1.5));
         for (int k = 0; k < 2; ++k)
@@ -1382,8 +1418,9 @@ std::map<QString, Draw> motifs()
             c.p.setBrush(skin);
             c.p.drawEllipse(QPointF(cx, hy), hr, hr * 1.25);
             if (i == 1) {   // tall fur hat and a long beard
-                c.p.setBrush(QColor(50, 34, 26));
+                c.p.setBrush(QColor(104, 80, 58));
                 c.p.drawRect(QRectF(cx - hr * 1.1, hy - hr * 2.8, hr * 2.2, hr * 1.8));
+                c.p.setBrush(QColor(84, 66, 50));
                 c.p.drawPath(poly({{cx - hr * 0.9, hy + hr * 0.4}, {cx + hr * 0.9, hy + hr * 0.4}, {cx, hy + hr * 2.6}}));
             }
             if (i == 2) {   // helmet with a nose guard and a plume
@@ -1461,7 +1498,8 @@ std::map<QString, Draw> motifs()
         candle(c, 470, 250, 30);
         glow(c, QPointF(352, 150), 120, QColor(255, 200, 190, 40));
         count(c, 352, 272, 200, CountPose::Standing);
-        harpsichord(c, 540, 268, 1.0, QColor(34, 22, 16));
+        glow(c, QPointF(600, 190), 90, QColor(255, 180, 90, 50));
+        harpsichord(c, 530, 268, 1.15, QColor(72, 44, 26));
     };
     // The count brought to his knees: white steam, his cape spread on the
     // floor, the chains under the throne creeping out.
@@ -1585,37 +1623,74 @@ std::map<QString, Draw> motifs()
     // stones still falling, and the wolves coming to sit round at the bottom.
     m["cliff"] = [](Ctx& c) {
         sky(c, QColor(8, 10, 26), QColor(26, 28, 50), QColor(40, 40, 60), 80, 0.3);
+        art::phasedMoon(c.p, QPointF(380, 26), 9, 0.7, 200, 3.0);
+        // The castle wall on the brink, black against the sky.
         c.p.setPen(Qt::NoPen);
-        c.p.setBrush(QColor(30, 28, 34));
-        c.p.drawPath(poly({{0, 0}, {230, 0}, {300, 60}, {260, 160}, {160, H}, {0, H}}));
-        c.p.drawPath(poly({{W, 0}, {470, 0}, {420, 50}, {470, 150}, {560, H}, {W, H}}));
-        for (double x = 290; x < 440; x += 18)
-            c.p.fillRect(QRectF(x, 0, 11, 12), QColor(16, 16, 20));
-        c.p.fillRect(QRectF(280, 10, 170, 24), QColor(18, 18, 22));
-        // The scree fan.
-        const QPainterPath fan = poly({{320, 36}, {410, 36}, {600, H}, {110, H}});
-        c.p.setBrush(QColor(64, 60, 62));
+        for (double x = 286; x < 446; x += 18)
+            c.p.fillRect(QRectF(x, 34, 11, 12), QColor(14, 14, 18));
+        c.p.fillRect(QRectF(280, 44, 170, 20), QColor(14, 14, 18));
+        // The gorge's sides, their edges caught by the moon.
+        auto wobbly = [&c](std::initializer_list<QPointF> pts, double amp) {
+            QPainterPath path;
+            QPointF prev;
+            bool first = true;
+            for (const QPointF& q : pts) {
+                if (first) {
+                    path.moveTo(q);
+                } else {
+                    for (int k = 1; k <= 6; ++k) {
+                        const QPointF m = prev + (q - prev) * (k / 6.0);
+                        path.lineTo(k < 6 ? m + QPointF(c.r(-amp, amp), c.r(-amp, amp)) : m);
+                    }
+                }
+                prev = q;
+                first = false;
+            }
+            path.closeSubpath();
+            return path;
+        };
+        const QPainterPath left = wobbly({{0, 0}, {250, 0}, {296, 64}, {262, 150}, {170, H}, {0, H}}, 7);
+        const QPainterPath right = wobbly({{W, H}, {560, H}, {470, 150}, {432, 64}, {470, 0}, {W, 0}}, 7);
+        for (const QPainterPath& side : {left, right}) {
+            c.p.setBrush(QColor(34, 32, 38));
+            c.p.drawPath(side);
+            c.p.save();
+            c.p.setClipPath(side);
+            stones(c, 70, side.boundingRect(), QColor(30, 28, 34), 10, 26);
+            c.p.restore();
+            c.p.setPen(QPen(QColor(90, 96, 120, 140), 1.5));
+            c.p.setBrush(Qt::NoBrush);
+            c.p.drawPath(side);
+            c.p.setPen(Qt::NoPen);
+        }
+        // The scree pouring from the notch under the wall down to the floor.
+        const QPainterPath fan = wobbly({{336, 60}, {396, 60}, {470, 170}, {560, H}, {170, H}, {262, 170}}, 9);
+        c.p.setBrush(QColor(46, 44, 48));
         c.p.drawPath(fan);
         c.p.save();
         c.p.setClipPath(fan);
-        stones(c, 260, QRectF(100, 30, 520, 270), QColor(72, 68, 70), 3, 9);
+        QLinearGradient shade(0, 60, 0, H);
+        shade.setColorAt(0, QColor(0, 0, 0, 0));
+        shade.setColorAt(1, QColor(0, 0, 0, 90));
+        stones(c, 300, QRectF(160, 56, 410, 250), QColor(58, 56, 60), 2, 8);
+        c.p.fillRect(QRectF(160, 56, 410, 250), shade);
         c.p.restore();
-        // Stones still falling, with streaks.
-        for (int i = 0; i < 12; ++i) {
-            const QPointF s(c.r(260, 460), c.r(50, 220));
+        // Stones still falling, with streaks, and dust rising where they land.
+        for (int i = 0; i < 14; ++i) {
+            const QPointF s(c.r(280, 450), c.r(70, 240));
             const double rr = c.r(3, 8);
-            c.p.setPen(QPen(QColor(150, 150, 160, 90), 1.2));
-            c.p.drawLine(s - QPointF(c.r(-4, 4), rr * 5), s);
+            c.p.setPen(QPen(QColor(150, 150, 160, 80), 1.2));
+            c.p.drawLine(s - QPointF(c.r(-6, 6), rr * 6), s);
             c.p.setPen(Qt::NoPen);
-            c.p.setBrush(QColor(90, 86, 90));
+            c.p.setBrush(QColor(84, 80, 86));
             c.p.drawEllipse(s, rr, rr * 0.8);
         }
-        floorBand(c, 266, QColor(26, 24, 22));
-        haze(c, 270, 16, 50, QColor(150, 150, 160));
-        wolf(c, 40, 292, 90, QColor(8, 8, 10), false);
-        wolf(c, 150, 290, 56, QColor(10, 10, 12), false);
-        wolf(c, 660, 292, 96, QColor(8, 8, 10), true);
-        wolf(c, 540, 288, 54, QColor(10, 10, 12), true);
+        art::fog(c.p, QRectF(180, 240, 360, 40), QColor(140, 136, 130, 80), c.seed());
+        floorBand(c, 276, QColor(22, 20, 20));
+        wolf(c, 36, 294, 92, QColor(8, 8, 10), false);
+        wolf(c, 150, 292, 58, QColor(10, 10, 12), false);
+        wolf(c, 664, 294, 98, QColor(8, 8, 10), true);
+        wolf(c, 548, 290, 56, QColor(10, 10, 12), true);
     };
     m["dawn"] = [](Ctx& c) {
         sky(c, QColor(60, 70, 130), QColor(170, 130, 130), QColor(250, 180, 110), 0);
