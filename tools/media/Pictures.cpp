@@ -741,7 +741,7 @@ std::map<QString, Draw> motifs()
         hills(c, 176, 22, QColor(22, 24, 38), 4);
         castle(c, 468, 150, 0.62, QColor(12, 12, 18), true);
         hills(c, 216, 10, QColor(16, 18, 24), 6);
-        art::village(c.p, 170, 360, 222, 0.55, QColor(26, 26, 32), QColor(20, 20, 26), c.seed());
+        art::village(c.p, 170, 360, 222, 0.55, QColor(40, 40, 48), QColor(20, 20, 26), c.seed());
         haze(c, 224, 16, 60);
         hills(c, 250, 6, QColor(24, 22, 20), 3);
         c.p.setBrush(QColor(74, 66, 52));
@@ -759,7 +759,7 @@ std::map<QString, Draw> motifs()
     // church on its rise; chalk crosses on the doors; the tavern sign.
     m["street"] = [](Ctx& c) {
         sky(c, QColor(10, 12, 30), QColor(28, 32, 58), QColor(56, 58, 84), 140, 0.5);
-        art::phasedMoon(c.p, QPointF(96, 44), 15, 0.35, -25);
+        art::phasedMoon(c.p, QPointF(616, 42), 15, 0.35, 200);
         clouds(c, QRectF(150, 10, 500, 60), 5, QColor(110, 110, 140, 70));
         // The ground and the rise at the end of the street.
         c.p.setPen(Qt::NoPen);
@@ -818,7 +818,8 @@ std::map<QString, Draw> motifs()
         sky(c, QColor(12, 12, 30), QColor(40, 36, 64), QColor(70, 60, 80), 90, 0.45);
         glow(c, QPointF(170, 50), 120, QColor(200, 200, 220, 70));
         clouds(c, QRectF(40, 20, 300, 70), 9, QColor(150, 150, 180, 120));
-        art::village(c.p, 10, 220, 262, 0.35, QColor(24, 24, 30), QColor(20, 20, 26), c.seed());
+        art::village(c.p, 10, 230, 276, 0.5, QColor(30, 30, 38), QColor(20, 20, 26), c.seed());
+        haze(c, 268, 14, 50, QColor(150, 150, 170));
         QPainterPath rock = poly({{190, H}, {300, 170}, {430, 110}, {520, 64}, {640, 80}, {W, 120}, {W, H}});
         c.p.setPen(Qt::NoPen);
         c.p.setBrush(QColor(30, 28, 34));
@@ -842,7 +843,6 @@ std::map<QString, Draw> motifs()
         hills(c, 282, 8, QColor(14, 14, 18), 4);
         eyes(c, 330, 200, 2.5, QColor(255, 200, 60));
         eyes(c, 640, 180, 2.5, QColor(255, 200, 60));
-        wolf(c, 110, 292, 44, QColor(8, 8, 10), false);
     };
     // The forest path: tall firs in moonlit mist, shafts of light, moss hanging
     // from the branches, the raven on a dry bough, a warm light between the
@@ -1079,7 +1079,8 @@ std::map<QString, Draw> motifs()
         c.p.fillRect(QRectF(242, 200, 8, 56), QColor(34, 22, 12));
         candle(c, 160, 190, 20);
         c.p.fillRect(QRectF(200, 170, 16, 20), QColor(120, 140, 120));
-        herbalist(c, 430, 272, 180, QColor(18, 12, 10));
+        glow(c, QPointF(400, 200), 80, QColor(255, 140, 60, 50));
+        herbalist(c, 380, 272, 180, QColor(22, 14, 12), true);
     };
     // The swamp: the moon veiled by the mist high over black water, its
     // light streaked on the water, dead trees and the blue lights.
@@ -1133,11 +1134,11 @@ std::map<QString, Draw> motifs()
         for (int i = 0; i < 3; ++i)
             c.p.fillRect(QRectF(506 - i * 6, 232 + i * 6, 48 + i * 12, 6), QColor(190, 210, 230).darker(100 + i * 20));
         for (int i = 0; i < 5; ++i) {
-            c.p.setBrush(QColor(40, 32, 26));
-            c.p.drawEllipse(QPointF(c.r(40, 430), c.r(250, 290)), c.r(20, 34), c.r(5, 8));
+            c.p.setBrush(QColor(28, 24, 20));
+            c.p.drawEllipse(QPointF(c.r(40, 430), c.r(250, 290)), c.r(16, 26), c.r(4, 6));
         }
         for (int i = 0; i < 16; ++i)
-            cross(c, c.r(0, 440), c.r(232, 296), c.r(26, 62), QColor(12, 12, 14).lighter(c.ri(100, 220)), c.r(-20, 20));
+            cross(c, c.r(0, 440), c.r(232, 296), c.r(30, 66), QColor(66, 66, 72).darker(c.ri(100, 190)), c.r(-20, 20));
         art::fog(c.p, QRectF(0, 250, W, 40), QColor(170, 180, 190, 60), c.seed());
     };
     // The crypt: a low vault over stone coffins, one lid pushed aside, frost on
@@ -1306,7 +1307,7 @@ std::map<QString, Draw> motifs()
         c.p.fillRect(QRectF(290, 84, 124, 10), QColor(86, 86, 92));
         wolf(c, 318, 84, 74, QColor(100, 100, 108), false, QColor(0, 0, 0, 0));
         c.p.setBrush(QColor(170, 168, 150));
-        c.p.drawEllipse(QPointF(318 + 0.73 * 74, 84 - 0.69 * 74), 9, 9);
+        c.p.drawEllipse(QPointF(318 + 0.68 * 74, 84 - 0.69 * 74), 8, 8);
         wolf(c, 64, 300, 110, QColor(8, 8, 10), false);
         wolf(c, 640, 300, 120, QColor(6, 6, 8), true);
         wolf(c, 150, 300, 60, QColor(12, 12, 14), false);
@@ -1316,7 +1317,7 @@ std::map<QString, Draw> motifs()
     // flags, the stair up to the wall on the right.
     m["courtyard"] = [](Ctx& c) {
         sky(c, QColor(6, 8, 22), QColor(20, 24, 46), QColor(40, 44, 70), 130, 0.5);
-        art::phasedMoon(c.p, QPointF(196, 54), 20, 0.5, -160);
+        art::phasedMoon(c.p, QPointF(246, 44), 20, 0.5, -160);
         c.p.setPen(Qt::NoPen);
         const QColor stone(34, 34, 42);
         c.p.setBrush(stone);
