@@ -818,8 +818,8 @@ std::map<QString, Draw> motifs()
         sky(c, QColor(12, 12, 30), QColor(40, 36, 64), QColor(70, 60, 80), 90, 0.45);
         glow(c, QPointF(170, 50), 120, QColor(200, 200, 220, 70));
         clouds(c, QRectF(40, 20, 300, 70), 9, QColor(150, 150, 180, 120));
-        art::village(c.p, 10, 230, 276, 0.5, QColor(30, 30, 38), QColor(20, 20, 26), c.seed());
-        haze(c, 268, 14, 50, QColor(150, 150, 170));
+        art::village(c.p, 10, 240, 268, 0.5, QColor(30, 30, 38), QColor(20, 20, 26), c.seed());
+        hills(c, 270, 5, QColor(18, 18, 24), 3);
         QPainterPath rock = poly({{190, H}, {300, 170}, {430, 110}, {520, 64}, {640, 80}, {W, 120}, {W, H}});
         c.p.setPen(Qt::NoPen);
         c.p.setBrush(QColor(30, 28, 34));
@@ -929,7 +929,7 @@ std::map<QString, Draw> motifs()
         art::moon(c.p, QPointF(590, 188), 34, 3.0);
         c.p.setBrush(QColor(255, 150, 60, 60));
         c.p.drawEllipse(QPointF(590, 188), 35, 35);
-        art::village(c.p, -10, W + 10, 212, 0.8, QColor(24, 24, 30), QColor(20, 20, 26), c.seed());
+        art::village(c.p, -10, W + 10, 214, 1.15, QColor(26, 26, 32), QColor(20, 20, 26), c.seed());
         floorBand(c, 210, QColor(44, 40, 32));
         c.p.setPen(QPen(QColor(20, 18, 16), 3));
         for (int x = 0; x < W; x += 16)
@@ -1190,34 +1190,62 @@ std::map<QString, Draw> motifs()
     // The underground passage: low and wide, so one walks it bent; rough stone,
     // scratches on the walls, water dripping, rats, the way climbing ahead.
     m["tunnel"] = [](Ctx& c) {
-        c.p.fillRect(0, 0, W, H, QColor(6, 6, 6));
-        auto section = [](double cx, double cy, double w, double h) {
-            QPainterPath s;
-            s.moveTo(cx - w / 2, cy + h / 2);
-            s.lineTo(cx - w / 2, cy - h * 0.15);
-            s.quadTo(cx, cy - h * 0.85, cx + w / 2, cy - h * 0.15);
-            s.lineTo(cx + w / 2, cy + h / 2);
-            s.closeSubpath();
-            return s;
+        // The passage in perspective: near edges at the picture's edges, the far
+        // end a low, wide hole a little above the middle where the way climbs.
+        const QRectF nearR(-20, -10, W + 40, H + 20), farR(310, 112, 92, 38);
+        auto at = [&](double s) {   // s = 1 near, 0 far
+            return QRectF(farR.left() + (nearR.left() - farR.left()) * s, farR.top() + (nearR.top() - farR.top()) * s,
+                          farR.width() + (nearR.width() - farR.width()) * s,
+                          farR.height() + (nearR.height() - farR.height()) * s);
         };
-        const int slices = 9;
-        for (int i = 0; i < slices; ++i) {
-            const double s = std::pow(0.68, i), cx = 352 + 10 * (1 - s), cy = 150 - 28 * (1 - s);
-            const QPainterPath outer = section(cx, cy, 980 * s, 340 * s);
-            const double sn = s * 0.68, cxn = 352 + 10 * (1 - sn), cyn = 150 - 28 * (1 - sn);
-            const QPainterPath inner = section(cxn, cyn, 980 * sn, 340 * sn);
-            const QColor stone = QColor(66, 56, 46).darker(100 + i * 40);
-            c.p.setPen(Qt::NoPen);
-            c.p.setBrush(stone);
-            c.p.drawPath(outer);
-            // Rough blocks over the ring between this slice and the next.
+        c.p.setPen(Qt::NoPen);
+        const QPointF n0 = nearR.topLeft(), n1 = nearR.topRight(), n2 = nearR.bottomRight(), n3 = nearR.bottomLeft();
+        const QPointF f0 = farR.topLeft(), f1 = farR.topRight(), f2 = farR.bottomRight(), f3 = farR.bottomLeft();
+        c.p.setBrush(QColor(44, 38, 32));
+        c.p.drawPath(poly({n0, n1, f1, f0}));   // the vault overhead
+        c.p.setBrush(QColor(62, 52, 42));
+        c.p.drawPath(poly({n0, f0, f3, n3}));   // left wall
+        c.p.drawPath(poly({n1, f1, f2, n2}));   // right wall
+        c.p.setBrush(QColor(40, 36, 32));
+        c.p.drawPath(poly({n3, n2, f2, f3}));   // the floor, wet
+        for (const QPainterPath& face : {poly({n0, f0, f3, n3}), poly({n1, f1, f2, n2}), poly({n0, n1, f1, f0})}) {
             c.p.save();
-            c.p.setClipPath(outer.subtracted(inner));
-            stones(c, 160 - i * 14, outer.boundingRect(), stone, 16 * s, 40 * s);
+            c.p.setClipPath(face);
+            stones(c, 90, face.boundingRect(), QColor(54, 46, 38), 8, 26);
             c.p.restore();
         }
-        // The far dark where the passage climbs on.
-        glow(c, QPointF(362, 124), 30, QColor(0, 0, 0, 200));
+        // Rough courses of stone: lines running to the far end, and joints
+        // across them that crowd together with distance.
+        c.p.setPen(QPen(QColor(22, 18, 14), 2));
+        for (int k = 1; k < 5; ++k) {
+            const double t = k / 5.0;
+            c.p.drawLine(n0 + (n3 - n0) * t, f0 + (f3 - f0) * t);
+            c.p.drawLine(n1 + (n2 - n1) * t, f1 + (f2 - f1) * t);
+        }
+        for (int k = 1; k < 8; ++k) {
+            const double t = k / 8.0;
+            c.p.drawLine(n0 + (n1 - n0) * t, f0 + (f1 - f0) * t);
+            c.p.drawLine(n3 + (n2 - n3) * t, f3 + (f2 - f3) * t);
+        }
+        for (int i = 1; i < 12; ++i) {
+            const double s = std::pow(0.74, i);
+            const QRectF r = at(s);
+            c.p.setPen(QPen(QColor(22, 18, 14), std::max(0.8, 2.5 * s)));
+            c.p.drawLine(r.topLeft(), r.bottomLeft());
+            c.p.drawLine(r.topRight(), r.bottomRight());
+            c.p.drawLine(r.topLeft(), r.topRight());
+            c.p.drawLine(r.bottomLeft(), r.bottomRight());
+        }
+        c.p.setPen(Qt::NoPen);
+        // Darkness gathering towards the far end, and the black hole of it.
+        QRadialGradient dark(farR.center(), 300);
+        dark.setColorAt(0, QColor(0, 0, 0, 235));
+        dark.setColorAt(0.35, QColor(0, 0, 0, 150));
+        dark.setColorAt(1, QColor(0, 0, 0, 0));
+        c.p.setBrush(dark);
+        c.p.drawRect(QRectF(0, 0, W, H));
+        c.p.setBrush(QColor(4, 4, 4));
+        c.p.drawRoundedRect(farR, 10, 8);
         // Light from the lamp in your hand, low on the left.
         glow(c, QPointF(120, 250), 260, QColor(255, 170, 80, 70));
         // The rock just overhead: the vault comes down so low that you stoop.
@@ -1249,11 +1277,12 @@ std::map<QString, Draw> motifs()
         for (int i = 0; i < 10; ++i) {
             const QPointF d(c.r(160, 560), c.r(60, 200));
             c.p.setBrush(QColor(170, 200, 220, 170));
-            c.p.drawEllipse(d, 1.6, 2.6);
+            c.p.drawEllipse(d, 1.3, 2.4);
+            c.p.fillRect(QRectF(d.x() - 0.4, d.y() - 9, 0.8, 7), QColor(170, 200, 220, 70));
         }
         // Rats running on the floor.
         for (int i = 0; i < 3; ++i) {
-            const double x = c.r(200, 520), y = c.r(250, 280);
+            const double x = c.r(110, 330), y = c.r(250, 280);
             c.p.setBrush(QColor(24, 20, 18));
             c.p.drawEllipse(QRectF(x, y, 24, 10));
             c.p.drawEllipse(QRectF(x + 20, y + 1, 9, 7));
