@@ -422,7 +422,8 @@ enum class CountPose { Standing, Kneeling, Looming };
 // with a peak, a pale face, red eyes and lips.
 void count(Ctx& c, double x, double base, double h, CountPose pose, QColor cape = QColor(10, 6, 10))
 {
-    const QColor lining(130, 14, 24), face(226, 218, 210);
+    // Brought to his knees he ages before your eyes: a grey, sunken face.
+    const QColor lining(130, 14, 24), face = pose == CountPose::Kneeling ? QColor(150, 146, 140) : QColor(226, 218, 210);
     c.p.setPen(Qt::NoPen);
     double headY = -0.86;   // in units
     QPainterPath outer, inner;
@@ -1537,7 +1538,7 @@ std::map<QString, Draw> motifs()
         stoneWall(c, QRectF(0, 0, W, 240), QColor(50, 30, 36));
         throne(c, 352, 250, 1.0, QColor(20, 14, 14));
         floorBand(c, 250, QColor(60, 16, 20));
-        count(c, 352, 274, 190, CountPose::Kneeling);
+        count(c, 352, 280, 250, CountPose::Kneeling);
         for (int i = 0; i < 14; ++i)
             glow(c, QPointF(352 + c.r(-120, 120), c.r(80, 240)), c.r(30, 70), QColor(240, 240, 250, 60));
         c.p.setPen(QPen(QColor(110, 110, 120), 4, Qt::DotLine));
@@ -1594,13 +1595,15 @@ std::map<QString, Draw> motifs()
         c.p.drawLine(QPointF(390, 56), QPointF(398, 150));
         for (int i = 0; i < 4; ++i)
             c.p.drawLine(QPointF(320 - i * 1.5, 80 + i * 26), QPointF(392 + i * 1.5, 80 + i * 26));
+        floorBand(c, 250, QColor(30, 26, 22));
         c.p.setPen(QPen(QColor(70, 50, 30), 7, Qt::SolidLine, Qt::FlatCap));
         c.p.drawLine(QPointF(270, 284), QPointF(380, 262));   // the broken piece on the floor
+        c.p.drawLine(QPointF(296, 279), QPointF(292, 266));
+        c.p.drawLine(QPointF(336, 271), QPointF(332, 258));
         c.p.setPen(Qt::NoPen);
         c.p.setBrush(QColor(70, 50, 30));
         c.p.drawPath(poly({{310, 186}, {318, 186}, {316, 200}, {313, 192}}));
         c.p.drawPath(poly({{394, 150}, {402, 150}, {401, 166}, {398, 156}}));
-        floorBand(c, 250, QColor(30, 26, 22));
         for (int i = 0; i < 2; ++i) {
             barrel(c, 20 + i * 100, 284, 86, 110);
             barrel(c, 520 + i * 90, 284, 86, 110);
