@@ -850,6 +850,11 @@ std::map<QString, Draw> motifs()
     // trunks, the path running down on the right into the swamp's fog.
     m["forest"] = [](Ctx& c) {
         sky(c, QColor(22, 32, 42), QColor(46, 60, 66), QColor(64, 76, 76), 0);
+        // A dense wall of far firs, so no sky shows low between the trunks.
+        for (int i = 0; i < 50; ++i)
+            firTree(c, c.r(-20, W + 20), 236, c.r(100, 170), QColor(34, 46, 48));
+        c.p.fillRect(QRectF(0, 200, W, 40), QColor(34, 46, 48));
+        haze(c, 200, 40, 40, QColor(120, 140, 140));
         // The far firs, then the forest floor, then two nearer rows in mist.
         for (int layer = 0; layer < 3; ++layer) {
             const QColor col = QColor(40, 54, 56).darker(115 + layer * 50);
