@@ -9,7 +9,10 @@
 
 #include "TestSupport.h"
 #include "data/ValueList.h"
+#include "platform/App.h"
+#include "platform/Cp1251.h"
 #include "platform/Errors.h"
+#include "present/Controls.h"
 #include "present/NarrativeDocument.h"
 #include "scene/NarrativeView.h"
 
@@ -245,6 +248,40 @@ TEST(NarrativeMeasure, AgreesWithTheScenesView)
         (scrolls ? scrolled : fitted)++;
     }
     EXPECT_GT(scrolled, 0);
+    EXPECT_GT(fitted, 0);
+}
+
+// The caption warning agrees with an action label made as the scene window
+// makes it: around the width where a caption stops fitting, a caption is warned
+// of exactly when its label reaches past the panel's edge.
+TEST(CaptionMeasure, AgreesWithTheScenesActionLabel)
+{
+    kel::test::ScratchDir dir;
+    const std::string game = builtSkeleton(dir);
+    QWidget panel;
+    panel.resize(705, 521);
+    kel::KLabel label(&panel);
+    label.setFont(kel::gameFont("MS Sans Serif", 13));
+    label.setTextFormat(Qt::PlainText);
+    label.setWordWrap(false);
+    label.move(400, 352);
+
+    const QString words = QStringLiteral("Спуститься по крутой тропинке к самому берегу тёмной и холодной реки");
+    int warned = 0, fitted = 0;
+    for (int length = 30; length <= words.size(); ++length) {
+        const QString caption = words.left(length);
+        label.setText(caption);
+        label.adjustSize();
+        kel::ValueList v;
+        v.LoadFile(game + "/Scripts/3-1.scrp");
+        v.StoreValue("act2", kel::toCp1251(caption));
+        v.SaveFile(game + "/Scripts/3-1.scrp");
+        const bool warns = !storyWarnings(game).isEmpty();
+        EXPECT_EQ(warns, label.geometry().right() >= panel.width()) << caption.toStdString() << " label "
+                                                                    << label.width() << " px";
+        (warns ? warned : fitted)++;
+    }
+    EXPECT_GT(warned, 0);
     EXPECT_GT(fitted, 0);
 }
 

@@ -25,7 +25,7 @@ int usage()
                "  kelstory build <content-dir> <game-dir>   write a game folder from the story source\n"
                "  kelstory check <game-dir>                 say what is wrong in a game folder\n"
                "  kelstory map <game-dir> <out.dot>         draw scenes, actions and item uses (DOT, SVG)\n"
-               "  kelstory path <game-dir>                  print a shortest winning way\n"
+               "  kelstory path <game-dir>                  print a shortest winning way (with all five items if there is one)\n"
                "  kelstory new <dir>                        start a story: three scenes, an item, the ending, placeholder media\n"
                "  kelstory play <game-dir> --from <scene> [--items 1,3]\n"
                "                                            play from that scene (\"Загрузить игру\") with those items held\n",
@@ -107,10 +107,15 @@ int main(int argc, char** argv)
         }
         if (a[1] == u"path" && a.size() == 3) {
             const Game g = loadGame(a[2].toStdString());
-            const auto path = winningPath(g);
+            auto path = winningPath(g);
             if (!path) {
-                say(QStringLiteral("no way to scene %1 uses all five items").arg(kFinalScene));
-                return 1;
+                // A story that does not ask for all five items still has a way to show.
+                path = winningPath(g, 0);
+                if (!path) {
+                    say(QStringLiteral("no way leads to scene %1").arg(kFinalScene));
+                    return 1;
+                }
+                std::fputs("kelstory: no way to the end uses all five items; a shortest way:\n", stderr);
             }
             for (const Step& s : *path)
                 say(QStringLiteral("%1 -> %2  %3%4").arg(s.from).arg(s.to)
