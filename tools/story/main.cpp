@@ -43,11 +43,12 @@ void say(const QString& s)
 
 int main(int argc, char** argv)
 {
-    // Pictures and text measures need fonts: a window-less GUI application.
-    // "play" stays without one, so the program it starts gets the caller's
-    // display settings untouched.
-    const bool gui = argc >= 2 && std::string(argv[1]) != "play";
-    if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Drawing pictures and measuring text need fonts: a GUI application on the
+    // window-less platform, which needs no display. The other commands (and
+    // "play", whose program gets the caller's display settings untouched) do
+    // without.
+    const bool gui = argc >= 2 && (std::string(argv[1]) == "new" || std::string(argv[1]) == "check");
+    if (gui)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app;
     if (gui)
