@@ -71,6 +71,30 @@ std::string plainLines(int lines)
     return s;
 }
 
+// The code block that follows `marker` in the authors' reference.
+std::string docBlock(const std::string& doc, const std::string& marker)
+{
+    const size_t at = doc.find(marker);
+    if (at == std::string::npos)
+        return {};
+    const size_t open = doc.find("```\n", at);
+    const size_t close = doc.find("```", open + 4);
+    if (open == std::string::npos || close == std::string::npos)
+        return {};
+    return doc.substr(open + 4, close - open - 4);
+}
+
+std::string crlf(const std::string& lf)
+{
+    std::string out;
+    for (char c : lf) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
 std::string rtfWith(const std::string& body)
 {
     return "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Times New Roman;}}\\pard " + body + "\\par}";
@@ -106,6 +130,30 @@ TEST(NewStory, BuildsIntoASoundGameWithoutWarnings)
         const QImage img(QString::fromStdString(picturePath(QString::fromStdString(dir.path() + "/story"), n).toStdString()));
         EXPECT_EQ(img.size(), QSize(kPictureWidth, kPictureHeight)) << "scene " << n;
     }
+}
+
+// The worked example of the authors' reference builds into the descriptors it
+// shows, and into a sound game.
+TEST(NewStory, TheReferencesWorkedExampleBuildsAsShown)
+{
+    std::ifstream in(KEL_SOURCE_DIR "/docs/authoring.md", std::ios::binary);
+    const std::string doc(std::istreambuf_iterator<char>(in), {});
+    const std::string section = doc.substr(std::min(doc.find("## Пример"), doc.size()));
+    const std::string story = docBlock(section, "story.txt");
+    ASSERT_NE(story.find("=== 34"), std::string::npos) << "the example's story source is found";
+
+    kel::test::ScratchDir dir;
+    newStory(dir.path() + "/story");   // its media serve the example
+    dir.write("story/story.txt", story);
+    fs::copy_file(dir.path() + "/story/media/sounds/bell.mp3", dir.path() + "/story/media/sounds/wind.mp3");
+    buildGame(dir.path() + "/story", dir.path() + "/game");
+    for (const char* file : {"Scripts/1-1.scrp", "Scripts/2-1.scrp"}) {
+        const std::string shown = docBlock(section, std::string("`") + file + "`");
+        ASSERT_FALSE(shown.empty()) << file;
+        EXPECT_EQ(dir.read(std::string("game/") + file), cp1251(crlf(shown).c_str())) << file;
+    }
+    const QStringList problems = checkGame(dir.path() + "/game");
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
 }
 
 TEST(NewStory, RefusesAFolderThatIsNotEmptyAndLeavesItAlone)
