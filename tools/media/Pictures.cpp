@@ -165,7 +165,7 @@ void house(Ctx& c, double x, double base, double w, double h, QColor col, Shutte
     c.p.setBrush(col.darker(150));
     c.p.drawPath(poly({{x - w * 0.1, base - h + 1}, {x + w / 2, base - h - h * 0.7}, {x + w * 1.1, base - h + 1}}));
     window(c, QRectF(x + w * 0.14, base - h * 0.7, w * 0.2, h * 0.3), how);
-    if (w > 30 * (h / 30.0) * 0.9)
+    if (w > h * 0.9)   // a wide house has a second window
         window(c, QRectF(x + w * 0.66, base - h * 0.7, w * 0.2, h * 0.3), how == Shutters::Lit ? Shutters::Closed : how);
     // The door, with a chalk cross on it when the household marked it.
     const QRectF door(x + w * 0.42, base - h * 0.62, w * 0.16, h * 0.62);
