@@ -3,6 +3,9 @@
 # data, the menu entry, icons, AppStream metadata, licences; and a Debian
 # package of all of it (scripts/package.sh).
 include(GNUInstallDirs)
+# Installing and packaging take what is built; they do not build everything
+# (tests and benchmarks included) first.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(KEL_APP_ID "org.example.kelvarra")
 set(KEL_INSTALL_PROGRAMDIR "lib/kelvarra" CACHE STRING "Folder of the program file, below the prefix")
