@@ -19,7 +19,8 @@ namespace {
 
 constexpr int kActTop[5] = {0, 352, 392, 432, 472};
 QPoint actionPoint(int k) { return {9 + 400 + 20, 40 + kActTop[k] + 8}; }
-const QPoint kNewGame(368 + 30, 272 + 12), kLoadGame(368 + 30, 312 + 12), kSound(368 + 30, 352 + 12);
+const QPoint kNewGame(368 + 30, 272 + 12), kLoadGame(368 + 30, 312 + 12), kSound(368 + 30, 352 + 12),
+    kExit(368 + 30, 432 + 12);
 
 QString runAll(const QString& program, const QStringList& args, int* exitCode, int ms = 300000)
 {
@@ -136,6 +137,20 @@ std::optional<Win> waitForOther(QSize size, const QString& notId, int ms, qint64
     return std::nullopt;
 }
 
+// The menu of the process that the return to the menu started in place of `pid`.
+std::optional<Win> waitForRestart(qint64 pid)
+{
+    QElapsedTimer t;
+    t.start();
+    do {
+        for (const Win& w : visibleWindows())
+            if (w.w == kMain.width() && w.h == kMain.height() && w.pid != pid)
+                return w;
+        QThread::msleep(100);
+    } while (t.elapsed() < 10000);
+    return std::nullopt;
+}
+
 } // namespace
 
 TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
@@ -243,20 +258,13 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
 
         // Back to the menu: the program restarts itself by its link in the player's folder.
         click(*scene, 697 + 7, 3 + 13);
-        std::optional<Win> restarted;
-        QElapsedTimer t;
-        t.start();
-        while (!restarted && t.elapsed() < 10000) {
-            for (const Win& w : visibleWindows())
-                if (w.w == kMain.width() && w.h == kMain.height() && w.pid != pid)
-                    restarted = w;
-            QThread::msleep(100);
-        }
+        const std::optional<Win> restarted = waitForRestart(pid);
         ASSERT_TRUE(restarted) << "the restarted program's menu; windows: " << describeWindows().toStdString();
         player.track(restarted->pid);
         EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/cwd").arg(restarted->pid)).symLinkTarget(), folder);
-        ::kill(static_cast<pid_t>(restarted->pid), SIGTERM);
-        EXPECT_TRUE(waitProcessEnd(restarted->pid, 8000));
+        QThread::msleep(500);
+        click(*restarted, kExit.x(), kExit.y());
+        EXPECT_TRUE(waitProcessEnd(restarted->pid, 8000)) << "the menu's exit ends the program";
     }
 
     // The player's own files; the game's files are links into the unpacked tree.
@@ -277,12 +285,20 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
         EXPECT_TRUE(readWhole(folder + QStringLiteral("/Config.ini")).contains("Sound=0"));
         click(*menu, kLoadGame.x(), kLoadGame.y());
         const auto scene = waitForOther(kMain, menu->id, 5000, pid);
-        EXPECT_TRUE(scene) << "the saved game loads";
-        ::kill(static_cast<pid_t>(pid), SIGTERM);
-        EXPECT_TRUE(waitProcessEnd(pid, 8000));
+        ASSERT_TRUE(scene) << "the saved game loads";
+        QThread::msleep(700);
+        // "x" back to the menu, then the menu's exit.
+        click(*scene, 697 + 7, 3 + 13);
+        const std::optional<Win> restarted = waitForRestart(pid);
+        ASSERT_TRUE(restarted) << "the restarted program's menu";
+        player.track(restarted->pid);
+        QThread::msleep(500);
+        click(*restarted, kExit.x(), kExit.y());
+        EXPECT_TRUE(waitProcessEnd(restarted->pid, 8000)) << "the menu's exit ends the program";
     }
     EXPECT_TRUE(readWhole(folder + QStringLiteral("/Data/02_s.dat")).startsWith("sg20=2\r\n"));
     EXPECT_TRUE(readWhole(folder + QStringLiteral("/Config.ini")).contains("Sound=0"));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/Temp"))) << "the exit clears the scratch folder";
 
     EXPECT_EQ(snapshot(root), before) << "the unpacked tree is untouched";
 
