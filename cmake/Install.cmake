@@ -35,7 +35,12 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dist/game.stamp
   DEPENDS kelstory ${KEL_DIST_CONTENT}
   COMMENT "Building the demo game to install in ${KEL_DIST_GAME_DIR}"
   VERBATIM)
-add_custom_target(dist_game ALL DEPENDS ${CMAKE_BINARY_DIR}/dist/game.stamp)
+# Checking builds (sanitizers, fuzzing) are not installed: they leave it out of the default target.
+set(KEL_DIST_ALL ALL)
+if(KEL_SANITIZE OR KEL_FUZZ)
+  set(KEL_DIST_ALL)
+endif()
+add_custom_target(dist_game ${KEL_DIST_ALL} DEPENDS ${CMAKE_BINARY_DIR}/dist/game.stamp)
 
 install(TARGETS Kelvarra RUNTIME DESTINATION ${KEL_INSTALL_PROGRAMDIR})
 install(TARGETS kel_launcher RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
