@@ -282,7 +282,12 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
         const auto menu = waitForWindow(kMain, 15000, pid);
         ASSERT_TRUE(menu) << "the menu appears again";
         QThread::msleep(500);
-        EXPECT_TRUE(readWhole(folder + QStringLiteral("/Config.ini")).contains("Sound=0"));
+        // The program read the sound as off: the switch now turns it on, and back off.
+        click(*menu, kSound.x(), kSound.y());
+        EXPECT_TRUE(waitForFile(folder + QStringLiteral("/Config.ini"), "Sound=1", 3000))
+            << readWhole(folder + QStringLiteral("/Config.ini")).toStdString();
+        click(*menu, kSound.x(), kSound.y());
+        EXPECT_TRUE(waitForFile(folder + QStringLiteral("/Config.ini"), "Sound=0", 3000));
         click(*menu, kLoadGame.x(), kLoadGame.y());
         const auto scene = waitForOther(kMain, menu->id, 5000, pid);
         ASSERT_TRUE(scene) << "the saved game loads";
