@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 using kel::makePlayFolder;
@@ -227,6 +229,7 @@ TEST_F(PlayFolder, FolderThatCannotBeMadeIsNamedAndNothingIsLinked)
     EXPECT_EQ(get(root / "file-in-the-way"), "x");
 }
 
+#ifndef _WIN32
 TEST_F(PlayFolder, FolderWithoutWritePermissionIsAFailureNotACrash)
 {
     if (geteuid() == 0)
@@ -237,5 +240,6 @@ TEST_F(PlayFolder, FolderWithoutWritePermissionIsAFailureNotACrash)
     fs::permissions(player.parent_path(), fs::perms::owner_all);
     EXPECT_NE(failed.find(player.string()), std::string::npos) << failed;
 }
+#endif
 
 } // namespace
