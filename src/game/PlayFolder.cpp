@@ -152,8 +152,10 @@ std::string copyOwn(const fs::path& from, const fs::path& at, const fs::path& so
     return {};
 }
 
-// Makes `at` a real folder. A link of ours in its place (the game folder once
-// had a file by that name) gives way; anything else there is a failure.
+// Makes `at` a real folder. A link into the game folder in its place (the
+// game folder once had a file by that name) gives way: nothing may be written
+// through it into the game folder. The player's own link to a folder elsewhere
+// stays; anything else there is a failure.
 std::string ensureFolder(const fs::path& at, const fs::path& source)
 {
     std::error_code ec;
@@ -162,9 +164,10 @@ std::string ensureFolder(const fs::path& at, const fs::path& source)
         return {};
     if (fs::is_symlink(st)) {
         const fs::path target = fs::read_symlink(at, ec);
-        if (fs::is_directory(fs::status(at, ec)))
+        const bool ours = target.is_absolute() && within(target.lexically_normal(), source);
+        if (!ours && fs::is_directory(fs::status(at, ec)))
             return {};    // the player's own link to a folder
-        if (!target.is_absolute() || !within(target.lexically_normal(), source))
+        if (!ours)
             return describe(at, std::errc::not_a_directory);
         fs::remove(at, ec);
         if (ec)

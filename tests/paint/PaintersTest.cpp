@@ -6,6 +6,7 @@
 #include "Paint.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -24,6 +25,17 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Files below `root`, as paths relative to it.
+QStringList filesUnder(const QString& root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(root).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
 TEST(ArtworkGenerator, WritesTheBuiltInArtworkByteForByte)
 {
     QTemporaryDir out;
@@ -37,7 +49,7 @@ TEST(ArtworkGenerator, WritesTheBuiltInArtworkByteForByte)
     ASSERT_EQ(gen.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
 
-    const QStringList written = QDir(out.path()).entryList(QDir::Files);
+    const QStringList written = filesUnder(out.path());
     ASSERT_FALSE(written.isEmpty());
     for (const QString& name : written) {
         SCOPED_TRACE(name.toStdString());
@@ -46,8 +58,9 @@ TEST(ArtworkGenerator, WritesTheBuiltInArtworkByteForByte)
         EXPECT_TRUE(readAll(out.path() + u'/' + name) == kept) << "differs from the copy under assets/";
     }
     // Every picture kept under assets/ is one artgen draws.
-    for (const QString& name : QDir(QStringLiteral(KEL_SOURCE_DIR "/assets")).entryList({"*.png", "*.jpg"}))
-        EXPECT_TRUE(written.contains(name)) << name.toStdString() << " is not drawn by artgen";
+    for (const QString& name : filesUnder(QStringLiteral(KEL_SOURCE_DIR "/assets")))
+        if (name.endsWith(u".png") || name.endsWith(u".jpg") || name.endsWith(u".svg"))
+            EXPECT_TRUE(written.contains(name)) << name.toStdString() << " is not drawn by artgen";
 }
 
 double brightness(const QImage& img, QPointF at)
