@@ -181,6 +181,8 @@ void house(Ctx& c, double x, double base, double w, double h, QColor col, Shutte
     }
 }
 
+QPainterPath wolfShape();
+
 // A small white church: nave, bell tower and an onion dome with a cross.
 // `domeTilt` leans the dome and cross (degrees).
 void church(Ctx& c, double x, double base, double s, QColor col, double domeTilt = 0, bool ropes = false)
@@ -220,8 +222,23 @@ void church(Ctx& c, double x, double base, double s, QColor col, double domeTilt
         c.p.drawLine(QPointF(x - 13 * s, base - 38 * s), QPointF(x + 13 * s, base - 1 * s));
         c.p.drawLine(QPointF(x + 13 * s, base - 38 * s), QPointF(x - 13 * s, base - 1 * s));
         c.p.setPen(Qt::NoPen);
-        c.p.setBrush(QColor(150, 30, 24));
-        c.p.drawEllipse(QPointF(x, base - 19.5 * s), 3.5 * s, 3.5 * s);
+        // Every knot sealed with wax; the big seal where the ropes cross bears
+        // the wolf with the moon in its jaws.
+        const QColor wax(150, 30, 24);
+        c.p.setBrush(wax);
+        for (const QPointF& k : {QPointF(x - 13 * s, base - 38 * s), QPointF(x + 13 * s, base - 38 * s),
+                                 QPointF(x - 13 * s, base - 1 * s), QPointF(x + 13 * s, base - 1 * s)})
+            c.p.drawEllipse(k, 2.6 * s, 2.2 * s);
+        const QPointF seal(x, base - 19.5 * s);
+        c.p.drawEllipse(seal, 10 * s, 9.5 * s);
+        c.p.setBrush(wax.darker(150));
+        c.p.drawEllipse(seal, 8.4 * s, 8 * s);
+        c.p.setBrush(wax.lighter(135));
+        c.p.drawEllipse(seal, 7.6 * s, 7.2 * s);
+        c.p.setBrush(QColor(30, 4, 6));
+        c.p.drawPath(place(wolfShape(), seal.x() - 4.6 * s, seal.y() + 5.8 * s, 11.5 * s));
+        c.p.setBrush(QColor(240, 214, 160));
+        c.p.drawEllipse(seal + QPointF(4.2 * s, -3.6 * s), 2.0 * s, 2.0 * s);
     }
 }
 
@@ -797,18 +814,42 @@ std::map<QString, Draw> motifs()
     };
     m["room"] = [](Ctx& c) {
         woodWall(c, QRectF(0, 0, W, 220), QColor(70, 46, 28));
-        archWindow(c, QRectF(520, 40, 70, 110), QColor(30, 36, 70), true);
+        archWindow(c, QRectF(60, 40, 70, 110), QColor(30, 36, 70), true);
         floorBand(c, 220, QColor(60, 40, 24));
         c.p.fillRect(QRectF(180, 180, 300, 16), QColor(54, 34, 20));
         c.p.fillRect(QRectF(195, 196, 14, 70), QColor(40, 26, 16));
         c.p.fillRect(QRectF(450, 196, 14, 70), QColor(40, 26, 16));
+        // The bowl of set stew left on the table.
         c.p.setBrush(QColor(90, 80, 70));
         c.p.drawEllipse(QRectF(240, 170, 50, 14));
-        c.p.setPen(QPen(QColor(200, 200, 210), 4));
-        c.p.drawLine(QPointF(330, 180), QPointF(400, 174));
-        c.p.setPen(QPen(QColor(220, 210, 180), 7));
-        c.p.drawLine(QPointF(400, 174), QPointF(430, 171));
-        candle(c, 300, 180, 26);
+        c.p.setBrush(QColor(120, 96, 60));
+        c.p.drawEllipse(QRectF(246, 171, 38, 7));
+        candle(c, 330, 180, 26);
+        // The bench along the wall under the window, the chest on it thrown open.
+        c.p.fillRect(QRectF(496, 196, 200, 10), QColor(58, 38, 22));
+        c.p.fillRect(QRectF(506, 206, 10, 28), QColor(40, 26, 16));
+        c.p.fillRect(QRectF(676, 206, 10, 28), QColor(40, 26, 16));
+        c.p.fillRect(QRectF(624, 160, 66, 36), QColor(66, 42, 24));
+        c.p.fillRect(QRectF(624, 168, 66, 3), QColor(30, 30, 34));
+        c.p.fillRect(QRectF(630, 161, 54, 6), QColor(14, 10, 8));
+        c.p.setBrush(QColor(74, 48, 28));
+        c.p.drawPath(poly({{624, 162}, {690, 162}, {700, 130}, {634, 130}}));   // the lid, thrown back
+        // The hunter's knives on nails above the bench, one nail empty.
+        for (int i = 0; i < 5; ++i) {
+            const double x = 510 + i * 24;
+            c.p.setBrush(QColor(30, 26, 24));
+            c.p.drawEllipse(QPointF(x, 110), 2, 2);
+            if (i == 2)
+                continue;
+            const double len = 34 + (i % 3) * 5;
+            c.p.setBrush(QColor(214, 206, 184));   // the bone handle
+            c.p.drawRoundedRect(QRectF(x - 3.5, 108, 7, 17), 2, 2);
+            c.p.setBrush(QColor(30, 30, 34));
+            c.p.drawRect(QRectF(x - 4.5, 124, 9, 2.5));
+            c.p.setBrush(QColor(186, 190, 200));   // the blade, point down
+            c.p.drawPath(poly({{x - 3, 126}, {x + 3, 126}, {x + 2.5, 126 + len * 0.75}, {x - 1, 126 + len},
+                               {x - 3, 126 + len * 0.6}}));
+        }
         c.p.fillRect(QRectF(330, 0, 60, 18), QColor(10, 8, 6));
         barrel(c, 60, 270, 70, 90);
     };
@@ -842,6 +883,27 @@ std::map<QString, Draw> motifs()
         c.p.drawPath(road);
         c.p.setPen(Qt::NoPen);
         hills(c, 282, 8, QColor(14, 14, 18), 4);
+        // Bones whitening at the foot of the scree: a skull and a scatter of long bones.
+        const QColor bone(200, 196, 180);
+        c.p.setPen(QPen(bone, 3, Qt::SolidLine, Qt::RoundCap));
+        const std::pair<QPointF, QPointF> longBones[] = {{{430, 284}, {454, 278}}, {{468, 288}, {490, 282}},
+                                                         {{500, 278}, {512, 290}}, {{446, 291}, {470, 293}},
+                                                         {{520, 286}, {540, 289}}};
+        for (const auto& [a, b] : longBones) {
+            c.p.drawLine(a, b);
+            c.p.drawPoint(a + (a - b) * 0.05);
+            c.p.drawPoint(b + (b - a) * 0.05);
+        }
+        c.p.setPen(QPen(bone, 1.5));
+        for (int i = 0; i < 4; ++i)   // ribs
+            c.p.drawArc(QRectF(474 + i * 5, 268, 10, 12), 0, 180 * 16);
+        c.p.setPen(Qt::NoPen);
+        c.p.setBrush(bone);
+        c.p.drawEllipse(QPointF(458, 269), 7, 6);
+        c.p.drawRect(QRectF(454, 272, 8, 5));
+        c.p.setBrush(QColor(20, 20, 24));
+        c.p.drawEllipse(QPointF(455.5, 268.5), 1.8, 1.8);
+        c.p.drawEllipse(QPointF(460.5, 268.5), 1.8, 1.8);
         eyes(c, 330, 200, 2.5, QColor(255, 200, 60));
         eyes(c, 640, 180, 2.5, QColor(255, 200, 60));
     };
@@ -915,18 +977,38 @@ std::map<QString, Draw> motifs()
         sky(c, QColor(8, 10, 28), QColor(26, 30, 58), QColor(52, 56, 80), 150);
         art::phasedMoon(c.p, QPointF(110, 62), 20, 0.55, 10);
         clouds(c, QRectF(300, 30, 400, 50), 4, QColor(120, 120, 150, 60));
-        hills(c, 258, 6, QColor(20, 24, 22), 3);
-        c.p.setBrush(QColor(26, 30, 26));
-        c.p.drawEllipse(QRectF(150, 236, 400, 90));
-        c.p.setPen(QPen(QColor(16, 16, 18), 2));
-        for (int x = 480; x < W; x += 10)
-            c.p.drawLine(QPointF(x, 246), QPointF(x, 266));
-        c.p.drawLine(QPointF(470, 252), QPointF(W, 252));
-        c.p.setPen(Qt::NoPen);
+        hills(c, 232, 6, QColor(20, 24, 22), 3);
+        // The graveyard behind the church: crosses over the fence, the fence of
+        // pointed pickets and its gate shut: two stout posts, a barred wicket
+        // with a bolt on it.
         for (int i = 0; i < 9; ++i)
-            cross(c, c.r(490, 690), c.r(262, 290), c.r(24, 40), QColor(14, 14, 16), c.r(-16, 16));
-        church(c, 340, 256, 1.15, QColor(200, 200, 206), 9, true);
-        deadTree(c, 70, 296, 190, QColor(8, 8, 10));
+            cross(c, c.r(420, 690), c.r(232, 246), c.r(18, 30), QColor(14, 14, 16), c.r(-16, 16));
+        const QColor fence(12, 12, 16);
+        c.p.setBrush(fence);
+        for (int x = 396; x < W; x += 11) {
+            if (x > 568 && x < 624)
+                continue;
+            c.p.drawPath(poly({{x - 2.0, 262}, {x + 2.0, 262}, {x + 2.0, 232}, {double(x), 226}, {x - 2.0, 232}}));
+        }
+        c.p.fillRect(QRectF(390, 236, W - 390, 3), fence);
+        c.p.fillRect(QRectF(390, 252, W - 390, 3), fence);
+        c.p.fillRect(QRectF(566, 206, 8, 58), fence);
+        c.p.fillRect(QRectF(620, 206, 8, 58), fence);
+        c.p.drawPath(poly({{564, 206}, {570, 198}, {576, 206}}));
+        c.p.drawPath(poly({{618, 206}, {624, 198}, {630, 206}}));
+        c.p.fillRect(QRectF(566, 206, 62, 4), fence);
+        c.p.setPen(QPen(fence, 3));
+        c.p.setBrush(Qt::NoBrush);
+        c.p.drawRect(QRectF(576, 220, 42, 40));
+        for (double x = 586; x < 612; x += 10)
+            c.p.drawLine(QPointF(x, 220), QPointF(x, 260));
+        c.p.drawLine(QPointF(576, 260), QPointF(618, 220));
+        c.p.setPen(Qt::NoPen);
+        c.p.fillRect(QRectF(610, 238, 18, 4), QColor(70, 68, 70));
+        c.p.setBrush(QColor(26, 30, 26));
+        c.p.drawEllipse(QRectF(60, 254, 480, 110));
+        church(c, 300, 284, 1.42, QColor(200, 200, 206), 9, true);
+        deadTree(c, 60, 296, 190, QColor(8, 8, 10));
     };
     // The well: a low orange moon rising behind the village, the yard, the
     // well with its plank roof and the rope going down.
@@ -1022,12 +1104,24 @@ std::map<QString, Draw> motifs()
         c.p.setPen(QPen(QColor(24, 16, 10), 2));
         for (int i = 1; i < 5; ++i)
             c.p.drawLine(QPointF(380 + i * 36, 262), QPointF(352 + i * 47.6, 292));
-        c.p.setPen(QPen(QColor(30, 30, 34), 4));
-        c.p.drawLine(QPointF(372, 270), QPointF(566, 270));
         c.p.setPen(QPen(QColor(120, 116, 110), 2.5));
         c.p.setBrush(Qt::NoBrush);
-        c.p.drawEllipse(QPointF(470, 281), 8, 4);
+        c.p.drawEllipse(QPointF(470, 284), 8, 4);
         c.p.setPen(Qt::NoPen);
+        // The heavy bolt shot across the hatch into a staple in the floor
+        // beyond it, so the hatch opens only from up here.
+        const QColor iron(78, 78, 84);
+        for (double x : {400.0, 470.0, 540.0}) {
+            c.p.fillRect(QRectF(x - 6, 266, 12, 12), iron.darker(150));
+            c.p.fillRect(QRectF(x - 4, 264, 8, 4), iron);
+        }
+        c.p.fillRect(QRectF(588, 265, 14, 13), iron.darker(150));
+        c.p.setBrush(iron);
+        c.p.drawRoundedRect(QRectF(384, 268, 214, 7), 3, 3);
+        c.p.fillRect(QRectF(385, 268, 212, 2), iron.lighter(150));
+        c.p.fillRect(QRectF(424, 258, 5, 12), iron);   // the handle
+        c.p.setBrush(iron.lighter(120));
+        c.p.drawEllipse(QPointF(426.5, 257), 4, 3);
     };
     // Inside the church: the golden icon screen, the one candle, and the
     // priest's ghost holding out the cross.
@@ -1110,6 +1204,26 @@ std::map<QString, Draw> motifs()
         for (int i = 0; i < 6; ++i)
             glow(c, QPointF(c.r(200, 650), c.r(150, 230)), c.r(8, 16), QColor(120, 190, 255, 220));
         art::fog(c.p, QRectF(0, 170, W, 60), QColor(150, 170, 170, 90), c.seed());
+        // At the water's edge a leaning pole with a child's ribbon, faded pale.
+        c.p.setBrush(QColor(18, 22, 16));
+        c.p.drawEllipse(QRectF(60, 268, 150, 40));
+        c.p.setPen(QPen(QColor(44, 36, 28), 5, Qt::SolidLine, Qt::RoundCap));
+        c.p.drawLine(QPointF(128, 286), QPointF(148, 126));
+        c.p.setPen(Qt::NoPen);
+        c.p.setBrush(QColor(196, 160, 170));
+        c.p.drawEllipse(QPointF(146, 142), 5, 3.5);
+        QPainterPath ribbon;
+        ribbon.moveTo(147, 140);
+        ribbon.cubicTo(168, 146, 170, 164, 190, 170);
+        ribbon.lineTo(188, 176);
+        ribbon.cubicTo(166, 170, 162, 154, 146, 146);
+        ribbon.closeSubpath();
+        ribbon.moveTo(145, 144);
+        ribbon.cubicTo(152, 160, 146, 176, 156, 196);
+        ribbon.lineTo(150, 197);
+        ribbon.cubicTo(140, 178, 146, 162, 142, 146);
+        ribbon.closeSubpath();
+        c.p.drawPath(ribbon);
     };
     // The graveyard: a thin crescent high up, the crooked crosses and dug
     // graves, the keepers' crypt with its grate open and frost on the steps,
@@ -1172,25 +1286,50 @@ std::map<QString, Draw> motifs()
     };
     m["cryptdeep"] = [](Ctx& c) {
         stoneWall(c, QRectF(0, 0, W, 240), QColor(46, 46, 50));
-        arch(c, QRectF(280, 70, 150, 170), QColor(14, 12, 12));
+        arch(c, QRectF(250, 60, 150, 180), QColor(14, 12, 12));
+        // Beyond the niche the narrow passage opens, low and black.
+        arch(c, QRectF(560, 150, 56, 92), QColor(22, 20, 22));
+        arch(c, QRectF(566, 158, 44, 84), QColor(6, 6, 8));
         floorBand(c, 240, QColor(36, 36, 40));
-        c.p.setBrush(QColor(210, 204, 186));
-        c.p.drawEllipse(QPointF(355, 140), 16, 19);
+        // The keeper sits on the ledge of his niche, his right arm held out
+        // towards the passage with the key hanging from the bony fingers.
+        const QColor bone(206, 200, 182);
+        c.p.fillRect(QRectF(250, 196, 150, 12), QColor(54, 54, 60));   // the ledge
+        c.p.setBrush(bone);
+        c.p.drawEllipse(QPointF(318, 112), 15, 18);
+        c.p.drawRoundedRect(QRectF(309, 120, 18, 12), 4, 4);   // the jaw
         c.p.setBrush(QColor(14, 12, 12));
-        c.p.drawEllipse(QPointF(349, 137), 4, 5);
-        c.p.drawEllipse(QPointF(361, 137), 4, 5);
-        c.p.setPen(QPen(QColor(200, 194, 176), 4));
+        c.p.drawEllipse(QPointF(312, 110), 4, 5);
+        c.p.drawEllipse(QPointF(324, 110), 4, 5);
+        c.p.drawPath(poly({{318, 116}, {315.5, 121}, {320.5, 121}}));
+        c.p.setPen(QPen(bone, 4, Qt::SolidLine, Qt::RoundCap));
+        c.p.drawLine(QPointF(318, 132), QPointF(316, 194));   // the spine
         for (int i = 0; i < 5; ++i)
-            c.p.drawLine(QPointF(335, 170 + i * 9), QPointF(375, 170 + i * 9));
-        c.p.drawLine(QPointF(355, 160), QPointF(355, 215));
-        c.p.drawLine(QPointF(330, 170), QPointF(315, 220));
-        c.p.drawLine(QPointF(380, 170), QPointF(395, 220));
-        c.p.setPen(QPen(QColor(90, 90, 100), 5));
-        c.p.drawLine(QPointF(388, 220), QPointF(420, 228));
-        c.p.setBrush(Qt::NoBrush);
-        c.p.drawEllipse(QPointF(425, 229), 7, 7);
+            c.p.drawArc(QRectF(300 + i * 0.5, 140 + i * 9, 36 - i, 14), 20 * 16, 140 * 16);
+        c.p.drawLine(QPointF(300, 140), QPointF(336, 140));   // the shoulders
+        c.p.drawEllipse(QRectF(302, 184, 28, 12));              // the pelvis
+        c.p.drawLine(QPointF(322, 194), QPointF(372, 198));   // the thighs out over the ledge
+        c.p.drawLine(QPointF(310, 194), QPointF(362, 204));
+        c.p.drawLine(QPointF(372, 198), QPointF(376, 246));   // the shins hanging down
+        c.p.drawLine(QPointF(362, 204), QPointF(360, 248));
+        c.p.drawLine(QPointF(300, 140), QPointF(294, 178));   // the left arm in the lap
+        c.p.drawLine(QPointF(294, 178), QPointF(318, 192));
+        c.p.drawLine(QPointF(336, 140), QPointF(392, 150));   // the right arm held out
+        c.p.drawLine(QPointF(392, 150), QPointF(450, 146));
+        c.p.setPen(QPen(bone, 2, Qt::SolidLine, Qt::RoundCap));
+        for (int f = 0; f < 4; ++f)
+            c.p.drawLine(QPointF(452, 146), QPointF(462 + f * 1.5, 142 + f * 4));
         c.p.setPen(Qt::NoPen);
-        glow(c, QPointF(405, 224), 30, QColor(200, 220, 255, 80));
+        // The heavy forged key with the count's arms on its bow.
+        glow(c, QPointF(462, 168), 44, QColor(200, 220, 255, 70));
+        const QColor iron(104, 104, 116);
+        c.p.setBrush(iron);
+        c.p.drawEllipse(QPointF(462, 156), 9, 9);
+        c.p.fillRect(QRectF(459, 164, 6, 40), iron);
+        c.p.fillRect(QRectF(465, 190, 10, 6), iron);
+        c.p.fillRect(QRectF(465, 199, 7, 5), iron);
+        c.p.setBrush(QColor(150, 30, 30));
+        c.p.drawPath(poly({{457, 151}, {467, 151}, {467, 158}, {462, 162}, {457, 158}}));
         candle(c, 120, 250, 24);
     };
     // The underground passage: low and wide, so one walks it bent; rough stone,
@@ -1475,11 +1614,16 @@ std::map<QString, Draw> motifs()
             c.p.drawEllipse(QPointF(cx + hr * 0.4, hy - hr * 0.1), 1.6, 1.4);
             c.p.restore();
         }
-        // The doors: the library on the left, the chapel and the throne room
-        // on the right, the music coming through the last one, left ajar.
+        // The doors: the library on the left, the chapel on the right, and the
+        // tall double doors of the throne room, shut, a thread of light under them.
         door(c, QRectF(30, 140, 60, 110), QColor(58, 40, 26));
         door(c, QRectF(452, 150, 54, 100), QColor(54, 38, 26));
-        door(c, QRectF(580, 112, 100, 138), QColor(70, 30, 26), true);
+        door(c, QRectF(594, 76, 98, 174), QColor(70, 30, 26));
+        c.p.fillRect(QRectF(641.5, 76, 3, 174), QColor(24, 10, 10));
+        c.p.setBrush(QColor(120, 110, 90));
+        c.p.drawEllipse(QPointF(594 + 98 * 0.22, 76 + 174 * 0.58), 3, 3);   // the left leaf's handle
+        glow(c, QPointF(643, 250), 40, QColor(255, 190, 110, 60));
+        c.p.fillRect(QRectF(594, 248, 98, 2), QColor(255, 200, 120, 200));
         floorBand(c, 250, QColor(40, 36, 44));
     };
     // The wall walk: the whole valley below in the first grey of dawn, the
@@ -1501,21 +1645,28 @@ std::map<QString, Draw> motifs()
             c.p.fillRect(QRectF(x, 200, 36, 32), QColor(40, 38, 44));
         c.p.fillRect(QRectF(620, 40, 83, 256), QColor(30, 28, 34));
     };
+    // The library: shelves to the ceiling on both sides; between them the far
+    // wall with a tall window, the lectern before it with the open book, and
+    // the far door to the gallery, ajar, warm light in the gap.
     m["library"] = [](Ctx& c) {
-        shelves(c, QRectF(0, 0, 260, 240));
-        shelves(c, QRectF(443, 0, 260, 240));
-        c.p.fillRect(QRectF(260, 0, 183, 240), QColor(24, 18, 16));
+        stoneWall(c, QRectF(230, 0, 243, 240), QColor(34, 28, 26));
+        shelves(c, QRectF(0, 0, 230, 240));
+        shelves(c, QRectF(473, 0, 230, 240));
+        archWindow(c, QRectF(252, 36, 70, 140), QColor(26, 30, 62), true);
+        door(c, QRectF(392, 118, 54, 122), QColor(52, 34, 22), true);
+        glow(c, QPointF(440, 200), 50, QColor(255, 190, 110, 50));
         floorBand(c, 240, QColor(44, 30, 22));
-        c.p.fillRect(QRectF(340, 190, 24, 70), QColor(50, 32, 20));
+        const double lx = 300;
+        c.p.fillRect(QRectF(lx - 10, 204, 20, 62), QColor(50, 32, 20));
+        c.p.fillRect(QRectF(lx - 26, 262, 52, 8), QColor(44, 28, 18));
         c.p.setBrush(QColor(60, 40, 24));
-        c.p.drawPath(poly({{300, 190}, {404, 190}, {394, 172}, {310, 172}}));
+        c.p.drawPath(poly({{lx - 48, 206}, {lx + 48, 206}, {lx + 40, 188}, {lx - 40, 188}}));
         c.p.setBrush(QColor(230, 220, 190));
-        c.p.drawRect(QRectF(315, 160, 37, 14));
-        c.p.drawRect(QRectF(353, 160, 37, 14));
-        c.p.fillRect(QRectF(322, 164, 24, 2), QColor(170, 20, 20));
-        c.p.fillRect(QRectF(360, 167, 24, 2), QColor(170, 20, 20));
-        candle(c, 290, 172, 18);
-        candle(c, 415, 172, 22);
+        c.p.drawRect(QRectF(lx - 36, 176, 35, 14));
+        c.p.drawRect(QRectF(lx + 1, 176, 35, 14));
+        c.p.fillRect(QRectF(lx - 30, 180, 24, 2), QColor(170, 20, 20));
+        c.p.fillRect(QRectF(lx + 6, 183, 24, 2), QColor(170, 20, 20));
+        candle(c, lx + 58, 204, 22);
     };
     m["chapel"] = [](Ctx& c) {
         stoneWall(c, QRectF(0, 0, W, 230), QColor(48, 42, 46));
@@ -1580,9 +1731,32 @@ std::map<QString, Draw> motifs()
         c.p.drawPath(bell);
         c.p.fillRect(QRectF(340, 20, 24, 42), QColor(30, 22, 14));
         c.p.fillRect(QRectF(200, 14, 304, 10), QColor(40, 28, 18));
-        c.p.setPen(QPen(QColor(150, 130, 100), 2));
-        c.p.drawLine(QPointF(352, 230), QPointF(380, 296));
+        // The bell is covered in signs, row under row, cut into the bronze; no
+        // rope hangs from it, only the wind sounds it.
+        c.p.save();
+        c.p.setClipPath(bell);
+        c.p.setBrush(Qt::NoBrush);
+        for (double y = 92; y < 222; y += 22) {
+            c.p.setPen(QPen(QColor(60, 48, 20), 1.2));
+            c.p.drawLine(QPointF(270, y - 4), QPointF(434, y - 4));
+            for (double x = 280; x < 428; x += 11) {
+                QPainterPath sign;
+                const double hgt = 11;
+                sign.moveTo(x + c.r(0, 6), y + c.r(0, 3));
+                for (int k = 0; k < 3; ++k)
+                    sign.lineTo(x + c.r(0, 7), y + c.r(0, hgt));
+                if (c.ri(0, 2) == 0)
+                    sign.addEllipse(QPointF(x + 3.5, y + hgt * 0.5), 2, 2);
+                c.p.setPen(QPen(QColor(176, 150, 84, 170), 1.2));
+                c.p.drawPath(sign.translated(0.8, 0.8));
+                c.p.setPen(QPen(QColor(44, 34, 14), 1.4));
+                c.p.drawPath(sign);
+            }
+        }
+        c.p.restore();
         c.p.setPen(Qt::NoPen);
+        c.p.setBrush(QColor(70, 58, 28));
+        c.p.drawRoundedRect(QRectF(276, 226, 152, 8), 3, 3);   // the lip
     };
     // The tavern cellar from below: the hatch above slammed shut, light only in
     // its cracks; the ladder broken off; barrels, and something stirring in one.
