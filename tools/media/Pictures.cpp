@@ -1143,17 +1143,59 @@ std::map<QString, Draw> motifs()
         glow(c, QPointF(160, 170), 110, QColor(200, 220, 255, 70));
         priest(c, 150, 276, 200, QColor(190, 204, 226, 150), QColor(230, 200, 120));
     };
-    // The herbalist's hut: a low house sunk into the ground, its window lit.
+    // The herbalist's hut from its threshold: the low room, the whitewashed
+    // stove with the fire in its mouth and, on the shelf above it, the flasks
+    // sealed with wax, their water faintly glowing; the old woman in the low
+    // doorway, the forest night behind her, holding a flask out.
     m["hut"] = [](Ctx& c) {
-        sky(c, QColor(6, 10, 14), QColor(18, 26, 30), QColor(30, 40, 42), 40);
-        for (int i = 0; i < 12; ++i)
-            firTree(c, c.r(0, W), 232, c.r(160, 240), QColor(10, 16, 14));
-        floorBand(c, 230, QColor(26, 30, 22));
-        house(c, 270, 270, 170, 60, QColor(50, 38, 26), Shutters::Lit);
-        c.p.setBrush(QColor(22, 34, 20));
-        c.p.drawPath(art::hills(240, 470, 262, 3, 280, c.seed(), 6));
-        haze(c, 272, 18, 60, QColor(120, 140, 130));
-        glow(c, QPointF(368, 170), 20, QColor(200, 200, 200, 60));
+        woodWall(c, QRectF(0, 0, W, 232), QColor(66, 46, 28));
+        floorBand(c, 232, QColor(54, 38, 22));
+        c.p.fillRect(QRectF(0, 0, W, 22), QColor(34, 22, 14));   // the low ceiling beam
+        // The stove, with its fire.
+        c.p.fillRect(QRectF(60, 128, 230, 116), QColor(164, 154, 140));
+        c.p.fillRect(QRectF(52, 122, 246, 10), QColor(146, 136, 124));
+        c.p.fillRect(QRectF(200, 22, 50, 100), QColor(154, 144, 132));   // the chimney
+        arch(c, QRectF(110, 170, 86, 66), QColor(20, 10, 6));
+        glow(c, QPointF(153, 224), 90, QColor(255, 110, 30, 150));
+        glow(c, QPointF(153, 228), 28, QColor(255, 180, 70, 230));
+        // The shelf above the stove and the row of sealed flasks on it.
+        c.p.fillRect(QRectF(40, 100, 150, 7), QColor(50, 32, 18));
+        c.p.fillRect(QRectF(52, 107, 5, 12), QColor(40, 26, 14));
+        c.p.fillRect(QRectF(172, 107, 5, 12), QColor(40, 26, 14));
+        for (int i = 0; i < 6; ++i) {
+            const double x = 56 + i * 24, r = 8 + (i % 2) * 1.5;
+            glow(c, QPointF(x, 100 - r), r * 2.4, QColor(170, 220, 170, 40));
+            c.p.setBrush(QColor(150, 176, 150, 200));
+            c.p.drawEllipse(QPointF(x, 100 - r), r, r);
+            c.p.fillRect(QRectF(x - 3, 100 - 2 * r - 10, 6, 12), QColor(150, 176, 150, 200));
+            c.p.setBrush(QColor(196, 226, 190, 150));   // the murky water, lit a little
+            c.p.drawChord(QRectF(x - r, 100 - 2 * r, 2 * r, 2 * r), 200 * 16, 140 * 16);
+            c.p.setBrush(QColor(150, 26, 22));   // the wax over the stopper
+            c.p.drawRoundedRect(QRectF(x - 4.5, 100 - 2 * r - 14, 9, 6), 2, 2);
+            c.p.drawPath(poly({{x - 3.5, 100 - 2 * r - 9}, {x - 1.5, 100 - 2 * r - 9}, {x - 2.5, 100 - 2 * r - 4}}));
+        }
+        // The low doorway, the night forest outside.
+        const QRectF doorway(470, 92, 150, 160);
+        c.p.fillRect(doorway.adjusted(-14, -14, 14, 0), QColor(36, 24, 14));
+        art::sky(c.p, doorway, QColor(30, 42, 64), QColor(62, 76, 96), QColor(96, 108, 120));
+        c.p.save();
+        c.p.setClipRect(doorway);
+        for (int i = 0; i < 5; ++i)
+            firTree(c, c.r(doorway.left(), doorway.right()), 240, c.r(60, 100), QColor(30, 40, 44));
+        c.p.fillRect(QRectF(doorway.left(), 236, doorway.width(), 20), QColor(34, 40, 40));
+        c.p.restore();
+        c.p.fillRect(QRectF(456, 250, 178, 8), QColor(46, 30, 18));   // the threshold
+        glow(c, QPointF(520, 190), 90, QColor(255, 140, 60, 40));
+        herbalist(c, 548, 256, 156, QColor(24, 16, 14));
+        // The flask in her hands.
+        const QPointF hand(548 - 0.25 * 156, 256 - 0.5 * 156);
+        glow(c, hand + QPointF(-4, -2), 22, QColor(180, 230, 180, 90));
+        c.p.setBrush(QColor(160, 190, 160, 220));
+        c.p.drawEllipse(hand + QPointF(-5, 2), 7, 7);
+        c.p.fillRect(QRectF(hand.x() - 7.5, hand.y() - 12, 5, 8), QColor(160, 190, 160, 220));
+        c.p.setBrush(QColor(150, 26, 22));
+        c.p.drawRoundedRect(QRectF(hand.x() - 9, hand.y() - 15, 8, 5), 2, 2);
+        candle(c, 380, 232, 20);
     };
     // The herbalist at her stove: a whitewashed stove with the fire's mouth,
     // herbs drying overhead, the old woman bent towards the fire.
@@ -1486,21 +1528,66 @@ std::map<QString, Draw> motifs()
         wolf(c, 640, 300, 120, QColor(6, 6, 8), true);
         wolf(c, 150, 300, 60, QColor(12, 12, 14), false);
     };
-    // The courtyard: the great hall's face with its cold blue windows, the
-    // half moon half hidden by the corner tower, the dry fountain on the black
-    // flags, the stair up to the wall on the right.
+    // The courtyard: the great hall's face with its cold blue windows; high
+    // above, the covered gallery between two towers with a shadow passing its
+    // windows; the gate on the left barred with a beam as thick as a log; the
+    // dry fountain on the black flags, the stair up to the wall on the right.
     m["courtyard"] = [](Ctx& c) {
         sky(c, QColor(6, 8, 22), QColor(20, 24, 46), QColor(40, 44, 70), 130, 0.5);
-        art::phasedMoon(c.p, QPointF(246, 44), 20, 0.5, -160);
+        art::phasedMoon(c.p, QPointF(660, 48), 18, 0.5, -160);
         c.p.setPen(Qt::NoPen);
         const QColor stone(34, 34, 42);
         c.p.setBrush(stone);
         c.p.drawRect(QRectF(100, 80, 520, 150));
         for (double x = 100; x < 620; x += 22)
             c.p.drawRect(QRectF(x, 68, 13, 14));
-        c.p.drawRect(QRectF(160, 30, 70, 200));   // the corner tower
-        c.p.setBrush(stone.darker(120));
-        c.p.drawPath(poly({{150, 32}, {195, -40}, {240, 32}}));
+        c.p.drawRect(QRectF(160, -2, 70, 232));   // the library's tower
+        c.p.drawRect(QRectF(556, -2, 56, 232));   // the throne room's tower
+        // The gallery across between them, roofed, its windows dimly lit.
+        c.p.setBrush(stone.darker(115));
+        c.p.drawRect(QRectF(230, 20, 326, 28));
+        c.p.drawPath(poly({{226, 22}, {560, 22}, {552, 8}, {234, 8}}));
+        c.p.fillRect(QRectF(230, 46, 326, 3), stone.darker(160));
+        for (int i = 0; i < 8; ++i) {
+            const QRectF w(242 + i * 39, 24, 17, 21);
+            c.p.setBrush(i == 5 ? QColor(200, 130, 70) : QColor(150, 96, 50));
+            c.p.drawPath(archPath(w));
+            if (i == 5) {   // someone walking past inside
+                c.p.save();
+                c.p.setClipPath(archPath(w));
+                c.p.setBrush(QColor(12, 8, 10));
+                c.p.drawEllipse(QPointF(w.center().x() - 1, w.top() + 8), 3.6, 4.2);
+                c.p.drawPath(poly({{w.left() - 3, w.bottom()}, {w.center().x() - 6, w.top() + 12},
+                                   {w.center().x() + 5, w.top() + 12}, {w.right() + 3, w.bottom()}}));
+                c.p.restore();
+            }
+        }
+        glow(c, QPointF(242 + 5 * 39 + 8, 34), 24, QColor(255, 170, 90, 50));
+        // The gate in the near wall, its leaves shut and the great beam across.
+        const QColor near(26, 26, 32);
+        c.p.setBrush(near);
+        c.p.drawRect(QRectF(0, 60, 104, 172));
+        for (double x = 0; x < 104; x += 22)
+            c.p.drawRect(QRectF(x, 48, 13, 14));
+        c.p.save();
+        c.p.setClipPath(archPath(QRectF(14, 96, 78, 134)));
+        c.p.fillRect(QRectF(14, 96, 78, 134), QColor(42, 30, 20));
+        for (double x = 14 + 13; x < 92; x += 13)
+            c.p.fillRect(QRectF(x - 1, 96, 2, 134), QColor(26, 18, 12));
+        c.p.fillRect(QRectF(52, 96, 2, 134), QColor(14, 10, 8));
+        c.p.restore();
+        c.p.fillRect(QRectF(4, 158, 12, 24), QColor(70, 70, 76));    // the iron brackets
+        c.p.fillRect(QRectF(90, 158, 12, 24), QColor(70, 70, 76));
+        QLinearGradient log(0, 160, 0, 182);
+        log.setColorAt(0, QColor(110, 80, 50));
+        log.setColorAt(0.5, QColor(78, 54, 32));
+        log.setColorAt(1, QColor(40, 28, 16));
+        c.p.setBrush(log);
+        c.p.drawRoundedRect(QRectF(-6, 159, 118, 22), 10, 10);
+        c.p.setBrush(QColor(120, 96, 66));
+        c.p.drawEllipse(QPointF(110, 170), 5, 11);   // the end of the log
+        c.p.setBrush(QColor(90, 68, 44));
+        c.p.drawEllipse(QPointF(110, 170), 2.5, 5);
         for (int i = 0; i < 6; ++i) {
             const QRectF w(262 + i * 52, 118, 18, 46);
             glow(c, w.center(), 26, QColor(90, 140, 255, 110));
