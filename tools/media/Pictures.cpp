@@ -1111,17 +1111,19 @@ std::map<QString, Draw> motifs()
         // The heavy bolt shot across the hatch into a staple in the floor
         // beyond it, so the hatch opens only from up here.
         const QColor iron(78, 78, 84);
-        for (double x : {400.0, 470.0, 540.0}) {
-            c.p.fillRect(QRectF(x - 6, 266, 12, 12), iron.darker(150));
-            c.p.fillRect(QRectF(x - 4, 264, 8, 4), iron);
-        }
-        c.p.fillRect(QRectF(588, 265, 14, 13), iron.darker(150));
         c.p.setBrush(iron);
-        c.p.drawRoundedRect(QRectF(384, 268, 214, 7), 3, 3);
-        c.p.fillRect(QRectF(385, 268, 212, 2), iron.lighter(150));
-        c.p.fillRect(QRectF(424, 258, 5, 12), iron);   // the handle
+        c.p.drawRoundedRect(QRectF(384, 266, 214, 10), 4, 4);
+        c.p.fillRect(QRectF(386, 267, 210, 2.5), iron.lighter(150));
+        c.p.fillRect(QRectF(424, 254, 6, 13), iron);   // the handle
         c.p.setBrush(iron.lighter(120));
-        c.p.drawEllipse(QPointF(426.5, 257), 4, 3);
+        c.p.drawEllipse(QPointF(427, 253), 4.5, 3.5);
+        for (double x : {400.0, 470.0, 540.0, 592.0}) {   // the staples over it, the last in the floor
+            c.p.fillRect(QRectF(x - 5, 262, 10, 18), iron.darker(170));
+            c.p.fillRect(QRectF(x - 5, 262, 10, 2), iron);
+            c.p.setBrush(iron.lighter(130));
+            c.p.drawEllipse(QPointF(x, 265), 1.5, 1.5);
+            c.p.drawEllipse(QPointF(x, 277), 1.5, 1.5);
+        }
     };
     // Inside the church: the golden icon screen, the one candle, and the
     // priest's ghost holding out the cross.
@@ -1249,10 +1251,10 @@ std::map<QString, Draw> motifs()
         // At the water's edge a leaning pole with a child's ribbon, faded pale.
         c.p.setBrush(QColor(18, 22, 16));
         c.p.drawEllipse(QRectF(60, 268, 150, 40));
-        c.p.setPen(QPen(QColor(44, 36, 28), 5, Qt::SolidLine, Qt::RoundCap));
+        c.p.setPen(QPen(QColor(84, 76, 64), 5, Qt::SolidLine, Qt::RoundCap));
         c.p.drawLine(QPointF(128, 286), QPointF(148, 126));
         c.p.setPen(Qt::NoPen);
-        c.p.setBrush(QColor(196, 160, 170));
+        c.p.setBrush(QColor(188, 166, 172));
         c.p.drawEllipse(QPointF(146, 142), 5, 3.5);
         QPainterPath ribbon;
         ribbon.moveTo(147, 140);
@@ -1845,8 +1847,9 @@ std::map<QString, Draw> motifs()
         c.p.setBrush(QColor(70, 58, 28));
         c.p.drawRoundedRect(QRectF(276, 226, 152, 8), 3, 3);   // the lip
     };
-    // The tavern cellar from below: the hatch above slammed shut, light only in
-    // its cracks; the ladder broken off; barrels, and something stirring in one.
+    // The tavern cellar from below: the hatch above slammed shut and bolted,
+    // light only in its cracks; the ladder up to it; barrels, and out of one,
+    // its lid thrown down, something big climbing.
     m["cellartrap"] = [](Ctx& c) {
         stoneWall(c, QRectF(0, 0, W, H), QColor(30, 28, 26));
         c.p.fillRect(QRectF(0, 0, W, 54), QColor(26, 18, 12));
@@ -1862,29 +1865,62 @@ std::map<QString, Draw> motifs()
             c.p.fillRect(QRectF(hatch.left() + i * hatch.width() / 4 - 1, hatch.top(), 1.5, hatch.height()),
                          QColor(255, 200, 120, 170));
         c.p.fillRect(QRectF(hatch.left(), hatch.center().y() - 3, hatch.width(), 6), QColor(30, 30, 32));
-        // The ladder: whole near the top, broken off below.
-        c.p.setPen(QPen(QColor(70, 50, 30), 7, Qt::SolidLine, Qt::FlatCap));
-        c.p.drawLine(QPointF(322, 56), QPointF(314, 186));
-        c.p.drawLine(QPointF(390, 56), QPointF(398, 150));
-        for (int i = 0; i < 4; ++i)
-            c.p.drawLine(QPointF(320 - i * 1.5, 80 + i * 26), QPointF(392 + i * 1.5, 80 + i * 26));
         floorBand(c, 250, QColor(30, 26, 22));
+        // The ladder down from the hatch.
         c.p.setPen(QPen(QColor(70, 50, 30), 7, Qt::SolidLine, Qt::FlatCap));
-        c.p.drawLine(QPointF(270, 284), QPointF(380, 262));   // the broken piece on the floor
-        c.p.drawLine(QPointF(296, 279), QPointF(292, 266));
-        c.p.drawLine(QPointF(336, 271), QPointF(332, 258));
+        c.p.drawLine(QPointF(322, 56), QPointF(310, 262));
+        c.p.drawLine(QPointF(390, 56), QPointF(402, 262));
+        for (int i = 0; i < 7; ++i)
+            c.p.drawLine(QPointF(320 - i * 1.6, 80 + i * 27), QPointF(392 + i * 1.6, 80 + i * 27));
         c.p.setPen(Qt::NoPen);
-        c.p.setBrush(QColor(70, 50, 30));
-        c.p.drawPath(poly({{310, 186}, {318, 186}, {316, 200}, {313, 192}}));
-        c.p.drawPath(poly({{394, 150}, {402, 150}, {401, 166}, {398, 156}}));
         for (int i = 0; i < 2; ++i) {
             barrel(c, 20 + i * 100, 284, 86, 110);
-            barrel(c, 520 + i * 90, 284, 86, 110);
+            barrel(c, 520 + i * 100, 284, 86, 110);
         }
-        c.p.setBrush(QColor(50, 34, 20));
-        c.p.drawPath(poly({{526, 176}, {606, 160}, {610, 168}, {528, 184}}));   // a lid pushed up
-        glow(c, QPointF(566, 184), 30, QColor(120, 255, 120, 60));
-        eyes(c, 556, 184, 3, QColor(160, 255, 120));
+        // The lid thrown off onto the floor.
+        c.p.setBrush(QColor(56, 38, 22));
+        c.p.drawEllipse(QRectF(436, 268, 80, 18));
+        c.p.setBrush(QColor(30, 30, 34));
+        c.p.drawRect(QRectF(446, 275, 60, 2));
+        // Out of the open barrel it climbs: a hunched grey-green bulk rising
+        // from the dark inside, one long arm already over the rim towards you.
+        const QColor hide(40, 48, 38);
+        glow(c, QPointF(563, 130), 110, QColor(120, 200, 120, 40));
+        c.p.setBrush(QColor(12, 10, 8));
+        c.p.drawEllipse(QRectF(521, 168, 84, 16));   // the open mouth of the barrel
+        c.p.save();
+        c.p.setClipRect(QRectF(0, 0, W, 176));
+        QPainterPath bulk;
+        bulk.moveTo(520, 190);
+        bulk.cubicTo(512, 140, 520, 104, 548, 96);
+        bulk.cubicTo(560, 80, 590, 84, 598, 104);
+        bulk.cubicTo(622, 118, 614, 160, 606, 190);
+        bulk.closeSubpath();
+        c.p.setBrush(hide);
+        c.p.drawPath(bulk);
+        c.p.restore();
+        c.p.setBrush(hide.darker(115));
+        c.p.drawEllipse(QPointF(566, 100), 17, 15);   // the head, sunk between the shoulders
+        QPainterPath arm;
+        arm.moveTo(530, 124);
+        arm.cubicTo(498, 136, 484, 164, 478, 214);
+        arm.lineTo(492, 216);
+        arm.cubicTo(500, 176, 512, 154, 536, 146);
+        arm.closeSubpath();
+        arm.moveTo(600, 132);   // the other hand gripping the rim
+        arm.cubicTo(614, 150, 612, 168, 606, 184);
+        arm.lineTo(596, 182);
+        arm.cubicTo(598, 166, 596, 152, 588, 140);
+        arm.closeSubpath();
+        c.p.setBrush(hide);
+        c.p.drawPath(arm);
+        c.p.setPen(QPen(hide, 3, Qt::SolidLine, Qt::RoundCap));
+        for (int f = 0; f < 4; ++f)   // the claws
+            c.p.drawLine(QPointF(485, 214), QPointF(474 + f * 6, 228 + (f % 2) * 3));
+        for (int f = 0; f < 3; ++f)
+            c.p.drawLine(QPointF(601, 182), QPointF(594 + f * 6, 192));
+        c.p.setPen(Qt::NoPen);
+        eyes(c, 559, 99, 3, QColor(160, 255, 120));
     };
     // Death in the throne room: the count upon you, cape spread like wings,
     // hands out; everything lit red.
@@ -1993,10 +2029,20 @@ std::map<QString, Draw> motifs()
         }
         art::fog(c.p, QRectF(180, 240, 360, 40), QColor(140, 136, 130, 80), c.seed());
         floorBand(c, 276, QColor(22, 20, 20));
-        wolf(c, 36, 294, 92, QColor(8, 8, 10), false);
-        wolf(c, 150, 292, 58, QColor(10, 10, 12), false);
-        wolf(c, 664, 294, 98, QColor(8, 8, 10), true);
-        wolf(c, 548, 290, 56, QColor(10, 10, 12), true);
+        // The wolves come out from behind the rocks and sit down in a ring
+        // round the foot of the scree: far ones small, near ones large.
+        struct Sitter { double x, base, h; bool flip; };
+        const Sitter ring[] = {{236, 268, 34, false}, {300, 262, 26, false}, {414, 262, 26, true},
+                               {486, 268, 36, true},  {150, 282, 58, false}, {560, 282, 60, true},
+                               {36, 296, 96, false},  {664, 296, 100, true}};
+        for (const Sitter& s : ring)
+            wolf(c, s.x, s.base, s.h, s.h < 50 ? QColor(16, 16, 20) : QColor(8, 8, 10), s.flip);
+        // Two boulders half hiding one more, still coming.
+        c.p.setBrush(QColor(24, 22, 26));
+        c.p.drawEllipse(QRectF(586, 228, 60, 36));
+        wolf(c, 596, 262, 40, QColor(14, 14, 18), true);
+        c.p.setBrush(QColor(28, 26, 30));
+        c.p.drawEllipse(QRectF(566, 244, 54, 26));
     };
     m["dawn"] = [](Ctx& c) {
         sky(c, QColor(60, 70, 130), QColor(170, 130, 130), QColor(250, 180, 110), 0);
