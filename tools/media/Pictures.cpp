@@ -812,6 +812,9 @@ std::map<QString, Draw> motifs()
         }
         haze(c, 236, 16, 34);
     };
+    // The headman's house: the abandoned table with its bowl of stew, the
+    // bench with the chest thrown open, the hunter's knives on nails above it
+    // with one nail bare, the hatch to the attic dark in the ceiling.
     m["room"] = [](Ctx& c) {
         woodWall(c, QRectF(0, 0, W, 220), QColor(70, 46, 28));
         archWindow(c, QRectF(60, 40, 70, 110), QColor(30, 36, 70), true);
@@ -855,7 +858,8 @@ std::map<QString, Draw> motifs()
     };
     // The road to the castle: no moon, only its light behind the clouds; the
     // crag rises to the right with the serpentine and the scree running
-    // straight up to the wall; the village roofs far below on the left.
+    // straight up to the wall, bones whitening at its foot; the village roofs
+    // far below on the left.
     m["cliffroad"] = [](Ctx& c) {
         sky(c, QColor(12, 12, 30), QColor(40, 36, 64), QColor(70, 60, 80), 90, 0.45);
         glow(c, QPointF(170, 50), 120, QColor(200, 200, 220, 70));
@@ -972,7 +976,7 @@ std::map<QString, Draw> motifs()
         raven(c, 196, 94, 50, QColor(4, 4, 6));
     };
     // The church on its rise: the dome leans, the doors are tied across with
-    // ropes under a wax seal; the fence and the crooked crosses behind.
+    // ropes, their knots sealed in wax; the graveyard fence behind, its gate shut.
     m["church"] = [](Ctx& c) {
         sky(c, QColor(8, 10, 28), QColor(26, 30, 58), QColor(52, 56, 80), 150);
         art::phasedMoon(c.p, QPointF(110, 62), 20, 0.55, 10);
@@ -1058,8 +1062,8 @@ std::map<QString, Draw> motifs()
         c.p.setPen(Qt::NoPen);
     };
     // The tavern: the hearth's embers, laid tables with no one at them, the
-    // note on the counter, the cellar hatch in the floor before it, and the
-    // back door open on the yard with the well.
+    // note on the counter, the cellar hatch in the floor before it, bolted, and
+    // the back door open on the yard with the well.
     m["tavern"] = [](Ctx& c) {
         stoneWall(c, QRectF(0, 0, W, 200), QColor(70, 52, 40));
         c.p.fillRect(QRectF(20, 80, 130, 120), QColor(20, 12, 8));
@@ -1227,7 +1231,8 @@ std::map<QString, Draw> motifs()
         herbalist(c, 380, 272, 180, QColor(22, 14, 12), true);
     };
     // The swamp: the moon veiled by the mist high over black water, its
-    // light streaked on the water, dead trees and the blue lights.
+    // light streaked on the water, dead trees and the blue lights; near the
+    // edge a pole with a child's faded ribbon.
     m["swamp"] = [](Ctx& c) {
         sky(c, QColor(8, 12, 16), QColor(30, 38, 44), QColor(56, 64, 66), 30, 0.4);
         art::moon(c.p, QPointF(352, 58), 16, 4.0);
@@ -1328,6 +1333,8 @@ std::map<QString, Draw> motifs()
         for (int i = 0; i < 90; ++i)
             c.p.fillRect(QRectF(c.r(0, W), c.r(0, 236), 2, 2), QColor(220, 240, 255, 120));
     };
+    // The crypt's lower level: the last keeper's skeleton in its niche holding
+    // the key out, a candle, the low mouth of the passage to the castle.
     m["cryptdeep"] = [](Ctx& c) {
         stoneWall(c, QRectF(0, 0, W, 240), QColor(46, 46, 50));
         arch(c, QRectF(250, 60, 150, 180), QColor(14, 12, 12));
@@ -1625,7 +1632,8 @@ std::map<QString, Draw> motifs()
         c.p.drawEllipse(QRectF(322, 200, 60, 12));
     };
     // The great hall: four portraits of one man in four ages, a fireplace with
-    // a cold blue fire, the doors to the library, the chapel and the throne room.
+    // a cold blue fire, the doors to the library and the chapel, and the tall
+    // doors of the throne room, shut.
     m["hall"] = [](Ctx& c) {
         stoneWall(c, QRectF(0, 0, W, 250), QColor(56, 52, 60));
         // The fireplace: chimney breast, mantel, the hearth with its blue fire.
@@ -1799,6 +1807,8 @@ std::map<QString, Draw> motifs()
         c.p.drawLine(QPointF(352, 296), QPointF(352, 262));
         c.p.setPen(Qt::NoPen);
     };
+    // The top of the tower: dawn in the loopholes, the great bell on its beam,
+    // cut all over with signs.
     m["tower"] = [](Ctx& c) {
         stoneWall(c, QRectF(0, 0, W, H), QColor(50, 48, 54));
         for (int i = 0; i < 2; ++i) {
@@ -1962,7 +1972,7 @@ std::map<QString, Draw> motifs()
         }
     };
     // The fall: the scree pouring down the gorge from the castle wall above,
-    // stones still falling, and the wolves coming to sit round at the bottom.
+    // stones still falling, and the wolves sitting down in a ring at the bottom.
     m["cliff"] = [](Ctx& c) {
         sky(c, QColor(8, 10, 26), QColor(26, 28, 50), QColor(40, 40, 60), 80, 0.3);
         art::phasedMoon(c.p, QPointF(380, 26), 9, 0.7, 200, 3.0);
