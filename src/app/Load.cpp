@@ -6,7 +6,9 @@
 #include "platform/Files.h"
 #include "platform/GameFiles.h"
 #include "present/Hover.h"
+#include "present/LazyPicture.h"
 #include "present/Shape.h"
+#include "present/StoredOutline.h"
 #include "scene/Items.h"
 #include "scene/Script.h"
 #include "shell/Help.h"
@@ -39,11 +41,9 @@ TfrmLoad::TfrmLoad(const QStringList& args, QWidget* parent)
     frmLoad = this;
     setWindowTitle(QString::fromLatin1(kel::kAppTitle));
 
-    const QImage background(QStringLiteral(":/assets/splash.png"));
-    imFon = new QLabel(this);
+    const QString background = QStringLiteral(":/assets/splash.png"); // decoded at its first painting
+    imFon = new kel::PictureLabel(background, this);
     imFon->setGeometry(0, 0, 510, 201);
-    imFon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    imFon->setPixmap(QPixmap::fromImage(background));
 
     Player = new kel::Player(kel::makeDefaultBackend());
     Timer = new kel::KTimer(this);
@@ -61,7 +61,7 @@ TfrmLoad::TfrmLoad(const QStringList& args, QWidget* parent)
     });
     resize(imFon->size());
     setFixedSize(imFon->size());
-    kel::shapeWindow(this, background);
+    kel::shapeWindowToPicture(this, background);
     if (!args.isEmpty() && args.first() == QLatin1String("run_from_game")) {
         hide();
         Timer->setInterval(10);

@@ -146,15 +146,24 @@ QRegion outlineRegionPerPixel(const QImage& background)
 
 void shapeWindow(QWidget* window, const QImage& background)
 {
+    shapeWindow(window, outlineRegion(background));
+}
+
+void shapeWindow(QWidget* window, const QRegion& outline)
+{
     if (waylandSession())
-        shapeTranslucentWindow(window, background);
+        shapeTranslucentWindow(window, outline);
     else
-        window->setMask(outlineRegion(background));
+        window->setMask(outline);
 }
 
 void shapeTranslucentWindow(QWidget* window, const QImage& background)
 {
-    const QRegion outline = outlineRegion(background);
+    shapeTranslucentWindow(window, outlineRegion(background));
+}
+
+void shapeTranslucentWindow(QWidget* window, const QRegion& outline)
+{
     window->setAttribute(Qt::WA_TranslucentBackground);
     window->setMask(outline); // the input region
     // A top-level mask does not clip painting there, but a child's does: each

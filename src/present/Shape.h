@@ -14,9 +14,12 @@ QRegion outlineRegion(const QImage& background);
 QRegion outlineRegionPerPixel(const QImage& background);
 // Cuts the window to the outline of its background picture.
 void shapeWindow(QWidget* window, const QImage& background);
+// Cuts the window to an outline already built (a stored one, say).
+void shapeWindow(QWidget* window, const QRegion& outline);
 // The same look where the window system cannot cut windows (Wayland): the
 // window becomes translucent and nothing is painted outside the outline, which
 // stays the window's input region. shapeWindow() takes this road by itself there.
 void shapeTranslucentWindow(QWidget* window, const QImage& background);
+void shapeTranslucentWindow(QWidget* window, const QRegion& outline);
 
 } // namespace kel

@@ -11,7 +11,9 @@
 #include "present/Drag.h"
 #include "present/Hover.h"
 #include "present/KeyedImage.h"
+#include "present/LazyPicture.h"
 #include "present/Shape.h"
+#include "present/StoredOutline.h"
 #include "scene/Items.h"
 #include "scene/NarrativeView.h"
 #include "scene/PictureView.h"
@@ -111,11 +113,9 @@ TfrmScript::TfrmScript(QWidget* parent)
     setWindowTitle(QString::fromLatin1(kel::kAppTitle));
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    const QImage background(QStringLiteral(":/assets/scene.png"));
-    imFon = new QLabel(this);
+    const QString background = QStringLiteral(":/assets/scene.png"); // decoded at its first painting
+    imFon = new kel::PictureLabel(background, this);
     imFon->setGeometry(0, 0, 725, 572);
-    imFon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    imFon->setPixmap(QPixmap::fromImage(background));
 
     // Title bar.
     pnHead = new QWidget(this);
@@ -168,13 +168,12 @@ TfrmScript::TfrmScript(QWidget* parent)
     Text->installEventFilter(this);
 
     // The final scene's figure and closing label.
-    imSource = QImage(QStringLiteral(":/assets/sprite_strip.png"));
+    imSource = kel::LazyImage(QStringLiteral(":/assets/sprite_strip.png"));
     imSprite = new kel::KeyedImage(Panel);
     imSprite->setGeometry(208, 104, 217, 169);
     imSprite->setFit(kel::KeyedImage::Fit::TopLeft);
     imSprite->setTransparent(true);
-    if (!imSource.isNull())
-        imSprite->setBitmap(imSource);
+    imSprite->setBitmapFile(QStringLiteral(":/assets/sprite_strip.png"));
     imSprite->hide();
     lbUrra = makeLabel(Panel, QStringLiteral("Уррраааа!!!"), kel::gameFont("Times New Roman", 37, true, true),
                        QColor(255, 0, 0), 408, 384, true);
@@ -277,8 +276,7 @@ TfrmScript::TfrmScript(QWidget* parent)
 
     // Creation: the outline, black, the background's size, double-buffered painting
     // (Qt's backing store always is).
-    if (!background.isNull())
-        kel::shapeWindow(this, background);
+    kel::shapeWindowToPicture(this, background);
     setAutoFillBackground(true);
     {
         QPalette pal = palette();

@@ -3,6 +3,7 @@
 // title bar carrying save, minimise and close.
 #include "data/ValueList.h"
 #include "present/Controls.h"
+#include "present/LazyPicture.h"
 
 #include <QAction>
 #include <QImage>
@@ -40,7 +41,7 @@ public:
     QPushButton* btnFocus = nullptr;
 
     kel::ValueList ScriptFile;
-    QImage imSource;                   // final-scene frame strip
+    kel::LazyImage imSource;                  // final-scene frame strip
     int ScriptNumber = 0;
     int SpriteOffset = 0;
 

@@ -10,7 +10,9 @@
 #include "present/Drag.h"
 #include "present/Hover.h"
 #include "present/KeyedImage.h"
+#include "present/LazyPicture.h"
 #include "present/Shape.h"
+#include "present/StoredOutline.h"
 #include "present/Strip.h"
 #include "scene/Items.h"
 #include "scene/Script.h"
@@ -96,11 +98,9 @@ TfrmMenu::TfrmMenu(QWidget* parent)
     frmMenu = this;
     setWindowTitle(QString::fromLatin1(kel::kAppTitle));
 
-    const QImage background(QStringLiteral(":/assets/menu.png"));
-    imFon = new QLabel(this);
+    const QString background = QStringLiteral(":/assets/menu.png"); // decoded at its first painting
+    imFon = new kel::PictureLabel(background, this);
     imFon->setGeometry(0, 0, 725, 572);
-    imFon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    imFon->setPixmap(QPixmap::fromImage(background));
 
     auto entry = [this](const QString& text, int y) {
         auto* l = new kel::KLabel(text, this);
@@ -136,7 +136,7 @@ TfrmMenu::TfrmMenu(QWidget* parent)
     Image1->setFit(kel::KeyedImage::Fit::TopLeft);
     Image1->setTransparent(true);
     Image1->setBitmapFile(QStringLiteral(":/assets/figure.png"));
-    Image2 = QImage(QStringLiteral(":/assets/figure_strip.png")).convertToFormat(QImage::Format_RGB32);
+    Image2 = kel::LazyImage(QStringLiteral(":/assets/figure_strip.png"), QImage::Format_RGB32);
 
     Label3 = new kel::KLabel(QStringLiteral("Чтобы пропустить вступление, нажмите правую кнопку мыши"), pnIntro);
     Label3->setFont(kel::gameFont("MS Sans Serif", 16, true));
@@ -204,7 +204,7 @@ TfrmMenu::TfrmMenu(QWidget* parent)
     RunGame = new QAction(QStringLiteral("Запуск игры"), this);
     connect(RunGame, &QAction::triggered, this, [this] { kel::guarded([&] { runGame(); }); });
 
-    kel::shapeWindow(this, background);
+    kel::shapeWindowToPicture(this, background);
     resize(imFon->size());
     setFixedSize(imFon->size());
     ListDelFiles.clear();

@@ -3,6 +3,7 @@
 // settings, the save slot and the list of staged files.
 #include "data/ValueList.h"
 #include "present/Controls.h"
+#include "present/LazyPicture.h"
 
 #include <QAction>
 #include <QStringList>
@@ -32,7 +33,7 @@ public:
     QWidget* pnIntro = nullptr;
     kel::KeyedImage* imIntro = nullptr;
     kel::KeyedImage* Image1 = nullptr;
-    QImage Image2;                   // the figure's frame strip
+    kel::LazyImage Image2;                  // the figure's frame strip
     kel::KLabel* Label3 = nullptr;
     QWidget* Panel1 = nullptr;
     QWidget* Panel2 = nullptr;

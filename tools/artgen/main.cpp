@@ -6,9 +6,13 @@
 //   artgen <assets folder>
 #include "Icon.h"
 #include "Paint.h"
+#include "present/Shape.h"
+#include "present/StoredOutline.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -40,6 +44,24 @@ void save(const QImage& img, const QString& name, int quality = -1)
         std::exit(1);
     }
     std::printf("%-18s %4d x %-4d\n", qPrintable(name), out.width(), out.height());
+}
+
+// A window background: the picture, and beside it the outline its window is
+// cut to, taken from the picture as written (read back, so the stored outline
+// is the pixel set the program would compute from the file).
+void saveBackground(const QImage& img, const QString& name)
+{
+    save(img, name);
+    const QString path = g_dir + "/" + name;
+    const QImage written(path);
+    QFile f(kel::outlineFileFor(path));
+    if (written.isNull() || !f.open(QIODevice::WriteOnly)
+        || f.write(kel::encodeOutline(kel::outlineRegion(written), written.size())) < 0 || !f.flush()) {
+        std::fprintf(stderr, "artgen: cannot write the outline of %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    std::printf("%-18s %4d rectangles\n", qPrintable(QFileInfo(f.fileName()).fileName()),
+                kel::outlineRegion(written).rectCount());
 }
 
 // A mask of the pixels that must carry the key colour (true = key).
@@ -221,7 +243,7 @@ void drawSplash()
     KeyMask m = ellipseMask(e);
     applyKey(img, m, kYellow);
     std::printf("splash key pixels: %d (ellipse centre %.2f,%.2f radii %.2f,%.2f)\n", countKeys(m), e.cx, e.cy, e.a, e.b);
-    save(img, "splash.png");
+    saveBackground(img, "splash.png");
 }
 
 // A dark ornate rim inside the rounded outline: iron with a gold bead.
@@ -324,7 +346,7 @@ void drawMenu()
     KeyMask m = roundedMask();
     applyKey(img, m, kWhite);
     std::printf("menu key pixels: %d\n", countKeys(m));
-    save(img, "menu.png");
+    saveBackground(img, "menu.png");
 }
 
 // ---------------------------------------------------------------- scene frame
@@ -384,7 +406,7 @@ void drawScene()
     KeyMask m = roundedMask();
     applyKey(img, m, kWhite);
     std::printf("scene key pixels: %d\n", countKeys(m));
-    save(img, "scene.png");
+    saveBackground(img, "scene.png");
 }
 
 // ---------------------------------------------------------------- inventory background

@@ -1,0 +1,54 @@
+#include "present/LazyPicture.h"
+
+#include <QPainter>
+
+namespace kel {
+
+LazyImage::LazyImage(const QString& path, QImage::Format format)
+    : m_path(path)
+    , m_format(format)
+{
+}
+
+const QImage& LazyImage::image() const
+{
+    if (!m_path.isEmpty()) {
+        QImage decoded(m_path);
+        m_path.clear();
+        if (!decoded.isNull() && m_format != QImage::Format_Invalid && decoded.format() != m_format)
+            decoded.convertTo(m_format);
+        m_image = std::move(decoded);
+    }
+    return m_image;
+}
+
+PictureLabel::PictureLabel(const QString& path, QWidget* parent)
+    : QLabel(parent)
+    , m_path(path)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+const QPixmap& PictureLabel::picture() const
+{
+    if (!m_path.isEmpty()) {
+        const QImage image(m_path);
+        m_path.clear();
+        if (!image.isNull())
+            m_pixmap = QPixmap::fromImage(image);
+    }
+    return m_pixmap;
+}
+
+void PictureLabel::paintEvent(QPaintEvent* e)
+{
+    const QPixmap& pixmap = picture();
+    if (pixmap.isNull()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    p.drawPixmap(contentsRect().topLeft(), pixmap);
+}
+
+} // namespace kel
