@@ -57,10 +57,14 @@ TEST(ArtworkGenerator, WritesTheBuiltInArtworkByteForByte)
         ASSERT_FALSE(kept.isEmpty()) << "artgen writes a picture that assets/ does not keep";
         EXPECT_TRUE(readAll(out.path() + u'/' + name) == kept) << "differs from the copy under assets/";
     }
-    // Every picture kept under assets/ is one artgen draws.
+    // Every picture kept under assets/ is one artgen draws, and every window
+    // outline kept beside one is one artgen stores.
     for (const QString& name : filesUnder(QStringLiteral(KEL_SOURCE_DIR "/assets")))
-        if (name.endsWith(u".png") || name.endsWith(u".jpg") || name.endsWith(u".svg"))
-            EXPECT_TRUE(written.contains(name)) << name.toStdString() << " is not drawn by artgen";
+        if (name.endsWith(u".png") || name.endsWith(u".jpg") || name.endsWith(u".svg") || name.endsWith(u".outline"))
+            EXPECT_TRUE(written.contains(name)) << name.toStdString() << " is not written by artgen";
+    // The three window backgrounds carry their outlines.
+    for (const char* name : {"splash.outline", "menu.outline", "scene.outline"})
+        EXPECT_TRUE(written.contains(QLatin1String(name))) << name;
 }
 
 double brightness(const QImage& img, QPointF at)

@@ -1,8 +1,11 @@
 // Window outlines: the fast run-based outline must be exactly the set of pixels
 // that the one-by-one subtraction leaves, and exactly the non-key pixels.
 #include "present/Shape.h"
+#include "present/StoredOutline.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -207,4 +210,133 @@ TEST(Outline, TranslucentShapeLeavesKeyPixelsUnpainted)
     for (QPoint key : {QPoint(0, 0), QPoint(1, 1), QPoint(723, 570), QPoint(722, 300), QPoint(724, 571)})
         EXPECT_EQ(qAlpha(out.pixel(key)), 0) << key.x() << "," << key.y();
     EXPECT_EQ(out.pixel(100, 100), qRgb(40, 20, 10));
+}
+
+// Outlines stored beside the built-in backgrounds: each must be exactly the
+// pixel set the reference computes from its picture, and a damaged or missing
+// file must leave the window cut from the picture itself.
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(StoredOutline, EveryStoredOutlineIsThePixelSetOfItsPicture)
+{
+    const QDir assets(QStringLiteral(KEL_SOURCE_DIR "/assets"));
+    const QStringList stored = assets.entryList({QStringLiteral("*.outline")}, QDir::Files);
+    ASSERT_FALSE(stored.isEmpty()) << "no outline is stored beside the backgrounds";
+    // The three window backgrounds at least carry one.
+    for (const char* name : {"splash.outline", "menu.outline", "scene.outline"})
+        EXPECT_TRUE(stored.contains(QLatin1String(name))) << name;
+    for (const QString& name : stored) {
+        SCOPED_TRACE(name.toStdString());
+        const QString picture = assets.filePath(name.chopped(int(strlen(".outline"))) + QStringLiteral(".png"));
+        const QImage img(picture);
+        ASSERT_FALSE(img.isNull()) << "an outline without its picture";
+        QSize size;
+        const std::optional<QRegion> outline = kel::decodeOutline(readFile(assets.filePath(name)), &size);
+        ASSERT_TRUE(outline.has_value()) << "not a well-formed outline";
+        EXPECT_EQ(size, img.size());
+        EXPECT_TRUE(outline->xored(outlineRegionPerPixel(img)).isEmpty()) << "differs from the reference";
+        // Read through the path the windows use, the stored file is taken.
+        EXPECT_EQ(kel::storedOutline(picture), outline);
+    }
+}
+
+TEST(StoredOutline, RoundTripKeepsThePixelSet)
+{
+    for (const Picture& p : kPictures) {
+        SCOPED_TRACE(p.name);
+        const QImage img = p.make();
+        const QRegion outline = outlineRegion(img);
+        QSize size;
+        const auto back = kel::decodeOutline(kel::encodeOutline(outline, img.size()), &size);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(size, img.size());
+        EXPECT_TRUE(back->xored(outlineRegionPerPixel(img)).isEmpty());
+    }
+}
+
+TEST(StoredOutline, DamagedFilesAreRefused)
+{
+    const QImage img = withHoles();
+    const QByteArray good = kel::encodeOutline(outlineRegion(img), img.size());
+    ASSERT_TRUE(kel::decodeOutline(good).has_value());
+    auto withRect = [&](int index, int left, int top, int width, int height) {
+        QByteArray b = good;
+        const int at = 12 + index * 8;
+        for (int k = 0; const int v : {left, top, width, height}) {
+            b[at + 2 * k] = char(v & 0xff);
+            b[at + 2 * k + 1] = char((v >> 8) & 0xff);
+            ++k;
+        }
+        return b;
+    };
+    QByteArray badMagic = good;
+    badMagic[0] = 'X';
+    QByteArray hugeCount = good;
+    hugeCount[11] = char(0x7f);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"header only, cut short", good.left(10)},
+        {"wrong magic", badMagic},
+        {"one byte missing", good.chopped(1)},
+        {"one byte too many", good + 'x'},
+        {"count far beyond the bytes", hugeCount},
+        {"rectangle beyond the right edge", withRect(0, 39, 2, 5, 1)},
+        {"rectangle beyond the bottom", withRect(0, 2, 2, 36, 40)},
+        {"empty rectangle", withRect(0, 2, 2, 0, 1)},
+        {"rectangles out of order", withRect(1, 0, 0, 1, 1)},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(kel::decodeOutline(c.bytes).has_value()) << c.what;
+}
+
+TEST(StoredOutline, MissingOrDamagedFileFallsBackToThePicture)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QImage img = ellipse(120, 60, QColor(255, 255, 0), QColor(0, 0, 128));
+    const QString picture = dir.filePath(QStringLiteral("back.png"));
+    ASSERT_TRUE(img.save(picture));
+    const QRegion reference = outlineRegionPerPixel(img);
+
+    // No outline file: computed from the picture.
+    EXPECT_FALSE(kel::storedOutline(picture).has_value());
+    EXPECT_TRUE(kel::pictureOutline(picture).xored(reference).isEmpty());
+
+    // A damaged one: refused, computed from the picture again.
+    QFile f(kel::outlineFileFor(picture));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("KOLN\x10\x00\x10\x00garbage");
+    f.close();
+    EXPECT_FALSE(kel::storedOutline(picture).has_value());
+    EXPECT_TRUE(kel::pictureOutline(picture).xored(reference).isEmpty());
+
+    // A good one is used as it is, without the picture: a stored outline that
+    // differs from the picture shows it was read.
+    const QRegion other(10, 10, 20, 5);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(kel::encodeOutline(other, img.size()));
+    f.close();
+    EXPECT_TRUE(kel::pictureOutline(picture).xored(other).isEmpty());
+
+    // Neither picture nor outline: no outline, and a window left uncut.
+    QWidget w;
+    kel::shapeWindowToPicture(&w, dir.filePath(QStringLiteral("none.png")));
+    EXPECT_TRUE(w.mask().isEmpty());
+}
+
+TEST(StoredOutline, OutlineFileNames)
+{
+    EXPECT_EQ(kel::outlineFileFor(QStringLiteral(":/assets/menu.png")), QStringLiteral(":/assets/menu.outline"));
+    EXPECT_EQ(kel::outlineFileFor(QStringLiteral("/a.b/splash")), QStringLiteral("/a.b/splash.outline"));
 }

@@ -6,12 +6,18 @@
 #include "audio/Player.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
+#include "present/LazyPicture.h"
+#include "present/Shape.h"
+#include "scene/Script.h"
 #include "shell/Help.h"
 #include "shell/Menu.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QThread>
+#include <QLabel>
 #include <sys/stat.h>
 
 using namespace kel::test;
@@ -141,8 +147,12 @@ TEST_F(ShellTest, SplashIsShapedAndSelfRestartHandsOverAfterTenMilliseconds)
     EXPECT_FALSE(frmLoad->mask().contains(QPoint(509, 100)));
     frmLoad->show(); // the message loop shows the main form
 
-    for (int i = 0; i < 200 && !frmMenu->isVisible(); ++i)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    // Wait for the 10 ms timer by the clock: with a time limit, processEvents()
+    // does not wait for events, so a count of rounds could end before it fires.
+    for (QDeadlineTimer deadline(5000); !frmMenu->isVisible() && !deadline.hasExpired();) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
     EXPECT_TRUE(frmMenu->isVisible());
     EXPECT_FALSE(frmLoad->isVisible());
     EXPECT_FALSE(frmLoad->Timer->isActive());
@@ -174,4 +184,44 @@ TEST_F(ShellTest, SplashAndMenuIgnoreOrObeyTheWindowManagersClose)
     frmMenu->close();
     EXPECT_EQ(processEnds(), 1) << "closing the menu is its exit";
     EXPECT_FALSE(dir.exists("Temp"));
+}
+
+// The windows are cut from the outlines stored with their backgrounds, the same
+// pixel sets the pictures give, and the big backgrounds are decoded only when
+// a window is first painted.
+TEST_F(ShellTest, WindowsAreCutToTheirBackgroundsBeforeDecodingThem)
+{
+    writeGame();
+    kel::createWindows({});
+    windows = true;
+    const struct {
+        QWidget* window;
+        QLabel* background;
+        const char* picture;
+    } cases[] = {
+        {frmLoad, frmLoad->imFon, ":/assets/splash.png"},
+        {frmMenu, frmMenu->imFon, ":/assets/menu.png"},
+        {frmScript, frmScript->imFon, ":/assets/scene.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        auto* label = qobject_cast<kel::PictureLabel*>(c.background);
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->decoded()) << "decoded at creation";
+        const QImage picture{QString::fromLatin1(c.picture)};
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_TRUE(c.window->mask().xored(kel::outlineRegionPerPixel(picture)).isEmpty());
+        // Painting the window decodes it; the label shows the picture itself.
+        c.window->grab();
+        EXPECT_TRUE(label->decoded());
+        const QImage shot = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage want = picture.convertToFormat(QImage::Format_RGB32);
+        int mismatches = 0;
+        for (int y = 0; y < want.height(); ++y)
+            for (int x = 0; x < want.width(); ++x)
+                mismatches += shot.pixel(x, y) != want.pixel(x, y);
+        EXPECT_EQ(mismatches, 0);
+    }
+    EXPECT_FALSE(frmMenu->Image2.decoded()) << "the figure's strip is decoded before the intro";
+    EXPECT_FALSE(frmScript->imSource.decoded()) << "the final scene's strip is decoded before that scene";
 }
