@@ -2,8 +2,11 @@
 // the menu background (or a drawn rounded rectangle of the same size). The run
 // version should be at least 30 times faster, 50 the aim. The same outline
 // built by the toolkit from the picture's mask is timed beside it: the faster
-// of the two is the one the program uses.
+// of the two is the one the program uses. Last, what a window's creation
+// costs for its outline: the outline stored beside the picture read back,
+// against decoding the picture and building the outline from it.
 #include "present/Shape.h"
+#include "present/StoredOutline.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -73,6 +76,31 @@ void BM_OutlineFromMask(benchmark::State& state)
 }
 BENCHMARK(BM_OutlineFromMask)->Unit(benchmark::kMicrosecond);
 
+// The picture file itself, for the creation-time comparison.
+QString pictureFile()
+{
+    for (const char* path : {":/assets/menu.png", KEL_SOURCE_DIR "/assets/menu.png"})
+        if (QImage(QString::fromUtf8(path)).width() > 0)
+            return QString::fromUtf8(path);
+    return {};
+}
+
+void BM_StoredOutline(benchmark::State& state)
+{
+    const QString file = pictureFile();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kel::storedOutline(file));
+}
+BENCHMARK(BM_StoredOutline)->Unit(benchmark::kMicrosecond);
+
+void BM_DecodeAndOutline(benchmark::State& state)
+{
+    const QString file = pictureFile();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kel::outlineRegion(QImage(file)));
+}
+BENCHMARK(BM_DecodeAndOutline)->Unit(benchmark::kMicrosecond);
+
 template <class F>
 double bestSeconds(F f, int rounds)
 {
@@ -106,6 +134,16 @@ int main(int argc, char** argv)
     std::printf("outline of %s, %dx%d: runs %.3f ms, per pixel %.3f ms, %.1f times faster (target: at least 30, aim 50) %s\n",
                 g_source, picture().width(), picture().height(), runs * 1e3, perPixel * 1e3, ratio,
                 ratio >= 30 ? "met" : "NOT MET");
+    const QString file = pictureFile();
+    if (!file.isEmpty()) {
+        const auto stored = kel::storedOutline(file);
+        const double read = bestSeconds([&] { return kel::storedOutline(file); }, 50);
+        const double decode = bestSeconds([&] { return kel::outlineRegion(QImage(file)); }, 10);
+        std::printf("window creation, outline of %s: stored %.3f ms, decode and build %.3f ms, %.1f times faster (%s)\n",
+                    qPrintable(file), read * 1e3, decode * 1e3, decode / read,
+                    !stored ? "NO stored outline"
+                            : *stored == kel::outlineRegion(QImage(file)) ? "the same pixel set" : "a DIFFERENT pixel set");
+    }
     benchmark::Shutdown();
     return 0;
 }
