@@ -49,6 +49,10 @@ bool banded(const std::vector<QRect>& rects)
 
 QByteArray encodeOutline(const QRegion& outline, QSize pictureSize)
 {
+    // Sizes are kept in 16 bits; a picture beyond that gets no stored outline.
+    if (pictureSize.width() > 0xffff || pictureSize.height() > 0xffff || pictureSize.isEmpty()
+        || (!outline.isEmpty() && !QRect(QPoint(0, 0), pictureSize).contains(outline.boundingRect())))
+        return {};
     QByteArray out(kMagic, 4);
     put16(out, pictureSize.width());
     put16(out, pictureSize.height());

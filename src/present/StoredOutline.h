@@ -18,6 +18,8 @@ class QWidget;
 
 namespace kel {
 
+// Empty when the picture is too large for the file or the outline does not lie
+// within it.
 QByteArray encodeOutline(const QRegion& outline, QSize pictureSize);
 // The outline in `bytes`, or nothing when they are not a well-formed outline
 // file (wrong header, short or long, a rectangle outside the picture, or

@@ -298,6 +298,10 @@ TEST(StoredOutline, DamagedFilesAreRefused)
     };
     for (const auto& c : cases)
         EXPECT_FALSE(kel::decodeOutline(c.bytes).has_value()) << c.what;
+
+    // Nothing is written that could not be read back.
+    EXPECT_TRUE(kel::encodeOutline(QRegion(0, 0, 10, 10), QSize(70000, 10)).isEmpty());
+    EXPECT_TRUE(kel::encodeOutline(QRegion(0, 0, 10, 10), QSize(5, 5)).isEmpty());
 }
 
 TEST(StoredOutline, MissingOrDamagedFileFallsBackToThePicture)

@@ -54,9 +54,9 @@ void saveBackground(const QImage& img, const QString& name)
     save(img, name);
     const QString path = g_dir + "/" + name;
     const QImage written(path);
+    const QByteArray outline = kel::encodeOutline(kel::outlineRegion(written), written.size());
     QFile f(kel::outlineFileFor(path));
-    if (written.isNull() || !f.open(QIODevice::WriteOnly)
-        || f.write(kel::encodeOutline(kel::outlineRegion(written), written.size())) < 0 || !f.flush()) {
+    if (outline.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(outline) != outline.size() || !f.flush()) {
         std::fprintf(stderr, "artgen: cannot write the outline of %s\n", qPrintable(path));
         std::exit(1);
     }
