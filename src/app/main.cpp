@@ -1,6 +1,8 @@
 // Program entry: the application, its six windows, and the message loop.
 #include "app/BenchMarks.h"
+#include "app/EndSignals.h"
 #include "app/Load.h"
+#include "audio/Player.h"
 #include "platform/App.h"
 #include "shell/Menu.h"
 
@@ -8,8 +10,11 @@
 
 int main(int argc, char** argv)
 {
+    // Before anything can start the audio library, on this thread or another.
+    kel::keepAudioOutOfSignals();
     QApplication app(argc, argv);
     kel::initApplication();
+    kel::installEndSignals(&app);
     QStringList args = QApplication::arguments();
     if (!args.isEmpty())
         args.removeFirst();

@@ -35,6 +35,11 @@ public:
 // through the MPEG decoder; a silent output when no audio device opens.
 std::unique_ptr<AudioBackend> makeDefaultBackend();
 
+// Tells the audio library to leave the process's signal handlers alone (it would
+// otherwise turn SIGINT and SIGTERM into events nobody reads). Called before any
+// of its initialisation, whichever thread that happens on; calling it again is harmless.
+void keepAudioOutOfSignals();
+
 class Player {
 public:
     explicit Player(std::unique_ptr<AudioBackend> backend);
