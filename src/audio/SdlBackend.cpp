@@ -39,6 +39,7 @@ constexpr int kChunk = 2048;
 
 bool openOutput(QString& error)
 {
+    keepAudioOutOfSignals();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = QString::fromUtf8(SDL_GetError());
         return false;
@@ -107,14 +108,20 @@ SDL_RWops* openRegularFile(const std::string& path, QString& error)
 }
 
 // FluidSynth takes any bytes at load time and fails only while playing, so the
-// chunk layout is checked here: an "MThd" header, then chunks that fit in the
-// file, at least one of them a track. The stream is left at its beginning.
-bool isMidiFile(SDL_RWops* rw)
+// chunk layout is checked here: an "MThd" header, then at least one complete
+// track. Whatever follows the last complete chunk (padding, a cut chunk) is not
+// part of the tune. The stream is left at its beginning.
+struct MidiLayout {
+    Sint64 used = 0;     // bytes up to the end of the last complete chunk; 0: not a MIDI file
+    int tracks = 0;      // complete "MTrk" chunks among them
+};
+
+MidiLayout midiLayout(SDL_RWops* rw)
 {
     constexpr Sint64 kLargest = 16 * 1024 * 1024;   // far beyond any tune; kept in memory
     const Sint64 size = SDL_RWsize(rw);
     if (size > kLargest)
-        return false;
+        return {};
     Uint8 head[8];
     Sint64 at = 0;
     bool header = false;
@@ -123,19 +130,20 @@ bool isMidiFile(SDL_RWops* rw)
         if (SDL_RWseek(rw, at, RW_SEEK_SET) < 0 || SDL_RWread(rw, head, 1, 8) != 8)
             break;
         const Sint64 len = (Sint64(head[4]) << 24) | (head[5] << 16) | (head[6] << 8) | head[7];
-        if (!header) {
-            if (std::memcmp(head, "MThd", 4) != 0 || len < 6)
-                break;
-            header = true;
-        } else if (std::memcmp(head, "MTrk", 4) == 0) {
-            ++tracks;
-        }
+        if (!header && (std::memcmp(head, "MThd", 4) != 0 || len < 6))
+            break;
         if (at + 8 + len > size)
             break;
+        if (!header)
+            header = true;
+        else if (std::memcmp(head, "MTrk", 4) == 0)
+            ++tracks;
         at += 8 + len;
     }
     SDL_RWseek(rw, 0, RW_SEEK_SET);
-    return header && tracks > 0 && at == size;
+    if (!header || tracks == 0)
+        return {};
+    return {at, tracks};
 }
 
 } // namespace
@@ -224,12 +232,18 @@ bool SdlMixerBackend::open(const std::string& path, QString& error)
         return false;
     if (type == MUS_MID) {
         // MIDI is kept in memory: FluidSynth cannot seek, so a rewind loads it anew.
-        const bool valid = isMidiFile(rw);
-        const Sint64 size = SDL_RWsize(rw);
-        if (valid && size > 0) {
-            m_midi.resize(static_cast<std::size_t>(size));
+        // Only the complete chunks are kept; when the header counts more tracks
+        // than arrived whole, it is told the true number, so the synthesiser
+        // never reads past the end.
+        const MidiLayout layout = midiLayout(rw);
+        if (layout.used > 0) {
+            m_midi.resize(static_cast<std::size_t>(layout.used));
             if (SDL_RWread(rw, m_midi.data(), 1, m_midi.size()) != m_midi.size())
                 m_midi.clear();
+            else if (((m_midi[10] << 8) | m_midi[11]) > layout.tracks) {
+                m_midi[10] = static_cast<std::uint8_t>(layout.tracks >> 8);
+                m_midi[11] = static_cast<std::uint8_t>(layout.tracks & 0xff);
+            }
         }
         SDL_RWclose(rw);
         if (m_midi.empty()) {
@@ -423,6 +437,8 @@ std::int64_t SdlMixerBackend::length() const
         return position();
     return INT64_MAX;
 }
+
+void keepAudioOutOfSignals() { SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); }
 
 std::unique_ptr<AudioBackend> makeDefaultBackend()
 {
