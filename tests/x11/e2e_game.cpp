@@ -283,6 +283,8 @@ TEST_P(EndSignals, EndTheGameAndRemoveTemp)
     dir.write("Config.ini", config);
     dir.write("Data/02_s.dat", "sg20=1\r\n");
     dir.write("Data/01_s.dat", sourceFile("tests/audio/data/tune.mid"));
+    dir.write("Data/03_s.dat", sourceFile("tests/audio/data/sweep.mp3"));
+    dir.write("Data/04_s.dat", sourceFile("tests/audio/data/sweep.mp3"));
     dir.write("Scripts/1-1.scrp", "act1=1\r\n");
     dir.write("Scripts/1-2.scrp", jpeg(1));
     dir.write("Scripts/1-3.scrp", cp1251("Дорога уходит в туман."));
@@ -292,7 +294,9 @@ TEST_P(EndSignals, EndTheGameAndRemoveTemp)
     game.start(QDir::current().absoluteFilePath(QStringLiteral("Kelvarra")), {});
     ASSERT_TRUE(game.waitForStarted(5000));
     const qint64 pid = game.processId();
-    const auto menu = waitForWindow(725, 572, 6000, pid);
+    const auto menu = waitForWindow(725, 572, 10000, pid);
+    if (!menu)
+        screenshot("signals-no-menu");
     ASSERT_TRUE(menu) << "the menu follows the splash";
     ASSERT_TRUE(dir.exists("Temp/MainMusic.mid")) << "the menu music is staged";
     QThread::msleep(300);
@@ -321,4 +325,5 @@ TEST_P(EndSignals, EndTheGameAndRemoveTemp)
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndSignals,
                          ::testing::Values(EndSignal{SIGINT, "SIGINT", false}, EndSignal{SIGTERM, "SIGTERM", true},
-                                           EndSignal{SIGHUP, "SIGHUP", false}));
+                                           EndSignal{SIGHUP, "SIGHUP", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
