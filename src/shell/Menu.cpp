@@ -105,7 +105,6 @@ TfrmMenu::TfrmMenu(QWidget* parent)
     auto entry = [this](const QString& text, int y) {
         auto* l = new kel::KLabel(text, this);
         l->setFont(kel::gameFont("MS Sans Serif", 24, true));
-        l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
         l->setCursor(Qt::PointingHandCursor);
         l->adjustSize();
         l->move(368, y);
