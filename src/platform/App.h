@@ -1,16 +1,14 @@
 #pragma once
 // Application-wide set-up shared by the program and the tests.
+#include "platform/GameFiles.h"
+
 #include <QFont>
 #include <QString>
 
 namespace kel {
 
 // The program file's fixed name: the self-restart starts it from the working directory.
-#ifdef _WIN32
-inline constexpr const char* kProgramFile = "Kelvarra.exe";
-#else
-inline constexpr const char* kProgramFile = "Kelvarra";
-#endif
+inline constexpr const char* kProgramFile = gamefiles::kProgramFile;
 
 // Maps the game's fonts onto the metric-compatible Liberation faces, sets the
 // application title and stops Qt from quitting when the last window closes.

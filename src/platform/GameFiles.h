@@ -2,6 +2,13 @@
 // The game folder's fixed file names, relative to the working directory.
 namespace kel::gamefiles {
 
+// The program file: the return to the menu restarts it by this name.
+#ifdef _WIN32
+inline constexpr const char* kProgramFile = "Kelvarra.exe";
+#else
+inline constexpr const char* kProgramFile = "Kelvarra";
+#endif
+
 inline constexpr const char* kConfig = "Config.ini";
 inline constexpr const char* kMenuMusicSource = "Data/01_s.dat";
 inline constexpr const char* kSaveSlot = "Data/02_s.dat";
