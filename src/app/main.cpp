@@ -1,5 +1,6 @@
 // Program entry: the application, its six windows, and the message loop.
 #include "app/BenchMarks.h"
+#include "app/EndSignals.h"
 #include "app/Load.h"
 #include "audio/Player.h"
 #include "platform/GameFiles.h"
@@ -10,10 +11,13 @@
 
 int main(int argc, char** argv)
 {
+    // Before anything can start the audio library, on this thread or another.
+    kel::keepAudioOutOfSignals();
     // The synthesizer loads beside the start-up, beginning with the menu music.
     kel::startAudioLoader(kel::gamefiles::kMenuMusicSource);
     QApplication app(argc, argv);
     kel::initApplication();
+    kel::installEndSignals(&app);
     QStringList args = QApplication::arguments();
     if (!args.isEmpty())
         args.removeFirst();
