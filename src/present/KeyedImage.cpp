@@ -98,12 +98,16 @@ void KeyedImage::paintEvent(QPaintEvent*)
             return;
         const QImage* source = &m_bitmap;
         if (m_transparent) {
-            if (!m_maskValid) {
+            // Unscaled, only the part of the bitmap inside the control is ever
+            // drawn (a frame strip is far wider than its control), so only that
+            // part is kept as a masked copy.
+            const QSize wanted = m_fit == Fit::TopLeft ? m_bitmap.size().boundedTo(size()) : m_bitmap.size();
+            if (!m_maskValid || m_masked.size() != wanted) {
                 // Key pixels become fully transparent before any scaling, so a
                 // smooth scale blends only figure pixels and leaves no fringe of
                 // the key colour along the outline.
                 const QRgb key = keyColour();
-                const int w = m_bitmap.width(), h = m_bitmap.height();
+                const int w = wanted.width(), h = wanted.height();
                 m_masked = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
                 for (int y = 0; y < h; ++y) {
                     const uchar* s = m_bitmap.constScanLine(y);

@@ -155,6 +155,38 @@ TEST(KeyedImage, WhiteInsideTheFigureShowsThroughAfterAFrame)
     EXPECT_EQ(out.pixelColor(14, 11), kParent);
 }
 
+// A strip far wider than its unscaled control: what shows is the part inside
+// the control, the same after the control grows, with the key left out.
+TEST(KeyedImage, WideBitmapInASmallControlShowsItsTopLeft)
+{
+    QImage strip = solid(QSize(60, 12), Qt::white); // white key
+    QPainter(&strip).fillRect(4, 2, 6, 6, Qt::red);
+    QPainter(&strip).fillRect(22, 2, 6, 6, Qt::blue);
+    strip.setPixelColor(0, 11, Qt::white);
+
+    Scene s(QSize(15, 12));
+    s.image->setFit(KeyedImage::Fit::TopLeft);
+    s.image->setBitmap(strip);
+    QImage out = s.render();
+    EXPECT_EQ(out.pixelColor(5, 3), QColor(Qt::red));
+    EXPECT_EQ(out.pixelColor(1, 1), kParent);
+    EXPECT_EQ(out.pixelColor(20, 3), kParent); // beyond the control
+
+    s.parent.resize(50, 22);
+    s.image->resize(30, 12);
+    out = s.render();
+    EXPECT_EQ(out.pixelColor(5, 3), QColor(Qt::red));
+    EXPECT_EQ(out.pixelColor(23, 3), QColor(Qt::blue)); // now inside, drawn
+    EXPECT_EQ(out.pixelColor(15, 3), kParent);         // key, left out
+    EXPECT_EQ(out.pixelColor(35, 3), kParent);
+
+    // Shrunk again, nothing of the larger copy is drawn beyond the control.
+    s.image->resize(10, 12);
+    out = s.render();
+    EXPECT_EQ(out.pixelColor(5, 3), QColor(Qt::red));
+    EXPECT_EQ(out.pixelColor(23, 3), kParent);
+}
+
 TEST(KeyedImage, Fits)
 {
     // A 10x5 red figure with a white key border.
