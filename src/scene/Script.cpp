@@ -168,7 +168,7 @@ TfrmScript::TfrmScript(QWidget* parent)
     Text->installEventFilter(this);
 
     // The final scene's figure and closing label.
-    imSource = kel::LazyImage(QStringLiteral(":/assets/sprite_strip.png"));
+    imSource = kel::LazyImage(QStringLiteral(":/assets/sprite_strip.png"), QImage::Format_RGB888);
     imSprite = new kel::KeyedImage(Panel);
     imSprite->setGeometry(208, 104, 217, 169);
     imSprite->setFit(kel::KeyedImage::Fit::TopLeft);
