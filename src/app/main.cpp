@@ -1,5 +1,7 @@
-// Program entry: the application, its six windows, and the message loop.
+// Program entry: the application, the game's owner with its six windows, and
+// the message loop.
 #include "app/BenchMarks.h"
+#include "app/Game.h"
 #include "app/Load.h"
 #include "platform/App.h"
 #include "shell/Menu.h"
@@ -13,10 +15,11 @@ int main(int argc, char** argv)
     QStringList args = QApplication::arguments();
     if (!args.isEmpty())
         args.removeFirst();
-    kel::createWindows(args);
-    kel::installBenchMarks(frmLoad, frmMenu);
+    // Lives until the exit routine ends the process.
+    auto* game = new kel::Game(args);
+    kel::installBenchMarks(game->frmLoad, game->frmMenu);
     // The splash is the main form: the loop always starts with it on screen,
     // even after a self-restart hid it (its timer hides it again at once).
-    frmLoad->show();
+    game->frmLoad->show();
     return app.exec();
 }

@@ -3,14 +3,11 @@
 // the program.
 #include "scene/Script.h"
 
-#include "app/Load.h"
 #include "audio/Player.h"
 #include "platform/Errors.h"
 #include "present/KeyedImage.h"
 #include "present/Strip.h"
 #include "scene/NarrativeView.h"
-#include "shell/Help.h"
-#include "shell/Menu.h"
 
 #include <QColor>
 
@@ -62,12 +59,12 @@ void TfrmScript::spriteTick()
 
 void TfrmScript::urraClick()
 {
-    frmLoad->Player->Stop();
-    frmHelp->Timer->start();
+    if (m_player)
+        m_player->Stop();
     hide();
-    frmHelp->exec();
+    emit creditsRequested();
     if (kel::processEnded())
         return;
-    frmMenu->AppTerm->setData(0);
-    frmMenu->AppTerm->trigger();
+    AppTerm->setData(0);
+    AppTerm->trigger();
 }
