@@ -1,7 +1,9 @@
 // A scene change (hide, show with the scene's loading, and the first painting of
 // the window) against the bare libjpeg decode of the same picture. The change
 // should cost at most three times the decode.
+#include "app/Game.h"
 #include "app/Load.h"
+#include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "platform/Jpeg.h"
@@ -19,11 +21,19 @@
 
 #include "../tests/common/JpegMaker.h"
 #include <map>
+#include <memory>
 #include <unistd.h>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
+
+// The game the run plays: its owner, windows and session.
+namespace {
+std::unique_ptr<kel::Game> g_game;
+kel::Game& game() { return *g_game; }
+kel::Session& session() { return *g_game->session; }
+} // namespace
 
 namespace {
 
@@ -100,11 +110,11 @@ void BM_SceneChange(benchmark::State& state)
     int n = 1;
     for (auto _ : state) {
         n = 3 - n;
-        frmScript->ScriptNumber = n;
-        frmScript->NextScript->trigger();
-        QPixmap shot = frmScript->grab();
+        session().setScene(n);
+        game().frmScript->NextScript->trigger();
+        QPixmap shot = game().frmScript->grab();
         benchmark::DoNotOptimize(shot);
-        frmMenu->ListDelFiles.clear();
+        session().stagedFiles().clear();
     }
 }
 
@@ -149,11 +159,11 @@ int main(int argc, char** argv)
 
     Game game;
     g_game = &game;
-    kel::createWindows({});
-    frmLoad->Timer->stop();
-    frmMenu->IniFile.setLines({"Sound=0"});
-    frmScript->ScriptNumber = 1;
-    frmMenu->RunGame->trigger();
+    g_game = std::make_unique<kel::Game>(QStringList());
+    game().frmLoad->Timer->stop();
+    session().settings().setLines({"Sound=0"});
+    session().setScene(1);
+    game().frmMenu->RunGame->trigger();
 
     // CPU time is that of the whole process, so work handed to helper threads counts.
     // KEL_BENCH_ITERATIONS=n runs each case exactly n times (for callgrind).
@@ -176,6 +186,6 @@ int main(int argc, char** argv)
                     change->second / decode->second);
     }
     benchmark::Shutdown();
-    kel::destroyWindows();
+    g_game.reset();
     return 0;
 }

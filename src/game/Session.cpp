@@ -186,9 +186,11 @@ void Session::removeStagedFiles()
     for (const char* f : {kMainMusic, kCreditsMusic, kIntroMusic})
         if (files::fileExists(f))
             files::removeFile(f);
-    for (const std::string& path : m_staged)
+    for (const QString& line : m_staged) {
+        const std::string path = line.toStdString();
         if (!path.empty() && files::fileExists(path))
             files::removeFile(path);
+    }
     if (files::dirExists(kTempDir))
         files::removeEmptyDir(kTempDir);
 }
@@ -196,7 +198,7 @@ void Session::removeStagedFiles()
 std::string Session::stage(const std::string& from, const std::string& to)
 {
     files::copyFile(from, to);
-    m_staged.push_back(to);
+    m_staged.append(QString::fromStdString(to));
     return to;
 }
 

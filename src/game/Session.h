@@ -12,6 +12,7 @@
 #include "game/Scene.h"
 
 #include <QObject>
+#include <QStringList>
 #include <array>
 #include <string>
 #include <vector>
@@ -90,9 +91,9 @@ public:
     void stageCreditsMusic();
     // False when the intro music's source is missing.
     bool stageIntroMusic();
-    // Every staged copy, in staging order (a file staged twice is listed twice).
-    const std::vector<std::string>& stagedFiles() const { return m_staged; }
-    void clearStagedFiles() { m_staged.clear(); }
+    // Every staged copy, in staging order (a file staged twice is listed twice):
+    // the files the exit removes.
+    QStringList& stagedFiles() { return m_staged; }
     // Removes the music copies, every listed file and the emptied Temp folder.
     void removeStagedFiles();
 
@@ -108,7 +109,7 @@ private:
     Scene m_current;
     int m_scene = 0;
     std::array<bool, kItemCount + 1> m_held = {};
-    std::vector<std::string> m_staged;
+    QStringList m_staged;
 };
 
 } // namespace kel

@@ -1,7 +1,9 @@
 // The final scene's animation, tick by tick, and the closing label's click.
 #include "ShellFixture.h"
 
+#include "app/Game.h"
 #include "app/Load.h"
+#include "game/Session.h"
 #include "audio/Player.h"
 #include "platform/Errors.h"
 #include "present/KeyedImage.h"
@@ -25,80 +27,80 @@ protected:
         writeGame();
         createWindows();
         runSplashTimer();
-        ASSERT_TRUE(frmMenu->isVisible());
-        frmScript->Text->hide(); // as the scene's loading leaves it
+        ASSERT_TRUE(game().frmMenu->isVisible());
+        game().frmScript->Text->hide(); // as the scene's loading leaves it
     }
-    void tick() { frmScript->spriteTick(); }
-    QColor urraColour() const { return frmScript->lbUrra->palette().color(QPalette::WindowText); }
+    void tick() { game().frmScript->spriteTick(); }
+    QColor urraColour() const { return game().frmScript->lbUrra->palette().color(QPalette::WindowText); }
 };
 
 } // namespace
 
 TEST_F(FinalSceneTest, FirstFrameStandsThreeSecondsThenElevenFramesThenTheLabel)
 {
-    ASSERT_FALSE(frmScript->imSource.isNull());
-    ASSERT_TRUE(frmScript->imSprite->isHidden());
+    ASSERT_FALSE(game().frmScript->imSource.isNull());
+    ASSERT_TRUE(game().frmScript->imSprite->isHidden());
 
     tick(); // tag 0
-    EXPECT_EQ(frmScript->SpriteOffset, 199);
-    EXPECT_FALSE(frmScript->imSprite->isHidden());
-    EXPECT_TRUE(frmScript->Label2->isHidden());
-    EXPECT_TRUE(frmScript->lbSaveGame->isHidden());
-    EXPECT_EQ(frmScript->Text->defaultColour(), QColor(255, 255, 0));
-    EXPECT_EQ(rgb(frmScript->imSprite->bitmap()), rgb(frmScript->imSource)) << "a copy of the whole strip";
-    EXPECT_TRUE(frmScript->Text->isHidden());
-    EXPECT_TRUE(frmScript->lbUrra->isHidden());
+    EXPECT_EQ(game().frmScript->SpriteOffset, 199);
+    EXPECT_FALSE(game().frmScript->imSprite->isHidden());
+    EXPECT_TRUE(game().frmScript->Label2->isHidden());
+    EXPECT_TRUE(game().frmScript->lbSaveGame->isHidden());
+    EXPECT_EQ(game().frmScript->Text->defaultColour(), QColor(255, 255, 0));
+    EXPECT_EQ(rgb(game().frmScript->imSprite->bitmap()), rgb(game().frmScript->imSource)) << "a copy of the whole strip";
+    EXPECT_TRUE(game().frmScript->Text->isHidden());
+    EXPECT_TRUE(game().frmScript->lbUrra->isHidden());
 
-    const QImage still = frmScript->imSprite->bitmap().copy();
+    const QImage still = game().frmScript->imSprite->bitmap().copy();
     for (int t = 1; t <= 30; ++t) {
         tick();
-        ASSERT_EQ(frmScript->imSprite->bitmap(), still) << "tick " << t;
+        ASSERT_EQ(game().frmScript->imSprite->bitmap(), still) << "tick " << t;
     }
     for (int frame = 0; frame < 11; ++frame) {
         SCOPED_TRACE(frame);
         tick();
-        EXPECT_EQ(frmScript->SpriteOffset, -199 * frame);
-        QImage want = frmScript->imSprite->bitmap().copy();
+        EXPECT_EQ(game().frmScript->SpriteOffset, -199 * frame);
+        QImage want = game().frmScript->imSprite->bitmap().copy();
         want.fill(Qt::black); // the drawing clears whatever was there
-        kel::drawStripFrame(want, frmScript->imSource, -199 * frame);
-        EXPECT_EQ(rgb(frmScript->imSprite->bitmap()), rgb(want));
-        EXPECT_TRUE(frmScript->lbUrra->isHidden());
+        kel::drawStripFrame(want, game().frmScript->imSource, -199 * frame);
+        EXPECT_EQ(rgb(game().frmScript->imSprite->bitmap()), rgb(want));
+        EXPECT_TRUE(game().frmScript->lbUrra->isHidden());
     }
-    const QImage last = frmScript->imSprite->bitmap().copy();
+    const QImage last = game().frmScript->imSprite->bitmap().copy();
 
     tick(); // tag 42
-    EXPECT_FALSE(frmScript->Text->isHidden());
-    EXPECT_FALSE(frmScript->lbUrra->isHidden());
+    EXPECT_FALSE(game().frmScript->Text->isHidden());
+    EXPECT_FALSE(game().frmScript->lbUrra->isHidden());
     EXPECT_EQ(urraColour(), QColor(255, 0, 0));
-    EXPECT_EQ(frmScript->imSprite->bitmap(), last) << "the last frame stays";
+    EXPECT_EQ(game().frmScript->imSprite->bitmap(), last) << "the last frame stays";
 
     for (int t = 0; t < 5; ++t) {
         tick();
         EXPECT_EQ(urraColour(), t % 2 == 0 ? QColor(255, 255, 255) : QColor(255, 0, 0)) << t;
-        EXPECT_EQ(frmScript->tmSprite->Tag, 43);
+        EXPECT_EQ(game().frmScript->tmSprite->Tag, 43);
     }
-    EXPECT_EQ(frmScript->imSprite->bitmap(), last);
+    EXPECT_EQ(game().frmScript->imSprite->bitmap(), last);
 }
 
 TEST_F(FinalSceneTest, ClosingLabelShowsTheCreditsAndEndsTheProgramWhenTheyClose)
 {
     scene(34);
-    frmScript->ScriptNumber = 34;
-    frmScript->show();
-    ASSERT_TRUE(frmScript->isVisible());
+    session().setScene(34);
+    game().frmScript->show();
+    ASSERT_TRUE(game().frmScript->isVisible());
     bool during = false;
-    modals->queue(frmHelp, [&](QDialog*) {
+    modals->queue(game().frmHelp, [&](QDialog*) {
         during = true;
-        EXPECT_FALSE(frmScript->isVisible());
-        EXPECT_TRUE(frmHelp->Timer->isActive());
+        EXPECT_FALSE(game().frmScript->isVisible());
+        EXPECT_TRUE(game().frmHelp->Timer->isActive());
         EXPECT_EQ(processEnds(), 0) << "not before the credits close";
         for (int t = 0; t < 1617; ++t)
-            frmHelp->crawlTick();
+            game().frmHelp->crawlTick();
     });
-    frmScript->urraClick();
+    game().frmScript->urraClick();
 
     EXPECT_TRUE(during);
-    EXPECT_FALSE(frmHelp->isVisible());
+    EXPECT_FALSE(game().frmHelp->isVisible());
     EXPECT_EQ(processEnds(), 1);
     EXPECT_TRUE(restarts.empty());
     EXPECT_FALSE(dir.exists("Temp"));

@@ -2,7 +2,10 @@
 // menu, and the fatal routes that end the program before the menu comes up.
 #include "ShellFixture.h"
 
+#include "app/Game.h"
 #include "app/Load.h"
+#include "game/GameFiles.h"
+#include "game/Session.h"
 #include "audio/Player.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
@@ -51,8 +54,8 @@ TEST_P(FailedStartTest, ShowsOneBoxThenEndsWithoutTheMenu)
     EXPECT_EQ(modals->boxes[0], (QStringList{c.box, QString(), QString()}));
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
     EXPECT_EQ(processEnds(), 1);
-    EXPECT_FALSE(frmMenu->isVisible());
-    EXPECT_EQ(frmLoad->isVisible(), !c.splashHidden);
+    EXPECT_FALSE(game().frmMenu->isVisible());
+    EXPECT_EQ(game().frmLoad->isVisible(), !c.splashHidden);
     EXPECT_FALSE(dir.exists("Temp")) << "the exit routine cleans up";
 }
 
@@ -80,7 +83,7 @@ TEST_F(ShellTest, SettingsThatCannotBeReadReportTheOpenFailureAndEnd)
     EXPECT_TRUE(errorBoxes()[0].startsWith(QStringLiteral("Cannot open file \""))) << errorBoxes()[0].toStdString();
     EXPECT_TRUE(modals->boxes.empty());
     EXPECT_EQ(processEnds(), 1);
-    EXPECT_FALSE(frmMenu->isVisible());
+    EXPECT_FALSE(game().frmMenu->isVisible());
 }
 
 namespace {
@@ -106,15 +109,15 @@ TEST_P(GoodStartTest, HandsOverToTheMenuWithTheSettingsApplied)
     EXPECT_TRUE(modals->boxes.empty());
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
     EXPECT_EQ(processEnds(), 0);
-    EXPECT_TRUE(frmMenu->isVisible());
-    EXPECT_FALSE(frmLoad->isVisible());
-    EXPECT_EQ(frmMenu->lbSound->Tag, c.soundTag);
-    EXPECT_EQ(frmMenu->lbSound->text(), c.soundCaption);
-    EXPECT_EQ(!frmHelp->lbLink1->isHidden(), c.links);
-    EXPECT_EQ(!frmHelp->lbLink2->isHidden(), c.links);
+    EXPECT_TRUE(game().frmMenu->isVisible());
+    EXPECT_FALSE(game().frmLoad->isVisible());
+    EXPECT_EQ(game().frmMenu->lbSound->Tag, c.soundTag);
+    EXPECT_EQ(game().frmMenu->lbSound->text(), c.soundCaption);
+    EXPECT_EQ(!game().frmHelp->lbLink1->isHidden(), c.links);
+    EXPECT_EQ(!game().frmHelp->lbLink2->isHidden(), c.links);
     EXPECT_EQ(dir.read("Temp/Intro.mp3"), "intro music");
     EXPECT_EQ(dir.read("Temp/GangstersParadise.mp3"), "credits music");
-    EXPECT_EQ(frmMenu->SavedGame.ValueOf("sg20"), "1");
+    EXPECT_EQ(session().saveSlot().ValueOf("sg20"), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Splash, GoodStartTest,
@@ -129,34 +132,34 @@ INSTANTIATE_TEST_SUITE_P(Splash, GoodStartTest,
 TEST_F(ShellTest, SplashIsShapedAndSelfRestartHandsOverAfterTenMilliseconds)
 {
     writeGame();
-    kel::createWindows({QStringLiteral("run_from_game")});
+    kel::test::makeGame({QStringLiteral("run_from_game")});
     windows = true;
-    EXPECT_EQ(frmLoad->size(), QSize(510, 201));
-    EXPECT_EQ(frmLoad->Timer->interval(), 10);
-    EXPECT_TRUE(frmLoad->Timer->isActive());
-    EXPECT_TRUE(frmLoad->isHidden());
+    EXPECT_EQ(game().frmLoad->size(), QSize(510, 201));
+    EXPECT_EQ(game().frmLoad->Timer->interval(), 10);
+    EXPECT_TRUE(game().frmLoad->Timer->isActive());
+    EXPECT_TRUE(game().frmLoad->isHidden());
     // The mask leaves out the key-coloured corners and the extra column.
-    EXPECT_FALSE(frmLoad->mask().contains(QPoint(0, 0)));
-    EXPECT_TRUE(frmLoad->mask().contains(QPoint(254, 100)));
-    EXPECT_FALSE(frmLoad->mask().contains(QPoint(509, 100)));
-    frmLoad->show(); // the message loop shows the main form
+    EXPECT_FALSE(game().frmLoad->mask().contains(QPoint(0, 0)));
+    EXPECT_TRUE(game().frmLoad->mask().contains(QPoint(254, 100)));
+    EXPECT_FALSE(game().frmLoad->mask().contains(QPoint(509, 100)));
+    game().frmLoad->show(); // the message loop shows the main form
 
-    for (int i = 0; i < 200 && !frmMenu->isVisible(); ++i)
+    for (int i = 0; i < 200 && !game().frmMenu->isVisible(); ++i)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    EXPECT_TRUE(frmMenu->isVisible());
-    EXPECT_FALSE(frmLoad->isVisible());
-    EXPECT_FALSE(frmLoad->Timer->isActive());
+    EXPECT_TRUE(game().frmMenu->isVisible());
+    EXPECT_FALSE(game().frmLoad->isVisible());
+    EXPECT_FALSE(game().frmLoad->Timer->isActive());
 }
 
 TEST_F(ShellTest, NormalStartWaitsForTheLongInterval)
 {
     writeGame();
-    kel::createWindows({});
+    kel::test::makeGame({});
     windows = true;
-    EXPECT_EQ(frmLoad->Timer->interval(), 2200);
-    EXPECT_TRUE(frmLoad->Timer->isActive());
+    EXPECT_EQ(game().frmLoad->Timer->interval(), 2200);
+    EXPECT_TRUE(game().frmLoad->Timer->isActive());
     EXPECT_TRUE(dir.exists("Temp"));
-    frmLoad->Timer->stop();
+    game().frmLoad->Timer->stop();
 }
 
 TEST_F(ShellTest, SplashAndMenuIgnoreOrObeyTheWindowManagersClose)
@@ -164,14 +167,14 @@ TEST_F(ShellTest, SplashAndMenuIgnoreOrObeyTheWindowManagersClose)
     writeGame();
     createWindows();
     runSplashTimer();
-    ASSERT_TRUE(frmMenu->isVisible());
+    ASSERT_TRUE(game().frmMenu->isVisible());
 
-    frmLoad->show();
-    EXPECT_FALSE(frmLoad->close());
-    EXPECT_TRUE(frmLoad->isVisible());
+    game().frmLoad->show();
+    EXPECT_FALSE(game().frmLoad->close());
+    EXPECT_TRUE(game().frmLoad->isVisible());
     EXPECT_EQ(processEnds(), 0);
 
-    frmMenu->close();
+    game().frmMenu->close();
     EXPECT_EQ(processEnds(), 1) << "closing the menu is its exit";
     EXPECT_FALSE(dir.exists("Temp"));
 }
