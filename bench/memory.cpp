@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 // The game the run plays: its owner, windows and session.
 namespace {
 std::unique_ptr<kel::Game> g_game;
-kel::Game& game() { return *g_game; }
+kel::Game& owner() { return *g_game; }
 kel::Session& session() { return *g_game->session; }
 } // namespace
 
@@ -149,8 +149,8 @@ int main(int argc, char** argv)
 
     // The splash plays the menu music and hands over to the menu after 2.2 s.
     g_game = std::make_unique<kel::Game>(QStringList());
-    game().frmLoad->show();
-    if (!pump(5000, [] { return game().frmMenu->isVisible(); })) {
+    owner().frmLoad->show();
+    if (!pump(5000, [] { return owner().frmMenu->isVisible(); })) {
         std::fprintf(stderr, "the menu did not appear\n");
         finish(errors + 1);
     }
@@ -158,7 +158,7 @@ int main(int argc, char** argv)
 
     // A new game, then the winning way, one player's move at a time.
     session().setScene(1);
-    game().frmMenu->RunGame->trigger();
+    owner().frmMenu->RunGame->trigger();
     for (const Step& s : way) {
         pump(250);
         if (kel::processEnded() || session().scene() != s.from) {
@@ -166,22 +166,22 @@ int main(int argc, char** argv)
             finish(errors + 1);
         }
         if (s.item) {
-            game().frmItems->useItem(s.item);
+            owner().frmItems->useItem(s.item);
         } else {
             session().setScene(s.to);
-            game().frmScript->NextScript->trigger();
+            owner().frmScript->NextScript->trigger();
         }
     }
     report("final scene shown:");
 
     // The final scene's animation, then its button and the credits.
-    if (!pump(30000, [] { return game().frmScript->lbUrra->isVisible(); })) {
+    if (!pump(30000, [] { return owner().frmScript->lbUrra->isVisible(); })) {
         std::fprintf(stderr, "the final scene's button did not appear\n");
         finish(errors + 1);
     }
     report("final scene animated:");
     QTimer::singleShot(5000, [] { finish(errors); });
-    QTimer::singleShot(0, [] { kel::guarded([] { game().frmScript->urraClick(); }); });
+    QTimer::singleShot(0, [] { kel::guarded([] { owner().frmScript->urraClick(); }); });
     pump(60000, [] { return kel::processEnded(); });
     finish(errors);
 }

@@ -2,7 +2,6 @@
 
 #include "app/Load.h"
 #include "audio/Player.h"
-#include "audio/SdlBackend.h"
 #include "game/Session.h"
 #include "scene/Items.h"
 #include "scene/Script.h"

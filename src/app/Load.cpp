@@ -66,7 +66,8 @@ void TfrmLoad::timerTick()
         return;
     }
     if (!found) {
-        message->setNotice(1, QStringLiteral("Программа не может найти файл \"Config.ini\" и поэтому будет закрыта."));
+        message->setNotice(1, QStringLiteral("Программа не может найти файл \"%1\" и поэтому будет закрыта.")
+                                  .arg(QString::fromLatin1(kel::gamefiles::kConfig)));
         hide();
         player.Stop();
         message->showModal();

@@ -6,7 +6,7 @@ namespace kel::gamefiles {
 
 std::string sceneFileName(const std::string& number, ScenePart part)
 {
-    return number + "-" + std::to_string(static_cast<int>(part)) + ".scrp";
+    return number + "-" + std::to_string(static_cast<int>(part)) + kSceneFileExtension;
 }
 
 std::string sceneFileName(int number, ScenePart part) { return sceneFileName(std::to_string(number), part); }
@@ -20,7 +20,7 @@ std::string scenePath(int number, ScenePart part) { return scenePath(std::to_str
 
 bool parseSceneFileName(const std::string& name, int& number, ScenePart& part)
 {
-    const std::string suffix = ".scrp";
+    const std::string suffix = kSceneFileExtension;
     if (name.size() < suffix.size() + 3 || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
         return false;
     const std::string stem = name.substr(0, name.size() - suffix.size());

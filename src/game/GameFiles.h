@@ -24,6 +24,7 @@ inline constexpr const char* kSaveSlot = "Data/02_s.dat";
 inline constexpr const char* kCreditsMusicSource = "Data/03_s.dat";
 inline constexpr const char* kIntroMusicSource = "Data/04_s.dat";
 inline constexpr const char* kScriptsDir = "Scripts";
+inline constexpr const char* kSceneFileExtension = ".scrp";
 
 inline constexpr const char* kTempDir = "Temp";
 inline constexpr const char* kMainMusic = "Temp/MainMusic.mid";

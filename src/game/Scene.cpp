@@ -5,12 +5,13 @@
 namespace kel {
 
 namespace {
-constexpr const char* kSelfKey = "act1";
-constexpr const char* kCaptionKey = "act"; // followed by the action's number
-constexpr const char* kItemKey = "it";
-constexpr const char* kUsedItemKey = "usit";
-constexpr const char* kUseTargetKey = "1";
-constexpr const char* kTransparentKey = "transp_pc";
+using namespace scenekeys;
+constexpr const char* kSelfKey = kSelf;
+constexpr const char* kCaptionKey = kCaption;
+constexpr const char* kItemKey = kItem;
+constexpr const char* kUsedItemKey = kUsedItem;
+constexpr const char* kUseTargetKey = kUseTarget;
+constexpr const char* kTransparentKey = kTransparent;
 
 std::string captionKey(int k) { return kCaptionKey + std::to_string(k); }
 std::string targetKey(int k) { return std::to_string(k); }

@@ -18,6 +18,16 @@ inline constexpr int kFirstScene = 1;
 inline constexpr int kFirstAction = 2;
 inline constexpr int kLastAction = 4;
 
+// The descriptor's keys, for the texts that name them (the story tool's reports).
+namespace scenekeys {
+inline constexpr const char* kSelf = "act1";
+inline constexpr const char* kCaption = "act";       // followed by the action's number 2 … 4
+inline constexpr const char* kItem = "it";
+inline constexpr const char* kUsedItem = "usit";
+inline constexpr const char* kUseTarget = "1";       // the action's number alone is its target
+inline constexpr const char* kTransparent = "transp_pc";
+} // namespace scenekeys
+
 // The values exactly as the descriptor holds them (Windows-1251 bytes); an
 // absent key reads as empty text.
 struct Scene {

@@ -11,14 +11,22 @@ using namespace gamefiles;
 namespace {
 constexpr const char* kSoundKey = "Sound";
 constexpr const char* kShowLinksKey = "ShowLnk";
-constexpr const char* kSavedSceneKey = "sg20";
-constexpr const char* kNoSavedScene = "1";
 std::string savedItemKey(int k) { return "s" + std::to_string(k); }
 } // namespace
 
 Session::Session(QObject* parent)
     : QObject(parent)
 {
+}
+
+std::string Session::newSettingsBytes()
+{
+    return ValueList::serialize({std::string(kSoundKey) + "=1", std::string(kShowLinksKey) + "=1"});
+}
+
+std::string Session::emptySlotBytes()
+{
+    return ValueList::serialize({std::string(kSavedSceneKey) + "=" + kNoSavedScene});
 }
 
 bool Session::loadSettings()

@@ -24,6 +24,13 @@ class Session : public QObject {
 public:
     explicit Session(QObject* parent = nullptr);
 
+    // The save slot's scene key, and its value when no game is saved.
+    static constexpr const char* kSavedSceneKey = "sg20";
+    static constexpr const char* kNoSavedScene = "1";
+    // A new game folder's files: settings with sound and links on, an empty slot.
+    static std::string newSettingsBytes();
+    static std::string emptySlotBytes();
+
     // ---- Settings (Config.ini) ----
     // False when the file is missing (the settings stay as they are); a file that
     // cannot be read fails and the settings keep their former lines.

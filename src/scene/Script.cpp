@@ -12,6 +12,7 @@
 #include "present/KeyedImage.h"
 #include "present/NoticeBox.h"
 #include "present/Shape.h"
+#include "scene/FinalScene.h"
 #include "scene/NarrativeView.h"
 #include "scene/PictureView.h"
 
@@ -154,13 +155,10 @@ TfrmScript::TfrmScript(kel::Session& session, kel::Player* player, kel::NoticeBo
     Text->installEventFilter(this);
 
     // The final scene's figure and closing label.
-    imSource = QImage(QStringLiteral(":/assets/sprite_strip.png"));
     imSprite = new kel::KeyedImage(Panel);
     imSprite->setGeometry(208, 104, 217, 169);
     imSprite->setFit(kel::KeyedImage::Fit::TopLeft);
     imSprite->setTransparent(true);
-    if (!imSource.isNull())
-        imSprite->setBitmap(imSource);
     imSprite->hide();
     lbUrra = makeLabel(Panel, QStringLiteral("Уррраааа!!!"), kel::gameFont("Times New Roman", 37, true, true),
                        QColor(255, 0, 0), 408, 384, true);
@@ -219,7 +217,10 @@ TfrmScript::TfrmScript(kel::Session& session, kel::Player* player, kel::NoticeBo
 
     tmSprite = new kel::KTimer(this);
     tmSprite->setInterval(100);
-    connect(tmSprite, &QTimer::timeout, this, [this] { kel::guarded([&] { spriteTick(); }); });
+    finalScene = new kel::FinalScene({Text, Label2, lbSaveGame, imSprite, lbUrra, tmSprite}, this);
+    if (!finalScene->imSource.isNull())
+        imSprite->setBitmap(finalScene->imSource);
+    connect(tmSprite, &QTimer::timeout, this, [this] { kel::guarded([&] { finalScene->tick(); }); });
     tmClose = new kel::KTimer(this);
     tmClose->setInterval(1000);
     connect(tmClose, &QTimer::timeout, this, [this] {
@@ -368,6 +369,18 @@ void TfrmScript::saveGame()
     }
     m_notices.setNotice(2, QString(62, QLatin1Char(' ')) + QStringLiteral("Игра успешно сохранена."));
     m_notices.showModal();
+}
+
+void TfrmScript::urraClick()
+{
+    if (m_player)
+        m_player->Stop();
+    hide();
+    emit creditsRequested();
+    if (kel::processEnded())
+        return;
+    AppTerm->setData(0);
+    AppTerm->trigger();
 }
 
 void TfrmScript::minimiseApplication()

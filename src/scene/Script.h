@@ -13,6 +13,7 @@
 namespace kel {
 class PictureView;
 class NarrativeView;
+class FinalScene;
 class KeyedImage;
 class NoticeBox;
 class Player;
@@ -44,8 +45,7 @@ public:
     QLabel* pnClose = nullptr;         // "Пожалуйста, подождите..."
     QPushButton* btnFocus = nullptr;
 
-    QImage imSource;                   // final-scene frame strip
-    int SpriteOffset = 0;
+    kel::FinalScene* finalScene = nullptr;  // the animation tmSprite runs
 
     // Routines run by code (trigger() runs them at once).
     QAction* FileNotExists = nullptr;
@@ -60,8 +60,7 @@ public:
     // The scene's load and reset, run by the program's own showing and hiding.
     void loadScene();
     void resetScene();
-    // The final scene: one tick of tmSprite, and the click on "Уррраааа!!!".
-    void spriteTick();
+    // The click on "Уррраааа!!!": the credits, then the end of the program.
     void urraClick();
     // The close button: the please-wait panel and the delayed restart.
     void closeGame();

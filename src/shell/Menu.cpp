@@ -9,9 +9,9 @@
 #include "present/Drag.h"
 #include "present/Hover.h"
 #include "present/KeyedImage.h"
+#include "present/NoticeBox.h"
 #include "present/Shape.h"
 #include "present/Strip.h"
-#include "present/NoticeBox.h"
 
 #include <QDir>
 #include <QFile>

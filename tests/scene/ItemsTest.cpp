@@ -21,20 +21,6 @@ namespace {
 
 const QString kHint = QStringLiteral("Чтобы использовать предмет, нужно нажать на него");
 
-struct ItemText {
-    int k;
-    const char* name;
-    const char* refusal;
-};
-
-const ItemText kItems[] = {
-    {1, "Православный Крест", "Не получается использовать Православный Крест в данном месте"},
-    {2, "Колба с жидкостью", "Не получается использовать Колбу с жидкостью в данном месте"},
-    {3, "Ключ", "Не получается использовать Ключ в данном месте"},
-    {4, "Книга Заклинаний", "Не получается использовать Книгу Заклинаний в данном месте"},
-    {5, "Нож", "Не получается использовать Нож в данном месте"},
-};
-
 } // namespace
 
 TEST_F(SceneTest, AcceptedItemIsSpentMovesTheStoryAndClosesTheInventory)
@@ -74,14 +60,14 @@ TEST_F(SceneTest, OtherItemsAreRefusedAndNamedAndTheBackgroundBringsTheHintBack)
 {
     descriptor(20, {{"usit", "2 "}, {"1", "21"}});
     start(20);
-    for (const ItemText& item : kItems) {
-        SCOPED_TRACE(item.k);
-        session().grant(item.k);
-        hover(game().frmItems->Item[item.k]);
-        EXPECT_EQ(game().frmItems->lbItem->text(), QString::fromUtf8(item.name));
-        click(game().frmItems->Item[item.k]);
-        EXPECT_EQ(game().frmItems->Label2->text(), QString::fromUtf8(item.refusal));
-        EXPECT_TRUE(session().held(item.k));
+    for (int k = 1; k <= kel::kItemCount; ++k) {
+        SCOPED_TRACE(k);
+        session().grant(k);
+        hover(game().frmItems->Item[k]);
+        EXPECT_EQ(game().frmItems->lbItem->text(), kel::itemName(k));
+        click(game().frmItems->Item[k]);
+        EXPECT_EQ(game().frmItems->Label2->text(), kel::itemRefusal(k));
+        EXPECT_TRUE(session().held(k));
         hover(game().frmItems->ImFon);
         EXPECT_EQ(game().frmItems->Label2->text(), kHint);
         EXPECT_TRUE(game().frmItems->lbItem->text().isEmpty());

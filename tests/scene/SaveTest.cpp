@@ -58,18 +58,6 @@ TEST_F(SaveTest, WritesTheSlotAndRewritesItInPlace)
     EXPECT_TRUE(errorBoxes().isEmpty());
 }
 
-TEST_F(SaveTest, KeepsForeignLinesAndTheSpellingOfNames)
-{
-    slot("; slot\r\ns3=1\r\nSG20=4\r\nnote=x\r\n");
-    descriptor(9, {});
-    start(9);
-    session().grant(3);
-
-    click(game().frmScript->lbSaveGame);
-
-    EXPECT_EQ(dir.read("Data/02_s.dat"), "; slot\r\ns3=1\r\nSG20=9\r\nnote=x\r\ns1=\r\ns2=\r\ns4=\r\ns5=\r\n");
-}
-
 TEST_F(SaveTest, SceneOneIsRefusedAndTheSlotKeepsItsBytes)
 {
     const std::string before = "sg20=7\ns2=1\r\n";

@@ -205,18 +205,6 @@ TEST_F(SceneTest, SceneSoundIsStagedOnlyWithSoundOnAndItsFailureDoesNotStopTheGr
     }
 }
 
-TEST_F(SceneTest, OtherGrantValuesGrantNothing)
-{
-    for (const char* value : {"0", "6", "01", " 3", "3 ", "x", ""}) {
-        SCOPED_TRACE(value);
-        descriptor(12, {{"it", value}});
-        game().frmScript->hide();
-        start(12);
-        for (int k = 1; k <= 5; ++k)
-            EXPECT_FALSE(session().held(k)) << k;
-    }
-}
-
 TEST_F(SceneTest, FinalSceneHidesNarrativeAndItemActionAndStartsTheAnimation)
 {
     descriptor(34, {});

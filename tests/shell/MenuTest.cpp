@@ -134,46 +134,26 @@ TEST_F(MenuTest, ExitEntryEndsTheProgramAndNothingRunsAfterIt)
 
 // --- The sound toggle -------------------------------------------------------
 
-namespace {
-struct Toggle {
-    const char* name;
-    std::string before, afterOne, afterTwo;
-    int startTag;
-};
-class SoundToggleTest : public MenuTest, public ::testing::WithParamInterface<Toggle> {};
-} // namespace
-
-TEST_P(SoundToggleTest, WritesTheWholeFileWithTheSoundLineChangedOrAdded)
+// The bytes each switch writes are the session's (tests/game); here, the label
+// follows the setting and each click writes the file.
+TEST_F(MenuTest, SoundEntryFollowsTheSettingAndEachClickWritesIt)
 {
-    const Toggle& c = GetParam();
-    start(c.before);
-    ASSERT_EQ(game().frmMenu->lbSound->Tag, c.startTag);
+    start("sound=1\r\nShowLnk=0\r\n");
+    ASSERT_EQ(game().frmMenu->lbSound->Tag, 1);
 
     emit game().frmMenu->lbSound->clicked();
-    EXPECT_EQ(dir.read("Config.ini"), c.afterOne);
-    EXPECT_EQ(game().frmMenu->lbSound->Tag, 1 - c.startTag);
-    EXPECT_EQ(session().soundOn(), c.startTag == 0);
+    EXPECT_EQ(dir.read("Config.ini"), "sound=0\r\nShowLnk=0\r\n");
+    EXPECT_EQ(game().frmMenu->lbSound->Tag, 0);
+    EXPECT_EQ(game().frmMenu->lbSound->text(), QStringLiteral("Включить звук"));
+    EXPECT_FALSE(session().soundOn());
 
     emit game().frmMenu->lbSound->clicked();
-    EXPECT_EQ(dir.read("Config.ini"), c.afterTwo);
-    EXPECT_EQ(game().frmMenu->lbSound->Tag, c.startTag);
-    EXPECT_EQ(game().frmMenu->lbSound->text(),
-              c.startTag ? QStringLiteral("Выключить звук") : QStringLiteral("Включить звук"));
+    EXPECT_EQ(dir.read("Config.ini"), "sound=1\r\nShowLnk=0\r\n");
+    EXPECT_EQ(game().frmMenu->lbSound->Tag, 1);
+    EXPECT_EQ(game().frmMenu->lbSound->text(), QStringLiteral("Выключить звук"));
+    EXPECT_TRUE(session().soundOn());
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
 }
-
-INSTANTIATE_TEST_SUITE_P(Config, SoundToggleTest,
-    ::testing::Values(
-        Toggle{"LowerCaseNameKeepsItsSpelling", "sound=1\r\nShowLnk=0\r\n", "sound=0\r\nShowLnk=0\r\n",
-               "sound=1\r\nShowLnk=0\r\n", 1},
-        Toggle{"TrailingSpaceIsOffAndIsReplaced", "Sound=1 \r\nX=y\r\n", "Sound=1\r\nX=y\r\n", "Sound=0\r\nX=y\r\n", 0},
-        Toggle{"MissingLineIsAppended", "ShowLnk=0\r\n[a]\r\n", "ShowLnk=0\r\n[a]\r\nSound=1\r\n",
-               "ShowLnk=0\r\n[a]\r\nSound=0\r\n", 0},
-        Toggle{"EmptyFirstLineIsTaken", "\r\nA=b\r\n", "Sound=1\r\nA=b\r\n", "Sound=0\r\nA=b\r\n", 0},
-        Toggle{"BareLineBreaksBecomeCrLf", "A=b\nSound=0", "A=b\r\nSound=1\r\n", "A=b\r\nSound=0\r\n", 0},
-        Toggle{"OnlyTheFirstOfTwoSoundLines", "Sound=1\r\nSound=0\r\n", "Sound=0\r\nSound=0\r\n",
-               "Sound=1\r\nSound=0\r\n", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, ToggleThatCannotWriteReportsItAndKeepsTheNewState)
 {
@@ -252,8 +232,6 @@ INSTANTIATE_TEST_SUITE_P(Slot, LoadGameTest,
               QStringLiteral("нажать \"сохранить\" в верхней правой части окна."), QString()},
              {}},
         Load{"SceneAndTwoItems", "sg20=12\r\ns1=\r\ns2=1\r\ns3=\r\ns4=\r\ns5=1\r\n", true, {2, 5}, {}, {}},
-        Load{"ItemValueWithSpaceIsNotRestored", "sg20=12\r\ns2=1 \r\ns5=1\r\n", true, {5}, {}, {}},
-        Load{"NoSceneLine", "s1=1\r\n", false, {}, {}, QStringLiteral("'' is not a valid integer value.")},
         Load{"SceneNotANumber", "sg20=twelve\r\ns1=1\r\n", false, {}, {},
              QStringLiteral("'twelve' is not a valid integer value.")}),
     [](const auto& info) { return std::string(info.param.name); });

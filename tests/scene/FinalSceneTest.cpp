@@ -9,6 +9,7 @@
 #include "present/KeyedImage.h"
 #include "present/Strip.h"
 #include "scene/NarrativeView.h"
+#include "scene/FinalScene.h"
 #include "scene/Script.h"
 #include "shell/Help.h"
 #include "shell/Menu.h"
@@ -30,7 +31,7 @@ protected:
         ASSERT_TRUE(game().frmMenu->isVisible());
         game().frmScript->Text->hide(); // as the scene's loading leaves it
     }
-    void tick() { game().frmScript->spriteTick(); }
+    void tick() { game().frmScript->finalScene->tick(); }
     QColor urraColour() const { return game().frmScript->lbUrra->palette().color(QPalette::WindowText); }
 };
 
@@ -38,16 +39,16 @@ protected:
 
 TEST_F(FinalSceneTest, FirstFrameStandsThreeSecondsThenElevenFramesThenTheLabel)
 {
-    ASSERT_FALSE(game().frmScript->imSource.isNull());
+    ASSERT_FALSE(game().frmScript->finalScene->imSource.isNull());
     ASSERT_TRUE(game().frmScript->imSprite->isHidden());
 
     tick(); // tag 0
-    EXPECT_EQ(game().frmScript->SpriteOffset, 199);
+    EXPECT_EQ(game().frmScript->finalScene->SpriteOffset, 199);
     EXPECT_FALSE(game().frmScript->imSprite->isHidden());
     EXPECT_TRUE(game().frmScript->Label2->isHidden());
     EXPECT_TRUE(game().frmScript->lbSaveGame->isHidden());
     EXPECT_EQ(game().frmScript->Text->defaultColour(), QColor(255, 255, 0));
-    EXPECT_EQ(rgb(game().frmScript->imSprite->bitmap()), rgb(game().frmScript->imSource)) << "a copy of the whole strip";
+    EXPECT_EQ(rgb(game().frmScript->imSprite->bitmap()), rgb(game().frmScript->finalScene->imSource)) << "a copy of the whole strip";
     EXPECT_TRUE(game().frmScript->Text->isHidden());
     EXPECT_TRUE(game().frmScript->lbUrra->isHidden());
 
@@ -59,10 +60,10 @@ TEST_F(FinalSceneTest, FirstFrameStandsThreeSecondsThenElevenFramesThenTheLabel)
     for (int frame = 0; frame < 11; ++frame) {
         SCOPED_TRACE(frame);
         tick();
-        EXPECT_EQ(game().frmScript->SpriteOffset, -199 * frame);
+        EXPECT_EQ(game().frmScript->finalScene->SpriteOffset, -199 * frame);
         QImage want = game().frmScript->imSprite->bitmap().copy();
         want.fill(Qt::black); // the drawing clears whatever was there
-        kel::drawStripFrame(want, game().frmScript->imSource, -199 * frame);
+        kel::drawStripFrame(want, game().frmScript->finalScene->imSource, -199 * frame);
         EXPECT_EQ(rgb(game().frmScript->imSprite->bitmap()), rgb(want));
         EXPECT_TRUE(game().frmScript->lbUrra->isHidden());
     }
