@@ -12,6 +12,7 @@ PKGS=(
   xvfb xauth xdotool x11-utils imagemagick
   clang libclang-rt-14-dev
   graphviz ccache
+  desktop-file-utils appstream dpkg-dev file
 )
 missing=()
 for p in "${PKGS[@]}"; do

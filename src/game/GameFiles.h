@@ -4,18 +4,15 @@
 // story tool and the tests take them from this header.
 #include <string>
 
-namespace kel {
+namespace kel::gamefiles {
 
-// The program file's fixed name: the self-restart starts it from the working directory.
+// The program file: the return to the menu restarts it by this name, from the
+// working directory.
 #ifdef _WIN32
 inline constexpr const char* kProgramFile = "Kelvarra.exe";
 #else
 inline constexpr const char* kProgramFile = "Kelvarra";
 #endif
-
-} // namespace kel
-
-namespace kel::gamefiles {
 
 inline constexpr const char* kConfig = "Config.ini";
 inline constexpr const char* kDataDir = "Data";
@@ -50,3 +47,7 @@ std::string stagedPicture(const std::string& number);
 std::string stagedSound(const std::string& number);
 
 } // namespace kel::gamefiles
+
+namespace kel {
+using gamefiles::kProgramFile;
+} // namespace kel

@@ -29,6 +29,18 @@ std::string Session::emptySlotBytes()
     return ValueList::serialize({std::string(kSavedSceneKey) + "=" + kNoSavedScene});
 }
 
+std::string Session::slotBytes(int scene, const std::vector<int>& held)
+{
+    Session s;
+    s.setScene(scene);
+    for (int k : held)
+        s.grant(k);
+    s.m_slot.StoreValue(kSavedSceneKey, IntegerToText(scene));
+    for (int k = 1; k <= kItemCount; ++k)
+        s.m_slot.StoreValue(savedItemKey(k), s.held(k) ? "1" : "");
+    return ValueList::serialize(s.m_slot.lines());
+}
+
 bool Session::loadSettings()
 {
     if (!files::fileExists(kConfig))

@@ -30,6 +30,8 @@ public:
     // A new game folder's files: settings with sound and links on, an empty slot.
     static std::string newSettingsBytes();
     static std::string emptySlotBytes();
+    // A slot's bytes as a save in scene `scene` with the items `held` (1 … 5) writes them.
+    static std::string slotBytes(int scene, const std::vector<int>& held);
 
     // ---- Settings (Config.ini) ----
     // False when the file is missing (the settings stay as they are); a file that

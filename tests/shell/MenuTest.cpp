@@ -23,6 +23,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QFontMetrics>
 
 using namespace kel::test;
 
@@ -436,4 +438,31 @@ TEST_F(MenuTest, HelpTextHasFiftyTwoLinesInFiveSections)
     }
     EXPECT_EQ(found, 5);
     EXPECT_FALSE(lines.last().isEmpty());
+}
+
+TEST_F(MenuTest, IntroAndHelpLinesStandWholeAndReadAsPrintedText)
+{
+    // Each line of the intro and of the help text fits its memo without wrapping,
+    // so the intro scrolls as fourteen lines and the help text ends where the crawl
+    // is timed to end. Both are typeset: a dash, not a hyphen between spaces;
+    // «ёлочки», not straight quotes; the player is "вы", capitalised only where a
+    // sentence starts.
+    start();
+    const QRegularExpression midSentenceVy(QStringLiteral("[\\p{Ll},:;—]\\s+(Вы|Ваш|Вам|Вас|Вами)"));
+    const QRegularExpression thou(QStringLiteral("(^|\\s)(ты|тебя|тебе|тобой|твой|твоя|твои)\\b"),
+                                  QRegularExpression::CaseInsensitiveOption);
+    for (QPlainTextEdit* memo : {game().frmMenu->mIntro, game().frmHelp->Memo}) {
+        SCOPED_TRACE(memo == game().frmMenu->mIntro ? "intro" : "help");
+        const QFontMetrics fm(memo->font());
+        const qreal room = memo->viewport()->width() - 2 * memo->document()->documentMargin();
+        const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
+        ASSERT_GT(lines.size(), 10);
+        for (const QString& line : lines) {
+            EXPECT_LE(fm.horizontalAdvance(line), room) << line.toStdString();
+            EXPECT_FALSE(line.contains(QStringLiteral(" - "))) << line.toStdString();
+            EXPECT_FALSE(line.contains(u'"')) << line.toStdString();
+            EXPECT_FALSE(thou.match(line).hasMatch()) << line.toStdString();
+            EXPECT_FALSE(midSentenceVy.match(line).hasMatch()) << line.toStdString();
+        }
+    }
 }

@@ -234,10 +234,11 @@ TEST(StorySource, ScenesBecomeDescriptorsAndNarratives)
     ASSERT_EQ(scenes.size(), 2u);
     EXPECT_EQ(descriptorBytes(scenes[0]), kel::test::cp1251("act1=1\r\nact2=Вперёд\r\n2=34\r\nit=3\r\n"));
     EXPECT_EQ(descriptorBytes(scenes[1]), "act1=34\r\nusit=3\r\n1=1\r\n");
-    EXPECT_EQ(narrativeBytes(scenes[1]), kel::test::cp1251("Конец\r\n\r\nВсё кончено.\r\n"));
+    EXPECT_EQ(narrativeBytes(scenes[1]), kel::test::cp1251("КОНЕЦ\r\n\r\nВсё кончено.\r\n"));
 
     // The RTF form reads back through the program's own reader: a centred coloured
-    // heading, the paragraphs joined from their source lines, bold and colour runs.
+    // heading, the paragraphs joined from their source lines (with gap lines
+    // between them), bold and colour runs.
     const std::string rtf = narrativeBytes(scenes[0]);
     EXPECT_NE(rtf.find("\\ansicpg1251"), std::string::npos);
     EXPECT_NE(rtf.find("\\'cd"), std::string::npos);   // Н as a \'hh escape
@@ -245,7 +246,7 @@ TEST(StorySource, ScenesBecomeDescriptorsAndNarratives)
     ASSERT_TRUE(kel::rtf::parse(rtf, doc));
     QStringList texts;
     for (const auto& p : doc.paragraphs)
-        if (!p.text().isEmpty())
+        if (!p.text().trimmed().isEmpty())
             texts << p.text();
     ASSERT_EQ(texts.size(), 3);
     EXPECT_EQ(texts[0], QStringLiteral("Начало"));

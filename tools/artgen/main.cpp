@@ -4,6 +4,7 @@
 // run writes the same pictures.
 //
 //   artgen <assets folder>
+#include "Icon.h"
 #include "Paint.h"
 
 #include <QCoreApplication>
@@ -1221,6 +1222,9 @@ int main(int argc, char** argv)
     drawIntro();
     drawFigure();
     drawSprite();
+    QDir().mkpath(g_dir + "/icons");
+    if (!drawIcons(g_dir + "/icons"))
+        return 1;
     (void)kNearWhite;
     return 0;
 }

@@ -317,11 +317,18 @@ std::string descriptorBytes(const SourceScene& s)
     return ValueList::serialize(kel::sceneLines(d));
 }
 
+// Every scene reads as one page of the same book. The heading is centred, bold,
+// amber and a little larger than the text; the body takes the view's own font,
+// size and colour (no size, face or colour of its own, so the final scene can
+// turn it yellow); a narrow gap line stands between the heading and the text and
+// between paragraphs. A plain-text narrative cannot style its heading: it shows
+// the title in capitals on a line of its own, the way the help text marks its
+// sections.
 std::string narrativeBytes(const SourceScene& s)
 {
     if (!s.rtf) {
         QStringList lines;
-        lines << s.title << QString();
+        lines << s.title.toUpper() << QString();
         for (int i = 0; i < s.paragraphs.size(); ++i) {
             if (i)
                 lines << QString();
@@ -329,15 +336,19 @@ std::string narrativeBytes(const SourceScene& s)
         }
         return crlfJoin(lines);
     }
+    // The gap: a paragraph holding one no-break space at 6 pt, about half a text
+    // line high.
+    static const char* const gap = "\\pard\\fs12\\~\\plain\\par\r\n";
     std::string r;
     r += "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049"
-         "{\\fonttbl{\\f0\\froman\\fcharset204 Times New Roman;}}\r\n"
+         "{\\fonttbl{\\f0\\fswiss\\fcharset204 MS Sans Serif;}}\r\n"
          "{\\colortbl ;\\red236\\green190\\blue96;\\red214\\green52\\blue44;}\r\n"
-         "\\viewkind4\\uc1\\pard\\qc\\cf1\\b\\f0\\fs30 ";
+         "\\viewkind4\\uc1\\pard\\qc\\b\\cf1\\fs24 ";
     r += rtfEscape(s.title);
-    r += "\\cf0\\b0\\par\r\n\\pard\\fs22\\par\r\n";
+    r += "\\plain\\par\r\n";
     for (const QString& p : s.paragraphs) {
-        r += "\\pard\\fs22 ";
+        r += gap;
+        r += "\\pard\\plain ";
         r += rtfEscape(p);
         r += "\\par\r\n";
     }

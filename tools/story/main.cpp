@@ -1,10 +1,17 @@
 // kelstory: builds a game folder from the story source, checks a game folder,
-// and draws the map of its scenes.
+// and draws the map of its scenes; starts a new story and tries a game from
+// any scene.
+#include "New.h"
+#include "Play.h"
 #include "Story.h"
+#include "Warnings.h"
 
+#include "platform/App.h"
 #include "platform/Errors.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -18,7 +25,10 @@ int usage()
                "  kelstory build <content-dir> <game-dir>   write a game folder from the story source\n"
                "  kelstory check <game-dir>                 say what is wrong in a game folder\n"
                "  kelstory map <game-dir> <out.dot>         draw scenes, actions and item uses (DOT, SVG)\n"
-               "  kelstory path <game-dir>                  print a shortest winning way\n",
+               "  kelstory path <game-dir>                  print a shortest winning way (with all five items if there is one)\n"
+               "  kelstory new <dir>                        start a story: three scenes, an item, the ending, placeholder media\n"
+               "  kelstory play <game-dir> --from <scene> [--items 1,3]\n"
+               "                                            play from that scene (\"Загрузить игру\") with those items held\n",
                stderr);
     return 2;
 }
@@ -33,12 +43,34 @@ void say(const QString& s)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList a = app.arguments();
+    // Drawing pictures and measuring text need fonts: a GUI application on the
+    // window-less platform, which needs no display. The other commands (and
+    // "play", whose program gets the caller's display settings untouched) do
+    // without.
+    const bool gui = argc >= 2 && (std::string(argv[1]) == "new" || std::string(argv[1]) == "check");
+    if (gui)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app;
+    if (gui)
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    if (gui)
+        kel::initApplication();
+    const QStringList a = app->arguments();
     if (a.size() < 3)
         return usage();
     using namespace kel::story;
     try {
+        if (a[1] == u"new" && a.size() == 3) {
+            newStory(a[2].toStdString());
+            say(QStringLiteral("%1: a new story; build it with: kelstory build %1 <game-dir>").arg(a[2]));
+            return 0;
+        }
+        if (a[1] == u"play") {
+            const PlayRequest r = parsePlayArguments(a.mid(2));
+            return play(r, programBesideTool(QCoreApplication::applicationDirPath().toStdString()));
+        }
         if (a[1] == u"build" && a.size() == 4) {
             buildGame(a[2].toStdString(), a[3].toStdString());
             return 0;
@@ -47,8 +79,13 @@ int main(int argc, char** argv)
             const QStringList problems = checkGame(a[2].toStdString());
             for (const QString& p : problems)
                 say(p);
+            // Warnings leave the exit status alone.
+            const QStringList warnings = storyWarnings(a[2].toStdString());
+            for (const QString& w : warnings)
+                say(QStringLiteral("warning: ") + w);
             if (problems.isEmpty())
-                say(QStringLiteral("%1: the game is sound").arg(a[2]));
+                say(QStringLiteral("%1: the game is sound%2").arg(a[2],
+                        warnings.isEmpty() ? QString() : QStringLiteral(" (%1 warnings)").arg(warnings.size())));
             return problems.isEmpty() ? 0 : 1;
         }
         if (a[1] == u"map" && a.size() == 4) {
@@ -71,10 +108,15 @@ int main(int argc, char** argv)
         }
         if (a[1] == u"path" && a.size() == 3) {
             const Game g = loadGame(a[2].toStdString());
-            const auto path = winningPath(g);
+            auto path = winningPath(g);
             if (!path) {
-                say(QStringLiteral("no way to scene %1 uses all five items").arg(kFinalScene));
-                return 1;
+                // A story that does not ask for all five items still has a way to show.
+                path = winningPath(g, 0);
+                if (!path) {
+                    say(QStringLiteral("no way leads to scene %1").arg(kFinalScene));
+                    return 1;
+                }
+                std::fputs("kelstory: no way to the end uses all five items; a shortest way:\n", stderr);
             }
             for (const Step& s : *path)
                 say(QStringLiteral("%1 -> %2  %3%4").arg(s.from).arg(s.to)

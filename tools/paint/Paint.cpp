@@ -98,6 +98,35 @@ void moon(QPainter& p, QPointF c, double radius, double glow)
     p.restore();
 }
 
+void phasedMoon(QPainter& p, QPointF c, double radius, double lit, double tilt, double glow)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    QRadialGradient halo(c, radius * glow);
+    halo.setColorAt(0, QColor(220, 224, 200, 90));
+    halo.setColorAt(0.4, QColor(160, 170, 200, 35));
+    halo.setColorAt(1, QColor(60, 70, 110, 0));
+    p.setBrush(halo);
+    p.drawEllipse(c, radius * glow, radius * glow);
+
+    // The lit part: the disc less a second disc pushed towards the dark side.
+    lit = std::clamp(lit, 0.05, 1.0);
+    QPainterPath disc;
+    disc.addEllipse(QPointF(0, 0), radius, radius);
+    QPainterPath shade;
+    shade.addEllipse(QPointF(-2 * radius * lit, 0), radius * 1.04, radius * 1.04);
+    QPainterPath litPart = lit >= 1.0 ? disc : disc.subtracted(shade);
+    p.translate(c);
+    p.rotate(tilt);
+    QRadialGradient g(QPointF(radius * 0.3, -radius * 0.2), radius * 1.3);
+    g.setColorAt(0, QColor(252, 250, 232));
+    g.setColorAt(0.7, QColor(232, 228, 200));
+    g.setColorAt(1, QColor(196, 190, 168));
+    p.setBrush(g);
+    p.drawPath(litPart);
+    p.restore();
+}
+
 void clouds(QPainter& p, const QRectF& band, int count, uint64_t seed, QColor colour)
 {
     Rng rng(seed);

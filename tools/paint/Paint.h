@@ -1,7 +1,8 @@
 #pragma once
-// Drawing helpers for the artwork generator: a seeded random source, night-sky
-// pieces (stars, moon, clouds, fog), silhouettes (castle, village, trees, hills,
-// bats), and the step that turns a soft layer into a keyed 24-bit picture.
+// Drawing helpers shared by the artwork generator (artgen) and the scene picture
+// generator (kelmedia): a seeded random source, night-sky pieces (stars, moon,
+// clouds, fog), silhouettes (castle, village, trees, hills, bats), and the step
+// that turns a soft layer into a keyed 24-bit picture.
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -39,6 +40,10 @@ void setupPainter(QPainter& p);                                // antialiasing o
 void sky(QPainter& p, const QRectF& r, QColor top, QColor mid, QColor bottom);
 void stars(QPainter& p, const QRectF& r, int count, uint64_t seed, double maxSize = 1.6);
 void moon(QPainter& p, QPointF c, double radius, double glow = 3.0);
+// A moon not full: `lit` is the lit share of the disc's width (0.5 a half moon,
+// below that a crescent), `tilt` turns the lit side (0 lit on the right, degrees).
+// The dark part is left unpainted, so the sky shows through it.
+void phasedMoon(QPainter& p, QPointF c, double radius, double lit, double tilt, double glow = 2.5);
 void clouds(QPainter& p, const QRectF& band, int count, uint64_t seed, QColor colour);
 void fog(QPainter& p, const QRectF& band, QColor colour, uint64_t seed);
 // Rolling hill line across [x0,x1], filled down to bottom.

@@ -1,0 +1,334 @@
+#include "game/PlayFolder.h"
+
+#include "game/GameFiles.h"
+
+#include <system_error>
+#include <vector>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace kel {
+namespace {
+
+// Names of the half-made entries; a run that was cut short leaves at most these behind.
+constexpr const char* kLinkSuffix = ".kel-link";
+constexpr const char* kCopySuffix = ".kel-copy";
+
+std::string describe(const fs::path& p, const std::error_code& ec)
+{
+    return p.string() + ": " + ec.message();
+}
+
+std::string describe(const fs::path& p, std::errc e)
+{
+    return describe(p, std::make_error_code(e));
+}
+
+// An absolute, lexically normal path without a trailing separator.
+fs::path cleaned(const fs::path& p, std::error_code& ec)
+{
+    fs::path n = fs::absolute(p, ec).lexically_normal();
+    if (!n.has_filename() && n.has_relative_path())
+        n = n.parent_path();
+    return n;
+}
+
+// True when `inner` is `outer` or lies below it (both cleaned).
+bool within(const fs::path& inner, const fs::path& outer)
+{
+    auto i = inner.begin();
+    for (auto o = outer.begin(); o != outer.end(); ++o, ++i) {
+        if (i == inner.end() || *i != *o)
+            return false;
+    }
+    return true;
+}
+
+// True when `p` ends with the components of `tail`.
+bool endsWith(const fs::path& p, const fs::path& tail)
+{
+    std::vector<fs::path> a(p.begin(), p.end());
+    std::vector<fs::path> b(tail.begin(), tail.end());
+    if (b.empty() || b.size() > a.size())
+        return false;
+    for (size_t k = 0; k < b.size(); ++k) {
+        if (a[a.size() - b.size() + k] != b[k])
+            return false;
+    }
+    return true;
+}
+
+bool endsWithSuffix(const fs::path& p, const char* suffix)
+{
+    const std::string name = p.filename().string();
+    const std::string s(suffix);
+    return name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0;
+}
+
+fs::path withSuffix(const fs::path& p, const char* suffix)
+{
+    fs::path t = p;
+    t += suffix;
+    return t;
+}
+
+// Makes `at` a link to `target`, unless it already is one. A real file or
+// folder there is the player's own and stays, except where `replaceFile` says
+// the name is reserved (the program file). The link is made under a scratch
+// name and renamed into place, so `at` is never missing half-way.
+std::string placeLink(const fs::path& target, const fs::path& at, bool replaceFile)
+{
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(at, ec);
+    if (fs::is_symlink(st)) {
+        const fs::path current = fs::read_symlink(at, ec);
+        if (!ec && current == target)
+            return {};
+    } else if (fs::exists(st)) {
+        if (!replaceFile || fs::is_directory(st))
+            return {};
+    }
+    const fs::path tmp = withSuffix(at, kLinkSuffix);
+    fs::remove(tmp, ec);
+    fs::create_symlink(target, tmp, ec);
+    if (ec)
+        return describe(at, ec);
+    fs::rename(tmp, at, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(tmp, ignored);
+        return describe(at, ec);
+    }
+    return {};
+}
+
+// Copies the starting file `from` to `at` when the player has none there yet.
+// A link left in its place (by an older layout, pointing into the game folder
+// or nowhere) gives way to a real copy; the player's own file never does.
+std::string copyOwn(const fs::path& from, const fs::path& at, const fs::path& source)
+{
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(at, ec);
+    if (fs::is_symlink(st)) {
+        const fs::path target = fs::read_symlink(at, ec);
+        const bool dangling = !fs::exists(fs::status(at, ec));
+        if (!dangling && !(target.is_absolute() && within(target.lexically_normal(), source)))
+            return {};    // the player's own link to a file of theirs
+    } else if (fs::exists(st)) {
+        return {};
+    }
+
+    const fs::path tmp = withSuffix(at, kCopySuffix);
+    fs::remove(tmp, ec);
+    fs::copy_file(from, tmp, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(tmp, ignored);
+        return describe(at, ec);
+    }
+    // The starting file may be read-only (an installed tree); the player's copy is written to.
+    fs::permissions(tmp, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+#ifndef _WIN32
+    if (!ec) {
+        const int fd = ::open(tmp.c_str(), O_RDONLY);
+        if (fd < 0 || ::fsync(fd) != 0)
+            ec = std::error_code(errno, std::generic_category());
+        if (fd >= 0)
+            ::close(fd);
+    }
+#endif
+    if (!ec)
+        fs::rename(tmp, at, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(tmp, ignored);
+        return describe(at, ec);
+    }
+    return {};
+}
+
+// Makes `at` a real folder. A link into the game folder in its place (the
+// game folder once had a file by that name) gives way: nothing may be written
+// through it into the game folder. The player's own link to a folder elsewhere
+// stays; anything else there is a failure.
+std::string ensureFolder(const fs::path& at, const fs::path& source)
+{
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(at, ec);
+    if (fs::is_directory(st))
+        return {};
+    if (fs::is_symlink(st)) {
+        const fs::path target = fs::read_symlink(at, ec);
+        const bool ours = target.is_absolute() && within(target.lexically_normal(), source);
+        if (!ours && fs::is_directory(fs::status(at, ec)))
+            return {};    // the player's own link to a folder
+        if (!ours)
+            return describe(at, std::errc::not_a_directory);
+        fs::remove(at, ec);
+        if (ec)
+            return describe(at, ec);
+    } else if (fs::exists(st)) {
+        return describe(at, std::errc::not_a_directory);
+    }
+    fs::create_directory(at, ec);
+    if (ec)
+        return describe(at, ec);
+    return {};
+}
+
+bool isTopLevel(const fs::path& rel, const char* name)
+{
+    return rel == fs::path(name);
+}
+
+bool underTemp(const fs::path& rel)
+{
+    return !rel.empty() && *rel.begin() == fs::path(gamefiles::kTempDir);
+}
+
+// Removes what the player's folder holds from an earlier state of the game
+// folder: links into `source` whose file is gone, links to a game folder that
+// has moved away (they point nowhere and end with their own place in the
+// folder), and scratch entries of an interrupted run.
+std::string sweep(const fs::path& player, const fs::path& source)
+{
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    fs::recursive_directory_iterator it(player, fs::directory_options::skip_permission_denied, ec);
+    if (ec)
+        return describe(player, ec);
+    for (const fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
+        const fs::directory_entry& e = *it;
+        const fs::path rel = e.path().lexically_relative(player);
+        std::error_code sec;
+        const fs::file_status st = e.symlink_status(sec);
+        if (underTemp(rel)) {
+            if (fs::is_directory(st))
+                it.disable_recursion_pending();
+            continue;
+        }
+        if (endsWithSuffix(e.path(), kLinkSuffix) && fs::is_symlink(st)) {
+            stale.push_back(e.path());
+            continue;
+        }
+        if (endsWithSuffix(e.path(), kCopySuffix) && fs::is_regular_file(st)) {
+            stale.push_back(e.path());
+            continue;
+        }
+        if (!fs::is_symlink(st))
+            continue;
+        const fs::path target = fs::read_symlink(e.path(), sec);
+        if (sec || !target.is_absolute() || fs::exists(fs::status(e.path(), sec)))
+            continue;
+        const fs::path t = target.lexically_normal();
+        if (within(t, source) || endsWith(t, rel))
+            stale.push_back(e.path());
+    }
+    if (ec)
+        return describe(player, ec);
+    for (const fs::path& p : stale) {
+        fs::remove(p, ec);
+        if (ec)
+            return describe(p, ec);
+    }
+    return {};
+}
+
+} // namespace
+
+std::string makePlayFolder(const fs::path& sourceIn, const fs::path& playerIn, const fs::path& programIn)
+{
+    std::error_code ec;
+    const fs::path source = cleaned(sourceIn, ec);
+    if (ec)
+        return describe(sourceIn, ec);
+    const fs::path player = cleaned(playerIn, ec);
+    if (ec)
+        return describe(playerIn, ec);
+
+    const fs::file_status sst = fs::status(source, ec);
+    if (!fs::is_directory(sst))
+        return ec ? describe(source, ec) : describe(source, std::errc::not_a_directory);
+
+    fs::path program;
+    if (!programIn.empty()) {
+        program = cleaned(programIn, ec);
+        if (ec)
+            return describe(programIn, ec);
+        if (!fs::is_regular_file(fs::status(program, ec)))
+            return ec ? describe(program, ec) : describe(program, std::errc::no_such_file_or_directory);
+    }
+
+    // One folder inside the other would have the routine link a folder into itself.
+    {
+        std::error_code c1, c2;
+        const fs::path realSource = fs::weakly_canonical(source, c1);
+        const fs::path realPlayer = fs::weakly_canonical(player, c2);
+        if (!c1 && !c2 && (within(realPlayer, realSource) || within(realSource, realPlayer)))
+            return player.string() + ": lies inside the game folder " + source.string() + " or holds it";
+    }
+
+    const fs::file_status pst = fs::status(player, ec);
+    if (fs::exists(pst) && !fs::is_directory(pst))
+        return describe(player, std::errc::not_a_directory);
+    fs::create_directories(player, ec);
+    if (ec) {
+        // Name the deepest part that could not be made.
+        fs::path p = player;
+        while (p.has_relative_path() && !fs::exists(p.parent_path()))
+            p = p.parent_path();
+        return describe(p, ec);
+    }
+
+    if (std::string failed = sweep(player, source); !failed.empty())
+        return failed;
+
+    fs::recursive_directory_iterator it(source, fs::directory_options::none, ec);
+    if (ec)
+        return describe(source, ec);
+    fs::path last = source;
+    for (const fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
+        const fs::directory_entry& e = *it;
+        last = e.path();
+        const fs::path rel = e.path().lexically_relative(source);
+        std::error_code sec;
+        const fs::file_status st = e.symlink_status(sec);
+        const bool folder = fs::is_directory(st);
+        if (underTemp(rel) || (!program.empty() && isTopLevel(rel, gamefiles::kProgramFile))) {
+            if (folder)
+                it.disable_recursion_pending();
+            continue;
+        }
+        if (endsWithSuffix(rel, kLinkSuffix) || endsWithSuffix(rel, kCopySuffix))
+            continue;
+        const fs::path at = player / rel;
+        std::string failed;
+        if (folder) {
+            failed = ensureFolder(at, source);
+            if (!failed.empty())
+                it.disable_recursion_pending();
+        } else if (fs::is_regular_file(st) || fs::is_symlink(st)) {
+            if (rel == fs::path(gamefiles::kConfig) || rel == fs::path(gamefiles::kSaveSlot))
+                failed = copyOwn(e.path(), at, source);
+            else
+                failed = placeLink(e.path(), at, false);
+        }
+        if (!failed.empty())
+            return failed;
+    }
+    if (ec)
+        return describe(last, ec);
+
+    if (!program.empty()) {
+        if (std::string failed = placeLink(program, player / gamefiles::kProgramFile, true); !failed.empty())
+            return failed;
+    }
+    return {};
+}
+
+} // namespace kel

@@ -1,0 +1,127 @@
+// kelvarra: starts the installed game in the player's own game folder.
+//
+// The installed tree cannot be written, and the game writes its settings, its
+// save slot and its scratch files into the folder it plays in. So the player
+// gets a folder of their own, $XDG_DATA_HOME/kelvarra (~/.local/share/kelvarra
+// by default), holding links to the installed game files and the program, and
+// their own Config.ini and save slot. The program is then started there.
+//
+// The program and the game data are found relative to this file, so the whole
+// installed tree may be moved.
+#include "game/GameFiles.h"
+#include "game/PlayFolder.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kName = "kelvarra";
+
+void usage()
+{
+    std::printf(
+        "Usage: %s [--help] [--version]\n"
+        "\n"
+        "Starts Kelvarra, a quest game, in the player's own game folder:\n"
+        "  $XDG_DATA_HOME/kelvarra (when XDG_DATA_HOME is unset: ~/.local/share/kelvarra).\n"
+        "That folder keeps the settings (%s) and the saved game\n"
+        "(%s); the game's scenes, pictures and music are linked from the\n"
+        "installed game and follow its updates.\n"
+        "\n"
+        "  --help     show this text and end\n"
+        "  --version  show the version and end\n",
+        kName, kel::gamefiles::kConfig, kel::gamefiles::kSaveSlot);
+}
+
+int fail(const std::string& line)
+{
+    std::fprintf(stderr, "%s: %s\n", kName, line.c_str());
+    return 1;
+}
+
+// This program's own file, links resolved: the installed tree is found beside it.
+fs::path selfFile(std::error_code& ec)
+{
+    return fs::canonical("/proc/self/exe", ec);
+}
+
+// The player's folder by the base directory rules: XDG_DATA_HOME only when it is
+// an absolute path, otherwise HOME/.local/share.
+bool playerFolder(fs::path& out, std::string& why)
+{
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data && fs::path(data).is_absolute()) {
+        out = fs::path(data) / kName;
+        return true;
+    }
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        why = "cannot find the player's home folder: HOME is not set";
+        return false;
+    }
+    if (!fs::path(home).is_absolute()) {
+        why = std::string("cannot use the home folder \"") + home + "\": it is not an absolute path";
+        return false;
+    }
+    out = fs::path(home) / ".local/share" / kName;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> pass;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            usage();
+            return 0;
+        }
+        if (a == "--version") {
+            std::printf("%s %s\n", kName, KEL_VERSION);
+            return 0;
+        }
+        pass.push_back(a);
+    }
+
+    std::error_code ec;
+    const fs::path self = selfFile(ec);
+    if (ec)
+        return fail("cannot find this program's own file: " + ec.message());
+    const fs::path bin = self.parent_path();
+    const fs::path program = (bin / KEL_BIN_TO_PROGRAM / kel::gamefiles::kProgramFile).lexically_normal();
+    const fs::path game = (bin / KEL_BIN_TO_GAME).lexically_normal();
+
+    fs::path player;
+    std::string why;
+    if (!playerFolder(player, why))
+        return fail(why);
+
+    const std::string failed = kel::makePlayFolder(game, player, program);
+    if (!failed.empty())
+        return fail("cannot make the game folder " + player.string() + ": " + failed);
+
+    if (::chdir(player.c_str()) != 0)
+        return fail("cannot enter the game folder " + player.string() + ": " + std::strerror(errno));
+
+    // The program is started by its link in the player's folder: the return to
+    // the menu restarts it by that name there.
+    const std::string link = (player / kel::gamefiles::kProgramFile).string();
+    std::vector<char*> args;
+    args.push_back(const_cast<char*>(link.c_str()));
+    for (std::string& a : pass)
+        args.push_back(a.data());
+    args.push_back(nullptr);
+    ::execv(link.c_str(), args.data());
+    return fail("cannot start " + link + ": " + std::strerror(errno));
+}

@@ -1,0 +1,237 @@
+// The author's kit with the real program file: a new story built by the story
+// tool and played to its end, and "kelstory play --from" opening a scene with
+// items held in a folder of its own that outlives the program's restart and
+// goes afterwards, the game folder keeping every byte.
+#include "screens_xdrive.h"
+
+#include <QDateTime>
+#include <QProcessEnvironment>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+using namespace kel::test;
+using namespace kel::xdrive;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kActTop[5] = {0, 352, 392, 432, 472};
+QPoint actionPoint(int k) { return {9 + 400 + 20, 40 + kActTop[k] + 8}; }
+const QRect kItemPlaces[6] = {
+    {}, {31, 88, 113, 121}, {183, 88, 81, 121}, {303, 96, 129, 105}, {455, 96, 137, 97}, {615, 88, 113, 121},
+};
+
+// Waits until `dir`/Temp/Picture_<scene>.jpg was written after `since`: the
+// scene window has loaded that scene.
+bool waitScene(const QString& dir, int scene, const QDateTime& since, int ms = 6000)
+{
+    const QString path = QStringLiteral("%1/Temp/Picture_%2.jpg").arg(dir).arg(scene);
+    QElapsedTimer t;
+    t.start();
+    do {
+        const QFileInfo fi(path);
+        if (fi.exists() && fi.size() > 0 && fi.lastModified() >= since)
+            return true;
+        QThread::msleep(50);
+    } while (t.elapsed() < ms);
+    return false;
+}
+
+QDateTime justNow() { return QDateTime::currentDateTime().addMSecs(-20); }
+
+void useItem(const Win& scene, int item, qint64 pid = 0)
+{
+    click(scene, actionPoint(1).x(), actionPoint(1).y());
+    const auto items = waitForWindow(kItems, 4000, pid);
+    ASSERT_TRUE(items) << "the inventory opens";
+    QThread::msleep(300);
+    click(*items, kItemPlaces[item].center().x(), kItemPlaces[item].center().y());
+    ASSERT_TRUE(waitGone(kItems, 4000)) << "a used item closes the inventory";
+}
+
+// The ending: the figure, the label, the credits; closing them ends the process.
+void finishTheEnding(const Win& scene, qint64 pid)
+{
+    QThread::msleep(5500);
+    click(scene, 9 + 408 + 60, 40 + 384 + 20);
+    const auto help = waitForWindow(kHelp, 4000, pid);
+    ASSERT_TRUE(help) << "the credits open";
+    QThread::msleep(1500);
+    click(*help, 3 + 218 + 15, 3 + 408 + 14);
+    EXPECT_TRUE(waitProcessEnd(pid, 10000)) << "the program ends when the credits close";
+}
+
+std::map<std::string, std::string> snapshot(const std::string& dir)
+{
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file()) {
+            std::ifstream in(e.path(), std::ios::binary);
+            out[fs::relative(e.path(), dir).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    return out;
+}
+
+std::string slurp(const QString& path)
+{
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Reaper {
+    std::vector<qint64> pids;
+    ~Reaper()
+    {
+        for (qint64 p : pids)
+            if (p && processAlive(p))
+                ::kill(static_cast<pid_t>(p), SIGKILL);
+    }
+};
+
+} // namespace
+
+TEST(NewStory, BuildsChecksAndPlaysToItsEnd)
+{
+    ScratchDir dir;
+    const QString tool = storyTool();
+    int rc = -1;
+    run(tool, {QStringLiteral("new"), QString::fromStdString(dir.path() + "/story")}, &rc);
+    ASSERT_EQ(rc, 0) << "kelstory new";
+    run(tool, {QStringLiteral("build"), QString::fromStdString(dir.path() + "/story"), QDir::currentPath()}, &rc);
+    ASSERT_EQ(rc, 0) << "kelstory build";
+    const QString verdict = run(tool, {QStringLiteral("check"), QDir::currentPath()}, &rc);
+    ASSERT_EQ(rc, 0) << verdict.toStdString();
+    EXPECT_FALSE(verdict.contains(QStringLiteral("warning"))) << verdict.toStdString();
+    ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(qgetenv("KEL_PROGRAM")), QStringLiteral("Kelvarra")));
+    QFile::setPermissions(QStringLiteral("Kelvarra"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    Program game;
+    ASSERT_TRUE(game.start());
+    const qint64 pid = game.pid();
+    const auto menu = waitForWindow(kMain, 10000, pid);
+    ASSERT_TRUE(menu) << "the menu comes up";
+    ASSERT_TRUE(waitGone(kSplash, 3000));
+    QThread::msleep(300);
+    click(*menu, 368 + 30, 272 + 12);   // "Новая игра", then a right click ends the intro
+    QThread::msleep(1500);
+    const QString here = QDir::currentPath();
+    QDateTime since = justNow();
+    click(*menu, 300, 150, 3);
+    auto scene = waitForWindow(kMain, 5000, pid);
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(waitScene(here, 1, since)) << "scene 1";
+
+    // To the river and back, to the house, the key into its lock, the ending.
+    const struct {
+        int action;   // 0: use the key
+        int to;
+    } steps[] = {{3, 3}, {2, 1}, {2, 2}, {0, 34}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.to);
+        QThread::msleep(400);
+        since = justNow();
+        if (s.action)
+            click(*scene, actionPoint(s.action).x(), actionPoint(s.action).y());
+        else
+            useItem(*scene, 3, pid);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(waitScene(here, s.to, since)) << "scene " << s.to << " is loaded";
+        const auto now = waitForWindow(kMain, 3000, pid);
+        ASSERT_TRUE(now);
+        scene = now;
+        if (s.to != 34)
+            ASSERT_EQ(visibleWindows().size(), 1u) << "no error box: " << describeWindows().toStdString();
+    }
+    finishTheEnding(*scene, pid);
+    EXPECT_TRUE(game.process().waitForFinished(3000));
+    EXPECT_EQ(game.process().exitCode(), 0);
+}
+
+TEST(PlayFrom, OpensTheSceneWithTheItemsAndLeavesTheGameFolderAlone)
+{
+    ScratchDir dir;
+    const QString tool = storyTool();
+    const QString game = QString::fromStdString(dir.path() + "/game");
+    int rc = -1;
+    run(tool, {QStringLiteral("new"), QString::fromStdString(dir.path() + "/story")}, &rc);
+    ASSERT_EQ(rc, 0);
+    run(tool, {QStringLiteral("build"), QString::fromStdString(dir.path() + "/story"), game}, &rc);
+    ASSERT_EQ(rc, 0);
+    dir.write("game/Config.ini", "Sound=0\r\nShowLnk=1\r\n");
+    const auto before = snapshot(game.toStdString());
+    fs::create_directories(dir.path() + "/tmp");
+
+    // The program file is found beside the story tool, in the build.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("KEL_PROGRAM"));
+    env.insert(QStringLiteral("TMPDIR"), QString::fromStdString(dir.path() + "/tmp"));
+    QProcess play;
+    play.setProcessEnvironment(env);
+    play.setProcessChannelMode(QProcess::ForwardedChannels);
+    play.start(tool, {QStringLiteral("play"), game, QStringLiteral("--from"), QStringLiteral("3"),
+                      QStringLiteral("--items"), QStringLiteral("1,3")});
+    ASSERT_TRUE(play.waitForStarted());
+    Reaper reaper;
+
+    const auto menu = waitForWindow(kMain, 10000);
+    ASSERT_TRUE(menu) << "the menu comes up";
+    reaper.pids.push_back(menu->pid);
+    QStringList folders = QDir(QString::fromStdString(dir.path() + "/tmp")).entryList({QStringLiteral("kelstory-play-*")}, QDir::Dirs);
+    ASSERT_EQ(folders.size(), 1) << "one play folder under TMPDIR";
+    const QString folder = QString::fromStdString(dir.path() + "/tmp/") + folders[0];
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/Scripts/3-2.scrp")).isSymLink()) << "media are linked";
+    EXPECT_EQ(slurp(folder + QStringLiteral("/Data/02_s.dat")), "sg20=3\r\ns1=1\r\ns2=\r\ns3=1\r\ns4=\r\ns5=\r\n");
+
+    // "Загрузить игру" opens scene 3; back to 1, on to 2, where a save shows the cross and key still held.
+    ASSERT_TRUE(waitGone(kSplash, 3000));
+    QThread::msleep(300);
+    QDateTime since = justNow();
+    click(*menu, 368 + 30, 312 + 12);
+    ASSERT_TRUE(waitScene(folder, 3, since)) << "scene 3 opens";
+    auto scene = waitForWindow(kMain, 3000, menu->pid);
+    ASSERT_TRUE(scene);
+    for (int to : {1, 2}) {
+        QThread::msleep(400);
+        since = justNow();
+        click(*scene, actionPoint(2).x(), actionPoint(2).y());
+        ASSERT_TRUE(waitScene(folder, to, since)) << "scene " << to;
+    }
+    QThread::msleep(300);
+    click(*scene, 536 + 25, 8 + 8);
+    const auto box = waitForWindow(kMessage, 4000, menu->pid);
+    ASSERT_TRUE(box) << "the save notice";
+    EXPECT_EQ(slurp(folder + QStringLiteral("/Data/02_s.dat")), "sg20=2\r\ns1=1\r\ns2=\r\ns3=1\r\ns4=\r\ns5=\r\n");
+    click(*box, 404 + 15, 144 + 14);
+    ASSERT_TRUE(waitGone(kMessage, 3000));
+
+    // "x" restarts the program in the play folder: the folder stays while it runs.
+    click(*scene, 697 + 7, 3 + 13);
+    ASSERT_TRUE(waitProcessEnd(menu->pid, 10000));
+    const auto menu2 = waitForWindow(kMain, 10000);
+    ASSERT_TRUE(menu2) << "the restarted program's menu";
+    reaper.pids.push_back(menu2->pid);
+    EXPECT_NE(menu2->pid, menu->pid);
+    EXPECT_TRUE(QFileInfo::exists(folder)) << "the play folder outlives the first program";
+    EXPECT_EQ(play.state(), QProcess::Running) << "kelstory waits for the restarted program";
+
+    // The saved game, the key into the lock, the ending.
+    QThread::msleep(500);
+    since = justNow();
+    click(*menu2, 368 + 30, 312 + 12);
+    ASSERT_TRUE(waitScene(folder, 2, since)) << "the saved scene 2 opens";
+    scene = waitForWindow(kMain, 3000, menu2->pid);
+    ASSERT_TRUE(scene);
+    QThread::msleep(400);
+    since = justNow();
+    useItem(*scene, 3, menu2->pid);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitScene(folder, 34, since)) << "the key opens the ending";
+    finishTheEnding(*scene, menu2->pid);
+
+    ASSERT_TRUE(play.waitForFinished(15000)) << "kelstory ends after the program";
+    EXPECT_FALSE(QFileInfo::exists(folder)) << "the play folder is gone";
+    EXPECT_EQ(snapshot(game.toStdString()), before) << "the game folder keeps every byte";
+}
