@@ -30,9 +30,9 @@ namespace fs = std::filesystem;
 
 // The game the run plays: its owner, windows and session.
 namespace {
-std::unique_ptr<kel::Game> g_game;
-kel::Game& game() { return *g_game; }
-kel::Session& session() { return *g_game->session; }
+std::unique_ptr<kel::Game> g_owner;
+kel::Game& owner() { return *g_owner; }
+kel::Session& session() { return *g_owner->session; }
 } // namespace
 
 namespace {
@@ -111,8 +111,8 @@ void BM_SceneChange(benchmark::State& state)
     for (auto _ : state) {
         n = 3 - n;
         session().setScene(n);
-        game().frmScript->NextScript->trigger();
-        QPixmap shot = game().frmScript->grab();
+        owner().frmScript->NextScript->trigger();
+        QPixmap shot = owner().frmScript->grab();
         benchmark::DoNotOptimize(shot);
         session().stagedFiles().clear();
     }
@@ -159,11 +159,11 @@ int main(int argc, char** argv)
 
     Game game;
     g_game = &game;
-    g_game = std::make_unique<kel::Game>(QStringList());
-    game().frmLoad->Timer->stop();
+    g_owner = std::make_unique<kel::Game>(QStringList());
+    owner().frmLoad->Timer->stop();
     session().settings().setLines({"Sound=0"});
     session().setScene(1);
-    game().frmMenu->RunGame->trigger();
+    owner().frmMenu->RunGame->trigger();
 
     // CPU time is that of the whole process, so work handed to helper threads counts.
     // KEL_BENCH_ITERATIONS=n runs each case exactly n times (for callgrind).
@@ -186,6 +186,6 @@ int main(int argc, char** argv)
                     change->second / decode->second);
     }
     benchmark::Shutdown();
-    g_game.reset();
+    g_owner.reset();
     return 0;
 }
