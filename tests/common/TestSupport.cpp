@@ -1,19 +1,17 @@
 #include "TestSupport.h"
 
+#include "app/Game.h"
+#include "game/Session.h"
 #include "platform/Cp1251.h"
 #include "platform/Errors.h"
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
-
-#include "app/Game.h"
-#include "game/Session.h"
-
-#include <memory>
 
 namespace kel::test {
 
