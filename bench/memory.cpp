@@ -7,6 +7,8 @@
 // The way is asked of the story tool ("kelstory path") on a copy of the staged game.
 #include "app/Game.h"
 #include "app/Load.h"
+#include "audio/Player.h"
+#include "game/GameFiles.h"
 #include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
@@ -98,7 +100,7 @@ void report(const char* when)
 {
     report("end of the playthrough:");
     const double peak = mb(statusKb("VmHWM"));
-    std::printf("peak resident memory over the playthrough = %.1f MB (target: under 80)\n", peak);
+    std::printf("peak resident memory over the playthrough = %.1f MB (target: under 60, aim 50)\n", peak);
     if (errors)
         std::printf("%d error boxes were shown: the playthrough did not go as planned\n", errors);
     std::fflush(stdout);
@@ -131,6 +133,8 @@ int main(int argc, char** argv)
     g_dir = dir;
     std::ofstream("Config.ini", std::ios::binary) << "Sound=1\r\nShowLnk=1\r\n";
 
+    // As the program's main: the synthesizer loads beside the start-up.
+    kel::startAudioLoader(kel::gamefiles::kMenuMusicSource);
     QApplication app(argc, argv);
     kel::initApplication();
     static int errors = 0;

@@ -1,16 +1,19 @@
 // A scene change (hide, show with the scene's loading, and the first painting of
-// the window) against the bare libjpeg decode of the same picture. The change
-// should cost at most three times the decode.
+// the window through its own backing store, by the event loop, as the game
+// paints) against the bare libjpeg decode of the same picture. The change
+// should cost at most 2.5 times the decode, 2 the aim.
 #include "app/Game.h"
 #include "app/Load.h"
 #include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "platform/Jpeg.h"
+#include "scene/PictureView.h"
 #include "scene/Script.h"
 #include "shell/Menu.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -105,15 +108,33 @@ struct Game {
 
 Game* g_game = nullptr;
 
+// Counts the paintings of one widget.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+PaintCounter* g_pictPaints = nullptr;
+
 void BM_SceneChange(benchmark::State& state)
 {
     int n = 1;
     for (auto _ : state) {
         n = 3 - n;
+        const int before = g_pictPaints->count;
         session().setScene(n);
         owner().frmScript->NextScript->trigger();
-        QPixmap shot = owner().frmScript->grab();
-        benchmark::DoNotOptimize(shot);
+        // The event loop paints the shown window into its backing store and
+        // flushes it, as in the game; the picture's painting decodes it.
+        for (int i = 0; i < 100 && g_pictPaints->count == before; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (g_pictPaints->count == before)
+            state.SkipWithError("the scene window was not painted");
         session().stagedFiles().clear();
     }
 }
@@ -164,6 +185,11 @@ int main(int argc, char** argv)
     session().settings().setLines({"Sound=0"});
     session().setScene(1);
     owner().frmMenu->RunGame->trigger();
+    PaintCounter pictPaints;
+    g_pictPaints = &pictPaints;
+    owner().frmScript->Pict->installEventFilter(&pictPaints);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
 
     // CPU time is that of the whole process, so work handed to helper threads counts.
     // KEL_BENCH_ITERATIONS=n runs each case exactly n times (for callgrind).
@@ -180,7 +206,7 @@ int main(int argc, char** argv)
     const auto change = reporter.realTime.find("BM_SceneChange");
     const auto decode = reporter.realTime.find("BM_JpegDecode");
     if (change != reporter.realTime.end() && decode != reporter.realTime.end() && decode->second > 0) {
-        std::printf("scene change / JPEG decode, CPU time = %.2f (target: at most 3)\n",
+        std::printf("scene change / JPEG decode, CPU time = %.2f (target: at most 2.5, aim 2)\n",
                     reporter.cpuTime[change->first] / reporter.cpuTime[decode->first]);
         std::printf("scene change / JPEG decode, real time = %.2f (on an idle machine)\n",
                     change->second / decode->second);

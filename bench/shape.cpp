@@ -1,8 +1,12 @@
 // Window outline from row runs against the one-pixel-at-a-time subtraction, on
 // the menu background (or a drawn rounded rectangle of the same size). The run
-// version should be at least 20 times faster.
+// version should be at least 30 times faster, 50 the aim. The same outline
+// built by the toolkit from the picture's mask is timed beside it: the faster
+// of the two is the one the program uses.
 #include "present/Shape.h"
 
+#include <QBitmap>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -54,6 +58,21 @@ void BM_OutlinePerPixel(benchmark::State& state)
 }
 BENCHMARK(BM_OutlinePerPixel)->Unit(benchmark::kMillisecond);
 
+// The toolkit's way: a one-bit mask of the key colour, turned into a region.
+QRegion outlineFromMask(const QImage& background)
+{
+    const QImage rgb = background.convertToFormat(QImage::Format_RGB32);
+    const QImage mask = rgb.createMaskFromColor(rgb.pixel(0, 0), Qt::MaskInColor);
+    return QRegion(QBitmap::fromImage(mask));
+}
+
+void BM_OutlineFromMask(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(outlineFromMask(picture()));
+}
+BENCHMARK(BM_OutlineFromMask)->Unit(benchmark::kMicrosecond);
+
 template <class F>
 double bestSeconds(F f, int rounds)
 {
@@ -71,14 +90,22 @@ double bestSeconds(F f, int rounds)
 
 int main(int argc, char** argv)
 {
+    // Bitmaps need the windowing side of the toolkit.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    const double runs = bestSeconds([] { return kel::outlineRegion(picture()); }, 20);
+    const double runs = bestSeconds([] { return kel::outlineRegion(picture()); }, 50);
+    const double mask = bestSeconds([] { return outlineFromMask(picture()); }, 20);
     const double perPixel = bestSeconds([] { return kel::outlineRegionPerPixel(picture()); }, 3);
     const double ratio = perPixel / runs;
-    std::printf("outline of %s, %dx%d: runs %.3f ms, per pixel %.3f ms, %.1f times faster (target: at least 20) %s\n",
+    const bool sameAsMask = outlineFromMask(picture()) == kel::outlineRegion(picture());
+    std::printf("outline from the toolkit's mask: %.3f ms, %.1f times faster than per pixel (%s pixel set)\n",
+                mask * 1e3, perPixel / mask, sameAsMask ? "the same" : "a DIFFERENT");
+    std::printf("outline of %s, %dx%d: runs %.3f ms, per pixel %.3f ms, %.1f times faster (target: at least 30, aim 50) %s\n",
                 g_source, picture().width(), picture().height(), runs * 1e3, perPixel * 1e3, ratio,
-                ratio >= 20 ? "met" : "NOT MET");
+                ratio >= 30 ? "met" : "NOT MET");
     benchmark::Shutdown();
     return 0;
 }

@@ -3,8 +3,8 @@
 //  - start-up: process start to the splash painted, against a minimal Qt program
 //    that shows one borderless window (bench_minimal_window), in the same run,
 //    rounds interleaved; target at most 1.5 times;
-//  - "run_from_game": process start to the menu painted; target under 100 ms
-//    beyond the hand-over timer's 10 ms.
+//  - "run_from_game": process start to the menu painted; target at most 110 ms,
+//    aim 60 ms (the hand-over timer's 10 ms included).
 // The program prints its marks only with KEL_BENCH_MARKS=1. Medians are shown.
 // Usage: bench_startup [rounds]   (default 15)
 #include <QCoreApplication>
@@ -121,8 +121,8 @@ int main(int argc, char** argv)
     std::printf("rounds: %d, load average %.2f before and %.2f after\n", rounds, loadBefore, loadAverage());
     std::printf("minimal Qt window painted:        %8.1f ms (median)\n", mBare);
     std::printf("splash painted:                   %8.1f ms (median)\n", mSplash);
-    std::printf("start-up / minimal window = %.2f (target: at most 1.5)\n", mBare > 0 ? mSplash / mBare : -1.0);
-    std::printf("run_from_game, menu painted:      %8.1f ms (median); beyond the 10 ms timer: %.1f ms (target: under 100)\n",
+    std::printf("start-up / minimal window = %.2f (target: at most 1.5, aim 1.2)\n", mBare > 0 ? mSplash / mBare : -1.0);
+    std::printf("run_from_game, menu painted:      %8.1f ms (median); beyond the 10 ms timer: %.1f ms (target: at most 110, aim 60)\n",
                 mMenu, mMenu - 10);
     if (missing)
         std::printf("%d runs never printed their mark\n", missing);

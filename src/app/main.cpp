@@ -3,6 +3,8 @@
 #include "app/BenchMarks.h"
 #include "app/Game.h"
 #include "app/Load.h"
+#include "audio/Player.h"
+#include "game/GameFiles.h"
 #include "platform/App.h"
 #include "shell/Menu.h"
 
@@ -10,6 +12,8 @@
 
 int main(int argc, char** argv)
 {
+    // The synthesizer loads beside the start-up, beginning with the menu music.
+    kel::startAudioLoader(kel::gamefiles::kMenuMusicSource);
     QApplication app(argc, argv);
     kel::initApplication();
     QStringList args = QApplication::arguments();

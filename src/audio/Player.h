@@ -35,6 +35,14 @@ public:
 // through the MPEG decoder; a silent output when no audio device opens.
 std::unique_ptr<AudioBackend> makeDefaultBackend();
 
+// Starts the one audio loader thread: it opens the audio output and the
+// mixer's decoders, then makes each MIDI track the default back end opens,
+// loading the synthesizer's soundfont there instead of on the caller's thread.
+// `likelyFirstTrack` (may be empty) is loaded at once: a later open of a file
+// with the very same bytes takes it over. The checks that decide whether a
+// track opens stay with the open. Call once, at the beginning of main.
+void startAudioLoader(const std::string& likelyFirstTrack);
+
 class Player {
 public:
     explicit Player(std::unique_ptr<AudioBackend> backend);

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/Errors.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -10,14 +13,22 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #endif
 
 namespace kel {
@@ -39,6 +50,9 @@ constexpr int kChunk = 2048;
 
 bool openOutput(QString& error)
 {
+    // The program handles its own signals: SDL must not take SIGINT and
+    // SIGTERM over, whichever thread opens the output.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = QString::fromUtf8(SDL_GetError());
         return false;
@@ -138,7 +152,257 @@ bool isMidiFile(SDL_RWops* rw)
     return header && tracks > 0 && at == size;
 }
 
+// A MIDI file's bytes, after the checks above. False with `error` set.
+bool readMidiFile(const std::string& path, std::vector<unsigned char>& bytes, QString& error)
+{
+    bytes.clear();
+    SDL_RWops* rw = openRegularFile(path, error);
+    if (!rw)
+        return false;
+    const bool valid = isMidiFile(rw);
+    const Sint64 size = SDL_RWsize(rw);
+    if (valid && size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        if (SDL_RWread(rw, bytes.data(), 1, bytes.size()) != bytes.size())
+            bytes.clear();
+    }
+    SDL_RWclose(rw);
+    if (bytes.empty()) {
+        error = QStringLiteral("The file is not a valid MIDI file");
+        return false;
+    }
+    return true;
+}
+
+// Opens the output, or SDL's silent one when no device opens, and readies the
+// mixer's decoders. False with `error` set when not even the silent one opens.
+bool openOutputOrSilence(QString& error)
+{
+    bool open = openOutput(error);
+    if (!open) {
+        // No device: play into SDL's silent output, so the game runs the same.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        open = openOutput(error);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    if (open) {
+        Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
+        Mix_HookMusicFinished(onMusicFinished);
+    }
+    return open;
+}
+
+Mix_Music* loadMidi(const std::vector<unsigned char>& bytes, QString& error)
+{
+    SDL_ClearError();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Music* music = rw ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;
+    if (!music)
+        error = QString::fromUtf8(Mix_GetError());
+    return music;
+}
+
 } // namespace
+
+// One MIDI track made by the loader thread. `done`, `music`, `error` and
+// `abandoned` are shared with that thread under the loader's lock; `owner` is
+// touched on the owner's thread only.
+struct MidiLoad {
+    std::vector<unsigned char> bytes;
+    std::string font;
+    Mix_Music* music = nullptr;
+    QString error;
+    bool done = false;
+    bool abandoned = false;   // nobody takes the track: whoever sees it done frees it
+    SdlMixerBackend* owner = nullptr;
+};
+
+namespace {
+
+// The loader: one thread, opened output handed to the first back end, then a
+// queue of MIDI loads. Never destroyed (it may be waiting when the program ends).
+struct Loader {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::thread thread;
+    bool running = false;
+    bool quit = false;
+    bool held = false;
+    bool busy = false;
+    bool outputReady = false;
+    bool outputOpen = false;
+    bool outputTaken = false;
+    QString outputError;
+    std::deque<std::shared_ptr<MidiLoad>> queue;
+    std::shared_ptr<MidiLoad> early;   // the likely first track, loaded before anyone asked
+};
+
+Loader& loader()
+{
+    static Loader* l = new Loader;
+    return *l;
+}
+
+// Lets go of a load nobody will take (caller holds the lock).
+void abandonLocked(const std::shared_ptr<MidiLoad>& job)
+{
+    job->owner = nullptr;
+    if (job->done) {
+        if (job->music)
+            Mix_FreeMusic(job->music);
+        job->music = nullptr;
+    } else {
+        job->abandoned = true;
+    }
+}
+
+void tellOwner(const std::shared_ptr<MidiLoad>& job)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;   // the owner takes the track at its next request
+    QMetaObject::invokeMethod(app, [weak = std::weak_ptr<MidiLoad>(job)] {
+        if (const auto job = weak.lock(); job && job->owner)
+            job->owner->takeLoad();
+    }, Qt::QueuedConnection);
+}
+
+void loaderMain(std::string firstTrack)
+{
+    Loader& l = loader();
+    QString error;
+    const bool open = openOutputOrSilence(error);
+    {
+        std::lock_guard<std::mutex> g(l.lock);
+        l.outputReady = true;
+        l.outputOpen = open;
+        l.outputError = error;
+    }
+    l.changed.notify_all();
+
+#ifdef __linux__
+    // The output's own thread is made by now and keeps its priority; the loads
+    // give way to the user interface when the processor is busy.
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 10);
+#endif
+
+    if (open && !firstTrack.empty()) {
+        auto job = std::make_shared<MidiLoad>();
+        job->font = findSoundFont();
+        if (!job->font.empty() && readMidiFile(firstTrack, job->bytes, error)) {
+            std::lock_guard<std::mutex> g(l.lock);
+            l.early = job;
+            l.queue.push_front(job);
+        }
+    }
+
+    std::unique_lock<std::mutex> g(l.lock);
+    for (;;) {
+        l.changed.wait(g, [&] { return l.quit || (!l.held && !l.queue.empty()); });
+        if (l.queue.empty() || l.held) {
+            if (l.quit)
+                break;
+            continue;
+        }
+        std::shared_ptr<MidiLoad> job = l.queue.front();
+        l.queue.pop_front();
+        if (job->abandoned) {
+            job->done = true;
+            l.changed.notify_all();
+            continue;
+        }
+        l.busy = true;
+        g.unlock();
+        // Only this thread sets the soundfont while it runs, so a load on
+        // another thread never sees the list half-replaced.
+        Mix_SetSoundFonts(job->font.c_str());
+        QString loadError;
+        Mix_Music* music = loadMidi(job->bytes, loadError);
+        g.lock();
+        l.busy = false;
+        job->done = true;
+        job->music = music;
+        job->error = loadError;
+        if (job->abandoned) {
+            if (job->music)
+                Mix_FreeMusic(job->music);
+            job->music = nullptr;
+        } else if (job->owner) {
+            tellOwner(job);
+        }
+        l.changed.notify_all();
+    }
+}
+
+// Waits until no load is queued or under way.
+void waitForLoaderIdle()
+{
+    Loader& l = loader();
+    std::unique_lock<std::mutex> g(l.lock);
+    if (!l.running)
+        return;
+    l.held = false;
+    l.changed.notify_all();
+    l.changed.wait(g, [&] { return !l.busy && l.queue.empty(); });
+}
+
+} // namespace
+
+void startAudioLoader(const std::string& likelyFirstTrack)
+{
+    Loader& l = loader();
+    std::lock_guard<std::mutex> g(l.lock);
+    if (l.running)
+        return;
+    l.running = true;
+    l.quit = false;
+    l.outputReady = l.outputOpen = l.outputTaken = false;
+    l.thread = std::thread(loaderMain, likelyFirstTrack);
+}
+
+void stopAudioLoader()
+{
+    Loader& l = loader();
+    {
+        std::lock_guard<std::mutex> g(l.lock);
+        if (!l.running)
+            return;
+        l.quit = true;
+        l.held = false;
+    }
+    l.changed.notify_all();
+    l.thread.join();
+    std::lock_guard<std::mutex> g(l.lock);
+    l.running = false;
+    if (l.early)
+        abandonLocked(l.early);
+    l.early.reset();
+    if (l.outputOpen && !l.outputTaken) {
+        // Nobody took the output the loader opened: close it again.
+        Mix_HookMusicFinished(nullptr);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    l.outputOpen = false;
+}
+
+bool audioLoaderRunning()
+{
+    Loader& l = loader();
+    std::lock_guard<std::mutex> g(l.lock);
+    return l.running;
+}
+
+void holdAudioLoader(bool hold)
+{
+    Loader& l = loader();
+    {
+        std::lock_guard<std::mutex> g(l.lock);
+        l.held = hold;
+    }
+    l.changed.notify_all();
+}
 
 std::string findSoundFont()
 {
@@ -164,22 +428,34 @@ std::string findSoundFont()
 
 SdlMixerBackend::SdlMixerBackend()
 {
-    m_audioOpen = openOutput(m_audioError);
-    if (!m_audioOpen) {
-        // No device: play into SDL's silent output, so the game runs the same.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        m_audioOpen = openOutput(m_audioError);
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    Loader& l = loader();
+    {
+        // The first back end takes the output the loader opened.
+        std::unique_lock<std::mutex> g(l.lock);
+        if (l.running && !l.outputTaken) {
+            l.changed.wait(g, [&] { return l.outputReady; });
+            l.outputTaken = true;
+            m_audioOpen = l.outputOpen;
+            m_audioError = l.outputError;
+            return;
+        }
     }
-    if (m_audioOpen) {
-        Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
-        Mix_HookMusicFinished(onMusicFinished);
-    }
+    m_audioOpen = openOutputOrSilence(m_audioError);
 }
 
 SdlMixerBackend::~SdlMixerBackend()
 {
     close();
+    {
+        Loader& l = loader();
+        std::lock_guard<std::mutex> g(l.lock);
+        if (l.early) {
+            abandonLocked(l.early);
+            l.early.reset();
+        }
+    }
+    // A load still under way uses the mixer: it ends before the output closes.
+    waitForLoaderIdle();
     if (m_audioOpen) {
         Mix_HookMusicFinished(nullptr);
         Mix_CloseAudio();
@@ -217,36 +493,62 @@ bool SdlMixerBackend::open(const std::string& path, QString& error)
             error = QStringLiteral("No General MIDI soundfont found for MIDI playback");
             return false;
         }
-        Mix_SetSoundFonts(font.c_str());
-    }
-    SDL_RWops* rw = openRegularFile(path, error);
-    if (!rw)
-        return false;
-    if (type == MUS_MID) {
         // MIDI is kept in memory: FluidSynth cannot seek, so a rewind loads it anew.
-        const bool valid = isMidiFile(rw);
-        const Sint64 size = SDL_RWsize(rw);
-        if (valid && size > 0) {
-            m_midi.resize(static_cast<std::size_t>(size));
-            if (SDL_RWread(rw, m_midi.data(), 1, m_midi.size()) != m_midi.size())
-                m_midi.clear();
+        if (!readMidiFile(path, m_midi, error))
+            return false;
+        Loader& l = loader();
+        std::unique_lock<std::mutex> g(l.lock);
+        if (l.running) {
+            // The synthesizer loads its soundfont on the loader's thread; the
+            // track stands stopped at its beginning meanwhile.
+            std::shared_ptr<MidiLoad> job;
+            if (l.early && l.early->bytes == m_midi && l.early->font == font)
+                job = l.early;
+            else if (l.early)
+                abandonLocked(l.early);
+            l.early.reset();
+            if (!job) {
+                job = std::make_shared<MidiLoad>();
+                job->bytes = m_midi;
+                job->font = font;
+                l.queue.push_back(job);
+                l.changed.notify_all();
+            }
+            job->owner = this;
+            const bool done = job->done;
+            g.unlock();
+            m_load = std::move(job);
+            m_mode = PlayerMode::Stopped;
+            m_started = false;
+            m_atEnd = false;
+            m_playedMs = 0;
+            m_endMs = 0;
+            m_durationMs = -1;
+            if (done)
+                takeLoad();
+            return true;
         }
-        SDL_RWclose(rw);
-        if (m_midi.empty()) {
-            error = QStringLiteral("The file is not a valid MIDI file");
+        g.unlock();
+        Mix_SetSoundFonts(font.c_str());
+        Mix_Music* music = loadMidi(m_midi, error);
+        if (!music) {
+            m_midi.clear();
             return false;
         }
-        rw = SDL_RWFromConstMem(m_midi.data(), static_cast<int>(m_midi.size()));
+        m_music = music;
+    } else {
+        SDL_RWops* rw = openRegularFile(path, error);
+        if (!rw)
+            return false;
+        SDL_ClearError();
+        Mix_Music* music = Mix_LoadMUSType_RW(rw, type, SDL_TRUE);
+        if (!music) {
+            error = QString::fromUtf8(Mix_GetError());
+            return false;
+        }
+        m_music = music;
     }
-    SDL_ClearError();
-    Mix_Music* music = Mix_LoadMUSType_RW(rw, type, SDL_TRUE);
-    if (!music) {
-        error = QString::fromUtf8(Mix_GetError());
-        m_midi.clear();
-        return false;
-    }
-    m_music = music;
-    const double seconds = Mix_MusicDuration(music);
+    const double seconds = Mix_MusicDuration(m_music);
     m_durationMs = seconds > 0 ? static_cast<std::int64_t>(seconds * 1000.0 + 0.5) : -1;
     m_mode = PlayerMode::Stopped;
     m_started = false;
@@ -256,8 +558,57 @@ bool SdlMixerBackend::open(const std::string& path, QString& error)
     return true;
 }
 
+bool SdlMixerBackend::loading() const { return m_load != nullptr; }
+
+void SdlMixerBackend::takeLoad()
+{
+    if (!m_load)
+        return;
+    Mix_Music* music = nullptr;
+    QString error;
+    {
+        Loader& l = loader();
+        std::lock_guard<std::mutex> g(l.lock);
+        if (!m_load->done)
+            return;
+        music = m_load->music;
+        error = m_load->error;
+        m_load->music = nullptr;
+        m_load->owner = nullptr;
+    }
+    m_load.reset();
+    const PlayerMode wanted = m_mode;
+    if (!music) {
+        // The file passed its checks, yet the synthesizer refused it: said now,
+        // and the player holds no track.
+        m_midi.clear();
+        m_mode = PlayerMode::NoTrack;
+        showErrorBox(error.isEmpty() ? QStringLiteral("Unknown error code") : error);
+        return;
+    }
+    m_music = music;
+    const double seconds = Mix_MusicDuration(m_music);
+    m_durationMs = seconds > 0 ? static_cast<std::int64_t>(seconds * 1000.0 + 0.5) : -1;
+    m_mode = PlayerMode::Stopped;
+    // What was asked meanwhile, from the track's beginning.
+    if (wanted == PlayerMode::Playing) {
+        play();
+    } else if (wanted == PlayerMode::Paused) {
+        play();
+        pause();
+    }
+}
+
 void SdlMixerBackend::close()
 {
+    if (m_load) {
+        Loader& l = loader();
+        std::lock_guard<std::mutex> g(l.lock);
+        abandonLocked(m_load);
+        m_load.reset();
+        m_midi.clear();
+        m_mode = PlayerMode::NoTrack;
+    }
     if (!m_music)
         return;
     halt();
@@ -311,6 +662,11 @@ void SdlMixerBackend::halt()
 
 void SdlMixerBackend::play()
 {
+    takeLoad();
+    if (m_load) {
+        m_mode = PlayerMode::Playing;   // starts once loaded
+        return;
+    }
     settle();
     if (!m_music || m_mode == PlayerMode::Playing)
         return;
@@ -331,6 +687,11 @@ void SdlMixerBackend::play()
 
 void SdlMixerBackend::stop()
 {
+    takeLoad();
+    if (m_load) {
+        m_mode = PlayerMode::Stopped;
+        return;
+    }
     settle();
     if (m_mode == PlayerMode::Playing) {
         Mix_PauseMusic();
@@ -342,6 +703,12 @@ void SdlMixerBackend::stop()
 
 void SdlMixerBackend::pause()
 {
+    takeLoad();
+    if (m_load) {
+        if (m_mode == PlayerMode::Playing)
+            m_mode = PlayerMode::Paused;
+        return;
+    }
     settle();
     if (m_mode != PlayerMode::Playing)
         return;
@@ -352,6 +719,12 @@ void SdlMixerBackend::pause()
 
 bool SdlMixerBackend::resume()
 {
+    takeLoad();
+    if (m_load) {
+        if (m_mode == PlayerMode::Paused)
+            m_mode = PlayerMode::Playing;
+        return true;
+    }
     settle();
     if (m_mode == PlayerMode::Paused) {
         Mix_ResumeMusic();
@@ -364,6 +737,11 @@ bool SdlMixerBackend::resume()
 
 void SdlMixerBackend::rewind()
 {
+    takeLoad();
+    if (m_load) {
+        m_mode = PlayerMode::Stopped;
+        return;
+    }
     settle();
     if (!m_music)
         return;
@@ -384,6 +762,8 @@ void SdlMixerBackend::rewind()
 
 PlayerMode SdlMixerBackend::mode() const
 {
+    if (m_load)
+        return m_mode;
     if (!m_music)
         return PlayerMode::NoTrack;
     if (finished())
@@ -415,6 +795,8 @@ std::int64_t SdlMixerBackend::position() const
 
 std::int64_t SdlMixerBackend::length() const
 {
+    if (m_load)
+        return INT64_MAX;   // not known before the track is loaded
     if (!m_music)
         return 0;
     if (m_durationMs > 0)

@@ -5,12 +5,24 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct _Mix_Music;
 
 namespace kel {
+
+struct MidiLoad;
+
+// The synthesizer loader (see startAudioLoader() in Player.h). Waits for the
+// loads it has in hand and ends its thread; later MIDI tracks load on the
+// caller's thread again.
+void stopAudioLoader();
+bool audioLoaderRunning();
+// Holds the loader's queued loads back until released, so that requests can be
+// made while a load is known to be unfinished.
+void holdAudioLoader(bool hold);
 
 // The General MIDI soundfont MIDI tracks are synthesised with: SDL_SOUNDFONTS
 // when set (taken as it is, even if it names no file), else the first
@@ -44,6 +56,14 @@ public:
     // when not even that could be opened.
     static QString driverName();
 
+    // A MIDI track handed to the loader thread and not yet taken over. Play,
+    // Stop, Pause, Resume, Close and a new Open made meanwhile take effect as
+    // if it had been loaded at once: a started track starts once loaded, a
+    // stopped or closed one never does.
+    bool loading() const;
+    // Takes over a finished load; the event loop calls it when the loader is done.
+    void takeLoad();
+
 private:
     bool finished() const;         // the current run reached the end of the track
     void settle();                 // turns a finished run into "stopped at the end"
@@ -62,6 +82,7 @@ private:
     std::uint64_t m_runStart = 0;   // clock: tick the current run began
     std::int64_t m_endMs = 0;       // position once played to the end
     std::vector<unsigned char> m_midi;  // a MIDI track's bytes, for a rewind
+    std::shared_ptr<MidiLoad> m_load;   // the track, while the loader makes it
 };
 
 } // namespace kel

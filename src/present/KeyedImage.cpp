@@ -36,8 +36,27 @@ bool KeyedImage::transparent() const
     return m_transparent;
 }
 
+void KeyedImage::setBitmapFile(const QString& path)
+{
+    m_pendingFile = path;
+    m_bitmap = QImage();
+    bitmapChanged();
+}
+
+void KeyedImage::decodePending() const
+{
+    if (m_pendingFile.isEmpty())
+        return;
+    const QImage image(m_pendingFile);
+    m_pendingFile.clear();
+    m_bitmap = image.isNull() || image.format() == QImage::Format_RGB888
+        ? image
+        : image.convertToFormat(QImage::Format_RGB888);
+}
+
 void KeyedImage::setBitmap(const QImage& image)
 {
+    m_pendingFile.clear();
     m_bitmap = image.isNull() || image.format() == QImage::Format_RGB888
         ? image
         : image.convertToFormat(QImage::Format_RGB888);
@@ -46,11 +65,13 @@ void KeyedImage::setBitmap(const QImage& image)
 
 QImage& KeyedImage::bitmap()
 {
+    decodePending();
     return m_bitmap;
 }
 
 const QImage& KeyedImage::bitmap() const
 {
+    decodePending();
     return m_bitmap;
 }
 
@@ -63,6 +84,7 @@ void KeyedImage::bitmapChanged()
 
 QRgb KeyedImage::keyColour() const
 {
+    decodePending();
     if (m_bitmap.isNull())
         return 0;
     return m_bitmap.pixel(0, m_bitmap.height() - 1) & 0x00ffffff;
@@ -71,6 +93,7 @@ QRgb KeyedImage::keyColour() const
 void KeyedImage::paintEvent(QPaintEvent*)
 {
     guarded([&] {
+        decodePending();
         if (m_bitmap.isNull())
             return;
         const QImage* source = &m_bitmap;

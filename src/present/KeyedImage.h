@@ -24,6 +24,9 @@ public:
     bool transparent() const;
 
     void setBitmap(const QImage& image); // kept as 24-bit RGB
+    // The bitmap from a picture file, decoded when it is first needed (its
+    // first painting, or the first call below), not now.
+    void setBitmapFile(const QString& path);
     QImage& bitmap();                    // draw into it, then call bitmapChanged()
     const QImage& bitmap() const;
     void bitmapChanged();                // re-takes the key colour and repaints once
@@ -42,7 +45,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    QImage m_bitmap;
+    void decodePending() const;
+
+    mutable QImage m_bitmap;
+    mutable QString m_pendingFile;   // decoded into m_bitmap at first need
     QImage m_masked; // the bitmap with key pixels fully transparent, made on demand
     bool m_maskValid = false;
     bool m_transparent = true;

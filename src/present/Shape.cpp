@@ -3,7 +3,13 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <bit>
 #include <vector>
+
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#include <emmintrin.h>
+#define KEL_SHAPE_SSE2 1
+#endif
 
 namespace kel {
 
@@ -21,6 +27,42 @@ QImage asRgb32(const QImage& image)
     default:
         return image.convertToFormat(QImage::Format_RGB32);
     }
+}
+
+// The first x from `x` on whose pixel is the key colour (`wantKey`) or is not
+// (!wantKey); `w` when there is none. Four pixels are compared at a time, and
+// a long stretch without the key (the inside of a picture) sixteen at a time.
+template <bool wantKey>
+int findPixel(const QRgb* line, int x, int w, QRgb key)
+{
+#ifdef KEL_SHAPE_SSE2
+    const __m128i rgb = _mm_set1_epi32(static_cast<int>(kRgbMask));
+    const __m128i k = _mm_set1_epi32(static_cast<int>(key));
+    auto equal = [&](int at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + at));
+        return _mm_cmpeq_epi32(_mm_and_si128(v, rgb), k);
+    };
+    if constexpr (wantKey) {
+        while (x + 16 <= w) {
+            const __m128i any = _mm_or_si128(_mm_or_si128(equal(x), equal(x + 4)),
+                                             _mm_or_si128(equal(x + 8), equal(x + 12)));
+            if (_mm_movemask_epi8(any) != 0)
+                break;
+            x += 16;
+        }
+    }
+    while (x + 4 <= w) {
+        unsigned bits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(equal(x))));
+        if constexpr (!wantKey)
+            bits = ~bits & 0xfu;
+        if (bits != 0)
+            return x + std::countr_zero(bits);
+        x += 4;
+    }
+#endif
+    while (x < w && ((line[x] & kRgbMask) == key) != wantKey)
+        ++x;
+    return x;
 }
 
 bool waylandSession()
@@ -52,13 +94,11 @@ QRegion outlineRegion(const QImage& background)
         row.clear();
         int x = 0;
         while (x < w) {
-            while (x < w && (line[x] & kRgbMask) == key)
-                ++x;
+            x = findPixel<false>(line, x, w, key);
             if (x == w)
                 break;
             const int start = x;
-            while (x < w && (line[x] & kRgbMask) != key)
-                ++x;
+            x = findPixel<true>(line, x, w, key);
             row.emplace_back(start, y, x - start, 1);
         }
         if (row.empty()) {

@@ -46,7 +46,7 @@ TfrmItems::TfrmItems(kel::Session& session, QWidget* parent)
     ImFon->setGeometry(0, 0, 760, 300);
     ImFon->setFit(kel::KeyedImage::Fit::Stretch);
     ImFon->setTransparent(false);
-    ImFon->setBitmap(QImage(QStringLiteral(":/assets/items.png")));
+    ImFon->setBitmapFile(QStringLiteral(":/assets/items.png"));
     ImFon->setMouseTracking(true);
     connect(ImFon, &kel::KeyedImage::mouseMoved, this, [this] { kel::guarded([&] { backgroundHover(); }); });
 
@@ -62,7 +62,7 @@ TfrmItems::TfrmItems(kel::Session& session, QWidget* parent)
         item->setGeometry(kItemPlaces[k]);
         item->setFit(kel::KeyedImage::Fit::ScaleTopLeft);
         item->setTransparent(true);
-        item->setBitmap(QImage(QStringLiteral(":/assets/item%1.png").arg(k)));
+        item->setBitmapFile(QStringLiteral(":/assets/item%1.png").arg(k));
         item->setCursor(Qt::PointingHandCursor);
         item->setMouseTracking(true);
         item->hide();

@@ -32,15 +32,37 @@ NarrativeView::NarrativeView(QWidget* parent)
 
 void NarrativeView::loadFromFile(const std::string& path)
 {
-    clearText();
-    loadNarrative(*document(), path);
-    toStart();
+    showBuilt([&](QTextDocument& doc) { loadNarrative(doc, path); });
 }
 
 void NarrativeView::loadFromBytes(const std::string& bytes)
 {
-    clearText();
-    buildNarrative(*document(), bytes);
+    showBuilt([&](QTextDocument& doc) { buildNarrative(doc, bytes); });
+}
+
+void NarrativeView::showBuilt(const std::function<void(QTextDocument&)>& fill)
+{
+    // Filled while no view listens to it, so nothing is laid out or repainted
+    // run by run; the view lays it out once when it takes it over.
+    auto* doc = new QTextDocument(this);
+    doc->setUndoRedoEnabled(false);
+    doc->setDefaultTextOption(document()->defaultTextOption());
+    doc->setDocumentMargin(document()->documentMargin());
+    try {
+        fill(*doc);
+    } catch (...) {
+        delete doc;
+        clearText();
+        throw;
+    }
+    // The first document belongs to the view's text control, which deletes it
+    // itself when it is replaced; later ones belong to the view.
+    QTextDocument* old = document();
+    const bool ours = old->parent() == this;
+    setDocument(doc);
+    if (ours)
+        delete old;
+    setCurrentCharFormat(QTextCharFormat());
     toStart();
 }
 

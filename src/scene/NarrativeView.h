@@ -3,7 +3,10 @@
 // present/NarrativeDocument.h.
 #include <QColor>
 #include <QTextEdit>
+#include <functional>
 #include <string>
+
+class QTextDocument;
 
 namespace kel {
 
@@ -22,6 +25,8 @@ public:
     QColor defaultColour() const;
 
 private:
+    // Builds the narrative into a fresh document and shows that one instead.
+    void showBuilt(const std::function<void(QTextDocument&)>& fill);
     void toStart();
 };
 

@@ -301,7 +301,8 @@ void TfrmScript::loadScene()
         return;
     }
     for (int k = kel::kFirstAction; k <= kel::kLastAction; ++k) {
-        Act[k]->setText(kel::fromCp1251(scene.captions[k]));
+        if (const QString text = kel::fromCp1251(scene.captions[k]); text != Act[k]->text())
+            Act[k]->setText(text);
         Act[k]->adjustSize();
         if (!scene.captions[k].empty())
             Act[k]->show();

@@ -120,13 +120,13 @@ TfrmMenu::TfrmMenu(kel::Session& session, kel::Player* player, QWidget* parent)
     imIntro->setGeometry(76, 8, 561, 305);
     imIntro->setFit(kel::KeyedImage::Fit::ScaleTopLeft);
     imIntro->setTransparent(false);
-    imIntro->setBitmap(QImage(QStringLiteral(":/assets/intro.jpg")));
+    imIntro->setBitmapFile(QStringLiteral(":/assets/intro.jpg"));
 
     Image1 = new kel::KeyedImage(pnIntro);
     Image1->setGeometry(352, 184, 121, 97);
     Image1->setFit(kel::KeyedImage::Fit::TopLeft);
     Image1->setTransparent(true);
-    Image1->setBitmap(QImage(QStringLiteral(":/assets/figure.png")));
+    Image1->setBitmapFile(QStringLiteral(":/assets/figure.png"));
     Image2 = QImage(QStringLiteral(":/assets/figure_strip.png")).convertToFormat(QImage::Format_RGB32);
 
     Label3 = new kel::KLabel(QStringLiteral("Чтобы пропустить вступление, нажмите правую кнопку мыши"), pnIntro);

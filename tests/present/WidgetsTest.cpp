@@ -94,6 +94,45 @@ TEST(KeyedImage, KeyIsRetakenAfterEachChange)
     EXPECT_EQ(out.pixelColor(0, 9), QColor(Qt::red));
 }
 
+TEST(KeyedImage, PictureFileIsDecodedAtItsFirstPaintingAndLooksTheSame)
+{
+    kel::test::ScratchDir dir;
+    const QString path = QString::fromStdString(dir.path() + "/figure.png");
+    QImage first = solid(QSize(20, 10), Qt::red);
+    first.setPixelColor(0, 9, Qt::green);
+    QImage later = solid(QSize(20, 10), Qt::yellow);
+    later.setPixelColor(0, 9, Qt::green);
+    later.setPixelColor(5, 5, Qt::green);
+    ASSERT_TRUE(first.save(path));
+
+    Scene fromFile(QSize(20, 10));
+    fromFile.image->setBitmapFile(path);
+    // Replaced before anything needed it: the later picture is the one shown.
+    ASSERT_TRUE(later.save(path));
+    Scene fromImage(QSize(20, 10));
+    fromImage.image->setBitmap(later);
+    const QImage out = fromFile.render();
+    EXPECT_EQ(out, fromImage.render());
+    EXPECT_EQ(out.pixelColor(6, 5), QColor(Qt::yellow));
+    EXPECT_EQ(out.pixelColor(5, 5), kParent);
+
+    // Asked for before any painting, it is decoded then, once.
+    Scene asked(QSize(20, 10));
+    asked.image->setBitmapFile(path);
+    EXPECT_EQ(asked.image->keyColour(), QColor(Qt::green).rgb() & 0xffffff);
+    EXPECT_EQ(asked.image->bitmap().size(), QSize(20, 10));
+    ASSERT_TRUE(first.save(path));
+    EXPECT_EQ(asked.render().pixelColor(6, 5), QColor(Qt::yellow));
+
+    // A picture that cannot be read paints nothing, and a later bitmap replaces the file.
+    Scene missing(QSize(20, 10));
+    missing.image->setBitmapFile(path + "-none");
+    EXPECT_EQ(missing.render().pixelColor(6, 5), kParent);
+    missing.image->setBitmapFile(path);
+    missing.image->setBitmap(later);
+    EXPECT_EQ(missing.render(), fromImage.render());
+}
+
 TEST(KeyedImage, WhiteInsideTheFigureShowsThroughAfterAFrame)
 {
     // Strip keyed in purple; its figure has a white eye and a black body.

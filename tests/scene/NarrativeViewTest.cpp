@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "platform/Errors.h"
+#include "present/NarrativeDocument.h"
 #include "scene/NarrativeView.h"
 
 #include <QApplication>
@@ -177,6 +178,42 @@ TEST(NarrativeFile, RandomBytesAfterTheRtfOpeningLoadOrFailCleanly)
         const QString err = errorOf([&] { view.loadFromBytes(s); });
         EXPECT_TRUE(err.isEmpty() || err == QStringLiteral("Failed to Load Stream")) << err.toStdString();
     }
+}
+
+TEST(NarrativeFile, ANarrativeShownAfterOthersLooksAsIfShownFirstAndOldOnesGo)
+{
+    // An overlong word, a colour of its own and colourless text, long enough to scroll.
+    std::string last = "{\\rtf1{\\colortbl ;\\red255\\green0\\blue0;}\\cf1 red\\cf0  plain "
+                       + std::string(120, 'w') + "\\par ";
+    for (int i = 0; i < 40; ++i)
+        last += "line " + std::to_string(i) + "\\par ";
+    last += "}";
+    const auto shot = [](NarrativeView& v) {
+        QImage img(v.size(), QImage::Format_RGB32);
+        v.render(&img);
+        return img;
+    };
+    NarrativeView fresh;
+    fresh.resize(kel::kNarrativeViewWidth, kel::kNarrativeViewHeight);
+    fresh.loadFromBytes(last);
+
+    NarrativeView used;
+    used.resize(fresh.size());
+    used.loadFromBytes(kel::test::fixture("rtf/pandoc.rtf"));
+    used.verticalScrollBar()->setValue(used.verticalScrollBar()->maximum());
+    for (int i = 0; i < 5; ++i)
+        used.loadFromBytes("plain text number " + std::to_string(i));
+    used.clearText();
+    used.loadFromBytes(last);
+    EXPECT_EQ(blockTexts(used), blockTexts(fresh));
+    EXPECT_EQ(used.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(used.verticalScrollBar()->maximum(), fresh.verticalScrollBar()->maximum());
+    EXPECT_GT(fresh.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(shot(used), shot(fresh));
+    EXPECT_FALSE(used.document()->isUndoRedoEnabled());
+    EXPECT_EQ(used.document()->defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Only the shown document is kept.
+    EXPECT_LE(used.findChildren<QTextDocument*>().size(), 1);
 }
 
 TEST(NarrativeFile, ClearTextEmptiesIt)

@@ -181,6 +181,8 @@ void house(Ctx& c, double x, double base, double w, double h, QColor col, Shutte
     }
 }
 
+QPainterPath wolfShape();
+
 // A small white church: nave, bell tower and an onion dome with a cross.
 // `domeTilt` leans the dome and cross (degrees).
 void church(Ctx& c, double x, double base, double s, QColor col, double domeTilt = 0, bool ropes = false)
@@ -220,8 +222,23 @@ void church(Ctx& c, double x, double base, double s, QColor col, double domeTilt
         c.p.drawLine(QPointF(x - 13 * s, base - 38 * s), QPointF(x + 13 * s, base - 1 * s));
         c.p.drawLine(QPointF(x + 13 * s, base - 38 * s), QPointF(x - 13 * s, base - 1 * s));
         c.p.setPen(Qt::NoPen);
-        c.p.setBrush(QColor(150, 30, 24));
-        c.p.drawEllipse(QPointF(x, base - 19.5 * s), 3.5 * s, 3.5 * s);
+        // Every knot sealed with wax; the big seal where the ropes cross bears
+        // the wolf with the moon in its jaws.
+        const QColor wax(150, 30, 24);
+        c.p.setBrush(wax);
+        for (const QPointF& k : {QPointF(x - 13 * s, base - 38 * s), QPointF(x + 13 * s, base - 38 * s),
+                                 QPointF(x - 13 * s, base - 1 * s), QPointF(x + 13 * s, base - 1 * s)})
+            c.p.drawEllipse(k, 2.6 * s, 2.2 * s);
+        const QPointF seal(x, base - 19.5 * s);
+        c.p.drawEllipse(seal, 10 * s, 9.5 * s);
+        c.p.setBrush(wax.darker(150));
+        c.p.drawEllipse(seal, 8.4 * s, 8 * s);
+        c.p.setBrush(wax.lighter(135));
+        c.p.drawEllipse(seal, 7.6 * s, 7.2 * s);
+        c.p.setBrush(QColor(30, 4, 6));
+        c.p.drawPath(place(wolfShape(), seal.x() - 4.6 * s, seal.y() + 5.8 * s, 11.5 * s));
+        c.p.setBrush(QColor(240, 214, 160));
+        c.p.drawEllipse(seal + QPointF(4.2 * s, -3.6 * s), 2.0 * s, 2.0 * s);
     }
 }
 
@@ -795,26 +812,54 @@ std::map<QString, Draw> motifs()
         }
         haze(c, 236, 16, 34);
     };
+    // The headman's house: the abandoned table with its bowl of stew, the
+    // bench with the chest thrown open, the hunter's knives on nails above it
+    // with one nail bare, the hatch to the attic dark in the ceiling.
     m["room"] = [](Ctx& c) {
         woodWall(c, QRectF(0, 0, W, 220), QColor(70, 46, 28));
-        archWindow(c, QRectF(520, 40, 70, 110), QColor(30, 36, 70), true);
+        archWindow(c, QRectF(60, 40, 70, 110), QColor(30, 36, 70), true);
         floorBand(c, 220, QColor(60, 40, 24));
         c.p.fillRect(QRectF(180, 180, 300, 16), QColor(54, 34, 20));
         c.p.fillRect(QRectF(195, 196, 14, 70), QColor(40, 26, 16));
         c.p.fillRect(QRectF(450, 196, 14, 70), QColor(40, 26, 16));
+        // The bowl of set stew left on the table.
         c.p.setBrush(QColor(90, 80, 70));
         c.p.drawEllipse(QRectF(240, 170, 50, 14));
-        c.p.setPen(QPen(QColor(200, 200, 210), 4));
-        c.p.drawLine(QPointF(330, 180), QPointF(400, 174));
-        c.p.setPen(QPen(QColor(220, 210, 180), 7));
-        c.p.drawLine(QPointF(400, 174), QPointF(430, 171));
-        candle(c, 300, 180, 26);
+        c.p.setBrush(QColor(120, 96, 60));
+        c.p.drawEllipse(QRectF(246, 171, 38, 7));
+        candle(c, 330, 180, 26);
+        // The bench along the wall under the window, the chest on it thrown open.
+        c.p.fillRect(QRectF(496, 196, 200, 10), QColor(58, 38, 22));
+        c.p.fillRect(QRectF(506, 206, 10, 28), QColor(40, 26, 16));
+        c.p.fillRect(QRectF(676, 206, 10, 28), QColor(40, 26, 16));
+        c.p.fillRect(QRectF(624, 160, 66, 36), QColor(66, 42, 24));
+        c.p.fillRect(QRectF(624, 168, 66, 3), QColor(30, 30, 34));
+        c.p.fillRect(QRectF(630, 161, 54, 6), QColor(14, 10, 8));
+        c.p.setBrush(QColor(74, 48, 28));
+        c.p.drawPath(poly({{624, 162}, {690, 162}, {700, 130}, {634, 130}}));   // the lid, thrown back
+        // The hunter's knives on nails above the bench, one nail empty.
+        for (int i = 0; i < 5; ++i) {
+            const double x = 510 + i * 24;
+            c.p.setBrush(QColor(30, 26, 24));
+            c.p.drawEllipse(QPointF(x, 110), 2, 2);
+            if (i == 2)
+                continue;
+            const double len = 34 + (i % 3) * 5;
+            c.p.setBrush(QColor(214, 206, 184));   // the bone handle
+            c.p.drawRoundedRect(QRectF(x - 3.5, 108, 7, 17), 2, 2);
+            c.p.setBrush(QColor(30, 30, 34));
+            c.p.drawRect(QRectF(x - 4.5, 124, 9, 2.5));
+            c.p.setBrush(QColor(186, 190, 200));   // the blade, point down
+            c.p.drawPath(poly({{x - 3, 126}, {x + 3, 126}, {x + 2.5, 126 + len * 0.75}, {x - 1, 126 + len},
+                               {x - 3, 126 + len * 0.6}}));
+        }
         c.p.fillRect(QRectF(330, 0, 60, 18), QColor(10, 8, 6));
         barrel(c, 60, 270, 70, 90);
     };
     // The road to the castle: no moon, only its light behind the clouds; the
     // crag rises to the right with the serpentine and the scree running
-    // straight up to the wall; the village roofs far below on the left.
+    // straight up to the wall, bones whitening at its foot; the village roofs
+    // far below on the left.
     m["cliffroad"] = [](Ctx& c) {
         sky(c, QColor(12, 12, 30), QColor(40, 36, 64), QColor(70, 60, 80), 90, 0.45);
         glow(c, QPointF(170, 50), 120, QColor(200, 200, 220, 70));
@@ -842,6 +887,27 @@ std::map<QString, Draw> motifs()
         c.p.drawPath(road);
         c.p.setPen(Qt::NoPen);
         hills(c, 282, 8, QColor(14, 14, 18), 4);
+        // Bones whitening at the foot of the scree: a skull and a scatter of long bones.
+        const QColor bone(200, 196, 180);
+        c.p.setPen(QPen(bone, 3, Qt::SolidLine, Qt::RoundCap));
+        const std::pair<QPointF, QPointF> longBones[] = {{{430, 284}, {454, 278}}, {{468, 288}, {490, 282}},
+                                                         {{500, 278}, {512, 290}}, {{446, 291}, {470, 293}},
+                                                         {{520, 286}, {540, 289}}};
+        for (const auto& [a, b] : longBones) {
+            c.p.drawLine(a, b);
+            c.p.drawPoint(a + (a - b) * 0.05);
+            c.p.drawPoint(b + (b - a) * 0.05);
+        }
+        c.p.setPen(QPen(bone, 1.5));
+        for (int i = 0; i < 4; ++i)   // ribs
+            c.p.drawArc(QRectF(474 + i * 5, 268, 10, 12), 0, 180 * 16);
+        c.p.setPen(Qt::NoPen);
+        c.p.setBrush(bone);
+        c.p.drawEllipse(QPointF(458, 269), 7, 6);
+        c.p.drawRect(QRectF(454, 272, 8, 5));
+        c.p.setBrush(QColor(20, 20, 24));
+        c.p.drawEllipse(QPointF(455.5, 268.5), 1.8, 1.8);
+        c.p.drawEllipse(QPointF(460.5, 268.5), 1.8, 1.8);
         eyes(c, 330, 200, 2.5, QColor(255, 200, 60));
         eyes(c, 640, 180, 2.5, QColor(255, 200, 60));
     };
@@ -910,23 +976,43 @@ std::map<QString, Draw> motifs()
         raven(c, 196, 94, 50, QColor(4, 4, 6));
     };
     // The church on its rise: the dome leans, the doors are tied across with
-    // ropes under a wax seal; the fence and the crooked crosses behind.
+    // ropes, their knots sealed in wax; the graveyard fence behind, its gate shut.
     m["church"] = [](Ctx& c) {
         sky(c, QColor(8, 10, 28), QColor(26, 30, 58), QColor(52, 56, 80), 150);
         art::phasedMoon(c.p, QPointF(110, 62), 20, 0.55, 10);
         clouds(c, QRectF(300, 30, 400, 50), 4, QColor(120, 120, 150, 60));
-        hills(c, 258, 6, QColor(20, 24, 22), 3);
-        c.p.setBrush(QColor(26, 30, 26));
-        c.p.drawEllipse(QRectF(150, 236, 400, 90));
-        c.p.setPen(QPen(QColor(16, 16, 18), 2));
-        for (int x = 480; x < W; x += 10)
-            c.p.drawLine(QPointF(x, 246), QPointF(x, 266));
-        c.p.drawLine(QPointF(470, 252), QPointF(W, 252));
-        c.p.setPen(Qt::NoPen);
+        hills(c, 232, 6, QColor(20, 24, 22), 3);
+        // The graveyard behind the church: crosses over the fence, the fence of
+        // pointed pickets and its gate shut: two stout posts, a barred wicket
+        // with a bolt on it.
         for (int i = 0; i < 9; ++i)
-            cross(c, c.r(490, 690), c.r(262, 290), c.r(24, 40), QColor(14, 14, 16), c.r(-16, 16));
-        church(c, 340, 256, 1.15, QColor(200, 200, 206), 9, true);
-        deadTree(c, 70, 296, 190, QColor(8, 8, 10));
+            cross(c, c.r(420, 690), c.r(232, 246), c.r(18, 30), QColor(14, 14, 16), c.r(-16, 16));
+        const QColor fence(12, 12, 16);
+        c.p.setBrush(fence);
+        for (int x = 396; x < W; x += 11) {
+            if (x > 568 && x < 624)
+                continue;
+            c.p.drawPath(poly({{x - 2.0, 262}, {x + 2.0, 262}, {x + 2.0, 232}, {double(x), 226}, {x - 2.0, 232}}));
+        }
+        c.p.fillRect(QRectF(390, 236, W - 390, 3), fence);
+        c.p.fillRect(QRectF(390, 252, W - 390, 3), fence);
+        c.p.fillRect(QRectF(566, 206, 8, 58), fence);
+        c.p.fillRect(QRectF(620, 206, 8, 58), fence);
+        c.p.drawPath(poly({{564, 206}, {570, 198}, {576, 206}}));
+        c.p.drawPath(poly({{618, 206}, {624, 198}, {630, 206}}));
+        c.p.fillRect(QRectF(566, 206, 62, 4), fence);
+        c.p.setPen(QPen(fence, 3));
+        c.p.setBrush(Qt::NoBrush);
+        c.p.drawRect(QRectF(576, 220, 42, 40));
+        for (double x = 586; x < 612; x += 10)
+            c.p.drawLine(QPointF(x, 220), QPointF(x, 260));
+        c.p.drawLine(QPointF(576, 260), QPointF(618, 220));
+        c.p.setPen(Qt::NoPen);
+        c.p.fillRect(QRectF(610, 238, 18, 4), QColor(70, 68, 70));
+        c.p.setBrush(QColor(26, 30, 26));
+        c.p.drawEllipse(QRectF(60, 254, 480, 110));
+        church(c, 300, 284, 1.42, QColor(200, 200, 206), 9, true);
+        deadTree(c, 60, 296, 190, QColor(8, 8, 10));
     };
     // The well: a low orange moon rising behind the village, the yard, the
     // well with its plank roof and the rope going down.
@@ -976,8 +1062,8 @@ std::map<QString, Draw> motifs()
         c.p.setPen(Qt::NoPen);
     };
     // The tavern: the hearth's embers, laid tables with no one at them, the
-    // note on the counter, the cellar hatch in the floor before it, and the
-    // back door open on the yard with the well.
+    // note on the counter, the cellar hatch in the floor before it, bolted, and
+    // the back door open on the yard with the well.
     m["tavern"] = [](Ctx& c) {
         stoneWall(c, QRectF(0, 0, W, 200), QColor(70, 52, 40));
         c.p.fillRect(QRectF(20, 80, 130, 120), QColor(20, 12, 8));
@@ -1022,12 +1108,26 @@ std::map<QString, Draw> motifs()
         c.p.setPen(QPen(QColor(24, 16, 10), 2));
         for (int i = 1; i < 5; ++i)
             c.p.drawLine(QPointF(380 + i * 36, 262), QPointF(352 + i * 47.6, 292));
-        c.p.setPen(QPen(QColor(30, 30, 34), 4));
-        c.p.drawLine(QPointF(372, 270), QPointF(566, 270));
         c.p.setPen(QPen(QColor(120, 116, 110), 2.5));
         c.p.setBrush(Qt::NoBrush);
-        c.p.drawEllipse(QPointF(470, 281), 8, 4);
+        c.p.drawEllipse(QPointF(470, 284), 8, 4);
         c.p.setPen(Qt::NoPen);
+        // The heavy bolt shot across the hatch into a staple in the floor
+        // beyond it, so the hatch opens only from up here.
+        const QColor iron(78, 78, 84);
+        c.p.setBrush(iron);
+        c.p.drawRoundedRect(QRectF(384, 266, 214, 10), 4, 4);
+        c.p.fillRect(QRectF(386, 267, 210, 2.5), iron.lighter(150));
+        c.p.fillRect(QRectF(424, 254, 6, 13), iron);   // the handle
+        c.p.setBrush(iron.lighter(120));
+        c.p.drawEllipse(QPointF(427, 253), 4.5, 3.5);
+        for (double x : {400.0, 470.0, 540.0, 592.0}) {   // the staples over it, the last in the floor
+            c.p.fillRect(QRectF(x - 5, 262, 10, 18), iron.darker(170));
+            c.p.fillRect(QRectF(x - 5, 262, 10, 2), iron);
+            c.p.setBrush(iron.lighter(130));
+            c.p.drawEllipse(QPointF(x, 265), 1.5, 1.5);
+            c.p.drawEllipse(QPointF(x, 277), 1.5, 1.5);
+        }
     };
     // Inside the church: the golden icon screen, the one candle, and the
     // priest's ghost holding out the cross.
@@ -1049,17 +1149,59 @@ std::map<QString, Draw> motifs()
         glow(c, QPointF(160, 170), 110, QColor(200, 220, 255, 70));
         priest(c, 150, 276, 200, QColor(190, 204, 226, 150), QColor(230, 200, 120));
     };
-    // The herbalist's hut: a low house sunk into the ground, its window lit.
+    // The herbalist's hut from its threshold: the low room, the whitewashed
+    // stove with the fire in its mouth and, on the shelf above it, the flasks
+    // sealed with wax, their water faintly glowing; the old woman in the low
+    // doorway, the forest night behind her, holding a flask out.
     m["hut"] = [](Ctx& c) {
-        sky(c, QColor(6, 10, 14), QColor(18, 26, 30), QColor(30, 40, 42), 40);
-        for (int i = 0; i < 12; ++i)
-            firTree(c, c.r(0, W), 232, c.r(160, 240), QColor(10, 16, 14));
-        floorBand(c, 230, QColor(26, 30, 22));
-        house(c, 270, 270, 170, 60, QColor(50, 38, 26), Shutters::Lit);
-        c.p.setBrush(QColor(22, 34, 20));
-        c.p.drawPath(art::hills(240, 470, 262, 3, 280, c.seed(), 6));
-        haze(c, 272, 18, 60, QColor(120, 140, 130));
-        glow(c, QPointF(368, 170), 20, QColor(200, 200, 200, 60));
+        woodWall(c, QRectF(0, 0, W, 232), QColor(66, 46, 28));
+        floorBand(c, 232, QColor(54, 38, 22));
+        c.p.fillRect(QRectF(0, 0, W, 22), QColor(34, 22, 14));   // the low ceiling beam
+        // The stove, with its fire.
+        c.p.fillRect(QRectF(60, 128, 230, 116), QColor(164, 154, 140));
+        c.p.fillRect(QRectF(52, 122, 246, 10), QColor(146, 136, 124));
+        c.p.fillRect(QRectF(200, 22, 50, 100), QColor(154, 144, 132));   // the chimney
+        arch(c, QRectF(110, 170, 86, 66), QColor(20, 10, 6));
+        glow(c, QPointF(153, 224), 90, QColor(255, 110, 30, 150));
+        glow(c, QPointF(153, 228), 28, QColor(255, 180, 70, 230));
+        // The shelf above the stove and the row of sealed flasks on it.
+        c.p.fillRect(QRectF(40, 100, 150, 7), QColor(50, 32, 18));
+        c.p.fillRect(QRectF(52, 107, 5, 12), QColor(40, 26, 14));
+        c.p.fillRect(QRectF(172, 107, 5, 12), QColor(40, 26, 14));
+        for (int i = 0; i < 6; ++i) {
+            const double x = 56 + i * 24, r = 8 + (i % 2) * 1.5;
+            glow(c, QPointF(x, 100 - r), r * 2.4, QColor(170, 220, 170, 40));
+            c.p.setBrush(QColor(150, 176, 150, 200));
+            c.p.drawEllipse(QPointF(x, 100 - r), r, r);
+            c.p.fillRect(QRectF(x - 3, 100 - 2 * r - 10, 6, 12), QColor(150, 176, 150, 200));
+            c.p.setBrush(QColor(196, 226, 190, 150));   // the murky water, lit a little
+            c.p.drawChord(QRectF(x - r, 100 - 2 * r, 2 * r, 2 * r), 200 * 16, 140 * 16);
+            c.p.setBrush(QColor(150, 26, 22));   // the wax over the stopper
+            c.p.drawRoundedRect(QRectF(x - 4.5, 100 - 2 * r - 14, 9, 6), 2, 2);
+            c.p.drawPath(poly({{x - 3.5, 100 - 2 * r - 9}, {x - 1.5, 100 - 2 * r - 9}, {x - 2.5, 100 - 2 * r - 4}}));
+        }
+        // The low doorway, the night forest outside.
+        const QRectF doorway(470, 92, 150, 160);
+        c.p.fillRect(doorway.adjusted(-14, -14, 14, 0), QColor(36, 24, 14));
+        art::sky(c.p, doorway, QColor(30, 42, 64), QColor(62, 76, 96), QColor(96, 108, 120));
+        c.p.save();
+        c.p.setClipRect(doorway);
+        for (int i = 0; i < 5; ++i)
+            firTree(c, c.r(doorway.left(), doorway.right()), 240, c.r(60, 100), QColor(30, 40, 44));
+        c.p.fillRect(QRectF(doorway.left(), 236, doorway.width(), 20), QColor(34, 40, 40));
+        c.p.restore();
+        c.p.fillRect(QRectF(456, 250, 178, 8), QColor(46, 30, 18));   // the threshold
+        glow(c, QPointF(520, 190), 90, QColor(255, 140, 60, 40));
+        herbalist(c, 548, 256, 156, QColor(24, 16, 14));
+        // The flask in her hands.
+        const QPointF hand(548 - 0.25 * 156, 256 - 0.5 * 156);
+        glow(c, hand + QPointF(-4, -2), 22, QColor(180, 230, 180, 90));
+        c.p.setBrush(QColor(160, 190, 160, 220));
+        c.p.drawEllipse(hand + QPointF(-5, 2), 7, 7);
+        c.p.fillRect(QRectF(hand.x() - 7.5, hand.y() - 12, 5, 8), QColor(160, 190, 160, 220));
+        c.p.setBrush(QColor(150, 26, 22));
+        c.p.drawRoundedRect(QRectF(hand.x() - 9, hand.y() - 15, 8, 5), 2, 2);
+        candle(c, 380, 232, 20);
     };
     // The herbalist at her stove: a whitewashed stove with the fire's mouth,
     // herbs drying overhead, the old woman bent towards the fire.
@@ -1089,7 +1231,8 @@ std::map<QString, Draw> motifs()
         herbalist(c, 380, 272, 180, QColor(22, 14, 12), true);
     };
     // The swamp: the moon veiled by the mist high over black water, its
-    // light streaked on the water, dead trees and the blue lights.
+    // light streaked on the water, dead trees and the blue lights; near the
+    // edge a pole with a child's faded ribbon.
     m["swamp"] = [](Ctx& c) {
         sky(c, QColor(8, 12, 16), QColor(30, 38, 44), QColor(56, 64, 66), 30, 0.4);
         art::moon(c.p, QPointF(352, 58), 16, 4.0);
@@ -1110,6 +1253,26 @@ std::map<QString, Draw> motifs()
         for (int i = 0; i < 6; ++i)
             glow(c, QPointF(c.r(200, 650), c.r(150, 230)), c.r(8, 16), QColor(120, 190, 255, 220));
         art::fog(c.p, QRectF(0, 170, W, 60), QColor(150, 170, 170, 90), c.seed());
+        // At the water's edge a leaning pole with a child's ribbon, faded pale.
+        c.p.setBrush(QColor(18, 22, 16));
+        c.p.drawEllipse(QRectF(60, 268, 150, 40));
+        c.p.setPen(QPen(QColor(84, 76, 64), 5, Qt::SolidLine, Qt::RoundCap));
+        c.p.drawLine(QPointF(128, 286), QPointF(148, 126));
+        c.p.setPen(Qt::NoPen);
+        c.p.setBrush(QColor(188, 166, 172));
+        c.p.drawEllipse(QPointF(146, 142), 5, 3.5);
+        QPainterPath ribbon;
+        ribbon.moveTo(147, 140);
+        ribbon.cubicTo(168, 146, 170, 164, 190, 170);
+        ribbon.lineTo(188, 176);
+        ribbon.cubicTo(166, 170, 162, 154, 146, 146);
+        ribbon.closeSubpath();
+        ribbon.moveTo(145, 144);
+        ribbon.cubicTo(152, 160, 146, 176, 156, 196);
+        ribbon.lineTo(150, 197);
+        ribbon.cubicTo(140, 178, 146, 162, 142, 146);
+        ribbon.closeSubpath();
+        c.p.drawPath(ribbon);
     };
     // The graveyard: a thin crescent high up, the crooked crosses and dug
     // graves, the keepers' crypt with its grate open and frost on the steps,
@@ -1170,27 +1333,54 @@ std::map<QString, Draw> motifs()
         for (int i = 0; i < 90; ++i)
             c.p.fillRect(QRectF(c.r(0, W), c.r(0, 236), 2, 2), QColor(220, 240, 255, 120));
     };
+    // The crypt's lower level: the last keeper's skeleton in its niche holding
+    // the key out, a candle, the low mouth of the passage to the castle.
     m["cryptdeep"] = [](Ctx& c) {
         stoneWall(c, QRectF(0, 0, W, 240), QColor(46, 46, 50));
-        arch(c, QRectF(280, 70, 150, 170), QColor(14, 12, 12));
+        arch(c, QRectF(250, 60, 150, 180), QColor(14, 12, 12));
+        // Beyond the niche the narrow passage opens, low and black.
+        arch(c, QRectF(560, 150, 56, 92), QColor(22, 20, 22));
+        arch(c, QRectF(566, 158, 44, 84), QColor(6, 6, 8));
         floorBand(c, 240, QColor(36, 36, 40));
-        c.p.setBrush(QColor(210, 204, 186));
-        c.p.drawEllipse(QPointF(355, 140), 16, 19);
+        // The keeper sits on the ledge of his niche, his right arm held out
+        // towards the passage with the key hanging from the bony fingers.
+        const QColor bone(206, 200, 182);
+        c.p.fillRect(QRectF(250, 196, 150, 12), QColor(54, 54, 60));   // the ledge
+        c.p.setBrush(bone);
+        c.p.drawEllipse(QPointF(318, 112), 15, 18);
+        c.p.drawRoundedRect(QRectF(309, 120, 18, 12), 4, 4);   // the jaw
         c.p.setBrush(QColor(14, 12, 12));
-        c.p.drawEllipse(QPointF(349, 137), 4, 5);
-        c.p.drawEllipse(QPointF(361, 137), 4, 5);
-        c.p.setPen(QPen(QColor(200, 194, 176), 4));
+        c.p.drawEllipse(QPointF(312, 110), 4, 5);
+        c.p.drawEllipse(QPointF(324, 110), 4, 5);
+        c.p.drawPath(poly({{318, 116}, {315.5, 121}, {320.5, 121}}));
+        c.p.setPen(QPen(bone, 4, Qt::SolidLine, Qt::RoundCap));
+        c.p.drawLine(QPointF(318, 132), QPointF(316, 194));   // the spine
         for (int i = 0; i < 5; ++i)
-            c.p.drawLine(QPointF(335, 170 + i * 9), QPointF(375, 170 + i * 9));
-        c.p.drawLine(QPointF(355, 160), QPointF(355, 215));
-        c.p.drawLine(QPointF(330, 170), QPointF(315, 220));
-        c.p.drawLine(QPointF(380, 170), QPointF(395, 220));
-        c.p.setPen(QPen(QColor(90, 90, 100), 5));
-        c.p.drawLine(QPointF(388, 220), QPointF(420, 228));
-        c.p.setBrush(Qt::NoBrush);
-        c.p.drawEllipse(QPointF(425, 229), 7, 7);
+            c.p.drawArc(QRectF(300 + i * 0.5, 140 + i * 9, 36 - i, 14), 20 * 16, 140 * 16);
+        c.p.drawLine(QPointF(300, 140), QPointF(336, 140));   // the shoulders
+        c.p.drawEllipse(QRectF(302, 184, 28, 12));              // the pelvis
+        c.p.drawLine(QPointF(322, 194), QPointF(372, 198));   // the thighs out over the ledge
+        c.p.drawLine(QPointF(310, 194), QPointF(362, 204));
+        c.p.drawLine(QPointF(372, 198), QPointF(376, 246));   // the shins hanging down
+        c.p.drawLine(QPointF(362, 204), QPointF(360, 248));
+        c.p.drawLine(QPointF(300, 140), QPointF(294, 178));   // the left arm in the lap
+        c.p.drawLine(QPointF(294, 178), QPointF(318, 192));
+        c.p.drawLine(QPointF(336, 140), QPointF(392, 150));   // the right arm held out
+        c.p.drawLine(QPointF(392, 150), QPointF(450, 146));
+        c.p.setPen(QPen(bone, 2, Qt::SolidLine, Qt::RoundCap));
+        for (int f = 0; f < 4; ++f)
+            c.p.drawLine(QPointF(452, 146), QPointF(462 + f * 1.5, 142 + f * 4));
         c.p.setPen(Qt::NoPen);
-        glow(c, QPointF(405, 224), 30, QColor(200, 220, 255, 80));
+        // The heavy forged key with the count's arms on its bow.
+        glow(c, QPointF(462, 168), 44, QColor(200, 220, 255, 70));
+        const QColor iron(104, 104, 116);
+        c.p.setBrush(iron);
+        c.p.drawEllipse(QPointF(462, 156), 9, 9);
+        c.p.fillRect(QRectF(459, 164, 6, 40), iron);
+        c.p.fillRect(QRectF(465, 190, 10, 6), iron);
+        c.p.fillRect(QRectF(465, 199, 7, 5), iron);
+        c.p.setBrush(QColor(150, 30, 30));
+        c.p.drawPath(poly({{457, 151}, {467, 151}, {467, 158}, {462, 162}, {457, 158}}));
         candle(c, 120, 250, 24);
     };
     // The underground passage: low and wide, so one walks it bent; rough stone,
@@ -1347,21 +1537,66 @@ std::map<QString, Draw> motifs()
         wolf(c, 640, 300, 120, QColor(6, 6, 8), true);
         wolf(c, 150, 300, 60, QColor(12, 12, 14), false);
     };
-    // The courtyard: the great hall's face with its cold blue windows, the
-    // half moon half hidden by the corner tower, the dry fountain on the black
-    // flags, the stair up to the wall on the right.
+    // The courtyard: the great hall's face with its cold blue windows; high
+    // above, the covered gallery between two towers with a shadow passing its
+    // windows; the gate on the left barred with a beam as thick as a log; the
+    // dry fountain on the black flags, the stair up to the wall on the right.
     m["courtyard"] = [](Ctx& c) {
         sky(c, QColor(6, 8, 22), QColor(20, 24, 46), QColor(40, 44, 70), 130, 0.5);
-        art::phasedMoon(c.p, QPointF(246, 44), 20, 0.5, -160);
+        art::phasedMoon(c.p, QPointF(660, 48), 18, 0.5, -160);
         c.p.setPen(Qt::NoPen);
         const QColor stone(34, 34, 42);
         c.p.setBrush(stone);
         c.p.drawRect(QRectF(100, 80, 520, 150));
         for (double x = 100; x < 620; x += 22)
             c.p.drawRect(QRectF(x, 68, 13, 14));
-        c.p.drawRect(QRectF(160, 30, 70, 200));   // the corner tower
-        c.p.setBrush(stone.darker(120));
-        c.p.drawPath(poly({{150, 32}, {195, -40}, {240, 32}}));
+        c.p.drawRect(QRectF(160, -2, 70, 232));   // the library's tower
+        c.p.drawRect(QRectF(556, -2, 56, 232));   // the throne room's tower
+        // The gallery across between them, roofed, its windows dimly lit.
+        c.p.setBrush(stone.darker(115));
+        c.p.drawRect(QRectF(230, 20, 326, 28));
+        c.p.drawPath(poly({{226, 22}, {560, 22}, {552, 8}, {234, 8}}));
+        c.p.fillRect(QRectF(230, 46, 326, 3), stone.darker(160));
+        for (int i = 0; i < 8; ++i) {
+            const QRectF w(242 + i * 39, 24, 17, 21);
+            c.p.setBrush(i == 5 ? QColor(200, 130, 70) : QColor(150, 96, 50));
+            c.p.drawPath(archPath(w));
+            if (i == 5) {   // someone walking past inside
+                c.p.save();
+                c.p.setClipPath(archPath(w));
+                c.p.setBrush(QColor(12, 8, 10));
+                c.p.drawEllipse(QPointF(w.center().x() - 1, w.top() + 8), 3.6, 4.2);
+                c.p.drawPath(poly({{w.left() - 3, w.bottom()}, {w.center().x() - 6, w.top() + 12},
+                                   {w.center().x() + 5, w.top() + 12}, {w.right() + 3, w.bottom()}}));
+                c.p.restore();
+            }
+        }
+        glow(c, QPointF(242 + 5 * 39 + 8, 34), 24, QColor(255, 170, 90, 50));
+        // The gate in the near wall, its leaves shut and the great beam across.
+        const QColor near(26, 26, 32);
+        c.p.setBrush(near);
+        c.p.drawRect(QRectF(0, 60, 104, 172));
+        for (double x = 0; x < 104; x += 22)
+            c.p.drawRect(QRectF(x, 48, 13, 14));
+        c.p.save();
+        c.p.setClipPath(archPath(QRectF(14, 96, 78, 134)));
+        c.p.fillRect(QRectF(14, 96, 78, 134), QColor(42, 30, 20));
+        for (double x = 14 + 13; x < 92; x += 13)
+            c.p.fillRect(QRectF(x - 1, 96, 2, 134), QColor(26, 18, 12));
+        c.p.fillRect(QRectF(52, 96, 2, 134), QColor(14, 10, 8));
+        c.p.restore();
+        c.p.fillRect(QRectF(4, 158, 12, 24), QColor(70, 70, 76));    // the iron brackets
+        c.p.fillRect(QRectF(90, 158, 12, 24), QColor(70, 70, 76));
+        QLinearGradient log(0, 160, 0, 182);
+        log.setColorAt(0, QColor(110, 80, 50));
+        log.setColorAt(0.5, QColor(78, 54, 32));
+        log.setColorAt(1, QColor(40, 28, 16));
+        c.p.setBrush(log);
+        c.p.drawRoundedRect(QRectF(-6, 159, 118, 22), 10, 10);
+        c.p.setBrush(QColor(120, 96, 66));
+        c.p.drawEllipse(QPointF(110, 170), 5, 11);   // the end of the log
+        c.p.setBrush(QColor(90, 68, 44));
+        c.p.drawEllipse(QPointF(110, 170), 2.5, 5);
         for (int i = 0; i < 6; ++i) {
             const QRectF w(262 + i * 52, 118, 18, 46);
             glow(c, w.center(), 26, QColor(90, 140, 255, 110));
@@ -1397,7 +1632,8 @@ std::map<QString, Draw> motifs()
         c.p.drawEllipse(QRectF(322, 200, 60, 12));
     };
     // The great hall: four portraits of one man in four ages, a fireplace with
-    // a cold blue fire, the doors to the library, the chapel and the throne room.
+    // a cold blue fire, the doors to the library and the chapel, and the tall
+    // doors of the throne room, shut.
     m["hall"] = [](Ctx& c) {
         stoneWall(c, QRectF(0, 0, W, 250), QColor(56, 52, 60));
         // The fireplace: chimney breast, mantel, the hearth with its blue fire.
@@ -1475,11 +1711,16 @@ std::map<QString, Draw> motifs()
             c.p.drawEllipse(QPointF(cx + hr * 0.4, hy - hr * 0.1), 1.6, 1.4);
             c.p.restore();
         }
-        // The doors: the library on the left, the chapel and the throne room
-        // on the right, the music coming through the last one, left ajar.
+        // The doors: the library on the left, the chapel on the right, and the
+        // tall double doors of the throne room, shut, a thread of light under them.
         door(c, QRectF(30, 140, 60, 110), QColor(58, 40, 26));
         door(c, QRectF(452, 150, 54, 100), QColor(54, 38, 26));
-        door(c, QRectF(580, 112, 100, 138), QColor(70, 30, 26), true);
+        door(c, QRectF(594, 76, 98, 174), QColor(70, 30, 26));
+        c.p.fillRect(QRectF(641.5, 76, 3, 174), QColor(24, 10, 10));
+        c.p.setBrush(QColor(120, 110, 90));
+        c.p.drawEllipse(QPointF(594 + 98 * 0.22, 76 + 174 * 0.58), 3, 3);   // the left leaf's handle
+        glow(c, QPointF(643, 250), 40, QColor(255, 190, 110, 60));
+        c.p.fillRect(QRectF(594, 248, 98, 2), QColor(255, 200, 120, 200));
         floorBand(c, 250, QColor(40, 36, 44));
     };
     // The wall walk: the whole valley below in the first grey of dawn, the
@@ -1501,21 +1742,28 @@ std::map<QString, Draw> motifs()
             c.p.fillRect(QRectF(x, 200, 36, 32), QColor(40, 38, 44));
         c.p.fillRect(QRectF(620, 40, 83, 256), QColor(30, 28, 34));
     };
+    // The library: shelves to the ceiling on both sides; between them the far
+    // wall with a tall window, the lectern before it with the open book, and
+    // the far door to the gallery, ajar, warm light in the gap.
     m["library"] = [](Ctx& c) {
-        shelves(c, QRectF(0, 0, 260, 240));
-        shelves(c, QRectF(443, 0, 260, 240));
-        c.p.fillRect(QRectF(260, 0, 183, 240), QColor(24, 18, 16));
+        stoneWall(c, QRectF(230, 0, 243, 240), QColor(34, 28, 26));
+        shelves(c, QRectF(0, 0, 230, 240));
+        shelves(c, QRectF(473, 0, 230, 240));
+        archWindow(c, QRectF(252, 36, 70, 140), QColor(26, 30, 62), true);
+        door(c, QRectF(392, 118, 54, 122), QColor(52, 34, 22), true);
+        glow(c, QPointF(440, 200), 50, QColor(255, 190, 110, 50));
         floorBand(c, 240, QColor(44, 30, 22));
-        c.p.fillRect(QRectF(340, 190, 24, 70), QColor(50, 32, 20));
+        const double lx = 300;
+        c.p.fillRect(QRectF(lx - 10, 204, 20, 62), QColor(50, 32, 20));
+        c.p.fillRect(QRectF(lx - 26, 262, 52, 8), QColor(44, 28, 18));
         c.p.setBrush(QColor(60, 40, 24));
-        c.p.drawPath(poly({{300, 190}, {404, 190}, {394, 172}, {310, 172}}));
+        c.p.drawPath(poly({{lx - 48, 206}, {lx + 48, 206}, {lx + 40, 188}, {lx - 40, 188}}));
         c.p.setBrush(QColor(230, 220, 190));
-        c.p.drawRect(QRectF(315, 160, 37, 14));
-        c.p.drawRect(QRectF(353, 160, 37, 14));
-        c.p.fillRect(QRectF(322, 164, 24, 2), QColor(170, 20, 20));
-        c.p.fillRect(QRectF(360, 167, 24, 2), QColor(170, 20, 20));
-        candle(c, 290, 172, 18);
-        candle(c, 415, 172, 22);
+        c.p.drawRect(QRectF(lx - 36, 176, 35, 14));
+        c.p.drawRect(QRectF(lx + 1, 176, 35, 14));
+        c.p.fillRect(QRectF(lx - 30, 180, 24, 2), QColor(170, 20, 20));
+        c.p.fillRect(QRectF(lx + 6, 183, 24, 2), QColor(170, 20, 20));
+        candle(c, lx + 58, 204, 22);
     };
     m["chapel"] = [](Ctx& c) {
         stoneWall(c, QRectF(0, 0, W, 230), QColor(48, 42, 46));
@@ -1559,6 +1807,8 @@ std::map<QString, Draw> motifs()
         c.p.drawLine(QPointF(352, 296), QPointF(352, 262));
         c.p.setPen(Qt::NoPen);
     };
+    // The top of the tower: dawn in the loopholes, the great bell on its beam,
+    // cut all over with signs.
     m["tower"] = [](Ctx& c) {
         stoneWall(c, QRectF(0, 0, W, H), QColor(50, 48, 54));
         for (int i = 0; i < 2; ++i) {
@@ -1580,12 +1830,36 @@ std::map<QString, Draw> motifs()
         c.p.drawPath(bell);
         c.p.fillRect(QRectF(340, 20, 24, 42), QColor(30, 22, 14));
         c.p.fillRect(QRectF(200, 14, 304, 10), QColor(40, 28, 18));
-        c.p.setPen(QPen(QColor(150, 130, 100), 2));
-        c.p.drawLine(QPointF(352, 230), QPointF(380, 296));
+        // The bell is covered in signs, row under row, cut into the bronze; no
+        // rope hangs from it, only the wind sounds it.
+        c.p.save();
+        c.p.setClipPath(bell);
+        c.p.setBrush(Qt::NoBrush);
+        for (double y = 92; y < 222; y += 22) {
+            c.p.setPen(QPen(QColor(60, 48, 20), 1.2));
+            c.p.drawLine(QPointF(270, y - 4), QPointF(434, y - 4));
+            for (double x = 280; x < 428; x += 11) {
+                QPainterPath sign;
+                const double hgt = 11;
+                sign.moveTo(x + c.r(0, 6), y + c.r(0, 3));
+                for (int k = 0; k < 3; ++k)
+                    sign.lineTo(x + c.r(0, 7), y + c.r(0, hgt));
+                if (c.ri(0, 2) == 0)
+                    sign.addEllipse(QPointF(x + 3.5, y + hgt * 0.5), 2, 2);
+                c.p.setPen(QPen(QColor(176, 150, 84, 170), 1.2));
+                c.p.drawPath(sign.translated(0.8, 0.8));
+                c.p.setPen(QPen(QColor(44, 34, 14), 1.4));
+                c.p.drawPath(sign);
+            }
+        }
+        c.p.restore();
         c.p.setPen(Qt::NoPen);
+        c.p.setBrush(QColor(70, 58, 28));
+        c.p.drawRoundedRect(QRectF(276, 226, 152, 8), 3, 3);   // the lip
     };
-    // The tavern cellar from below: the hatch above slammed shut, light only in
-    // its cracks; the ladder broken off; barrels, and something stirring in one.
+    // The tavern cellar from below: the hatch above slammed shut and bolted,
+    // light only in its cracks; the ladder up to it; barrels, and out of one,
+    // its lid thrown down, something big climbing.
     m["cellartrap"] = [](Ctx& c) {
         stoneWall(c, QRectF(0, 0, W, H), QColor(30, 28, 26));
         c.p.fillRect(QRectF(0, 0, W, 54), QColor(26, 18, 12));
@@ -1601,29 +1875,62 @@ std::map<QString, Draw> motifs()
             c.p.fillRect(QRectF(hatch.left() + i * hatch.width() / 4 - 1, hatch.top(), 1.5, hatch.height()),
                          QColor(255, 200, 120, 170));
         c.p.fillRect(QRectF(hatch.left(), hatch.center().y() - 3, hatch.width(), 6), QColor(30, 30, 32));
-        // The ladder: whole near the top, broken off below.
-        c.p.setPen(QPen(QColor(70, 50, 30), 7, Qt::SolidLine, Qt::FlatCap));
-        c.p.drawLine(QPointF(322, 56), QPointF(314, 186));
-        c.p.drawLine(QPointF(390, 56), QPointF(398, 150));
-        for (int i = 0; i < 4; ++i)
-            c.p.drawLine(QPointF(320 - i * 1.5, 80 + i * 26), QPointF(392 + i * 1.5, 80 + i * 26));
         floorBand(c, 250, QColor(30, 26, 22));
+        // The ladder down from the hatch.
         c.p.setPen(QPen(QColor(70, 50, 30), 7, Qt::SolidLine, Qt::FlatCap));
-        c.p.drawLine(QPointF(270, 284), QPointF(380, 262));   // the broken piece on the floor
-        c.p.drawLine(QPointF(296, 279), QPointF(292, 266));
-        c.p.drawLine(QPointF(336, 271), QPointF(332, 258));
+        c.p.drawLine(QPointF(322, 56), QPointF(310, 262));
+        c.p.drawLine(QPointF(390, 56), QPointF(402, 262));
+        for (int i = 0; i < 7; ++i)
+            c.p.drawLine(QPointF(320 - i * 1.6, 80 + i * 27), QPointF(392 + i * 1.6, 80 + i * 27));
         c.p.setPen(Qt::NoPen);
-        c.p.setBrush(QColor(70, 50, 30));
-        c.p.drawPath(poly({{310, 186}, {318, 186}, {316, 200}, {313, 192}}));
-        c.p.drawPath(poly({{394, 150}, {402, 150}, {401, 166}, {398, 156}}));
         for (int i = 0; i < 2; ++i) {
             barrel(c, 20 + i * 100, 284, 86, 110);
-            barrel(c, 520 + i * 90, 284, 86, 110);
+            barrel(c, 520 + i * 100, 284, 86, 110);
         }
-        c.p.setBrush(QColor(50, 34, 20));
-        c.p.drawPath(poly({{526, 176}, {606, 160}, {610, 168}, {528, 184}}));   // a lid pushed up
-        glow(c, QPointF(566, 184), 30, QColor(120, 255, 120, 60));
-        eyes(c, 556, 184, 3, QColor(160, 255, 120));
+        // The lid thrown off onto the floor.
+        c.p.setBrush(QColor(56, 38, 22));
+        c.p.drawEllipse(QRectF(436, 268, 80, 18));
+        c.p.setBrush(QColor(30, 30, 34));
+        c.p.drawRect(QRectF(446, 275, 60, 2));
+        // Out of the open barrel it climbs: a hunched grey-green bulk rising
+        // from the dark inside, one long arm already over the rim towards you.
+        const QColor hide(40, 48, 38);
+        glow(c, QPointF(563, 130), 110, QColor(120, 200, 120, 40));
+        c.p.setBrush(QColor(12, 10, 8));
+        c.p.drawEllipse(QRectF(521, 168, 84, 16));   // the open mouth of the barrel
+        c.p.save();
+        c.p.setClipRect(QRectF(0, 0, W, 176));
+        QPainterPath bulk;
+        bulk.moveTo(520, 190);
+        bulk.cubicTo(512, 140, 520, 104, 548, 96);
+        bulk.cubicTo(560, 80, 590, 84, 598, 104);
+        bulk.cubicTo(622, 118, 614, 160, 606, 190);
+        bulk.closeSubpath();
+        c.p.setBrush(hide);
+        c.p.drawPath(bulk);
+        c.p.restore();
+        c.p.setBrush(hide.darker(115));
+        c.p.drawEllipse(QPointF(566, 100), 17, 15);   // the head, sunk between the shoulders
+        QPainterPath arm;
+        arm.moveTo(530, 124);
+        arm.cubicTo(498, 136, 484, 164, 478, 214);
+        arm.lineTo(492, 216);
+        arm.cubicTo(500, 176, 512, 154, 536, 146);
+        arm.closeSubpath();
+        arm.moveTo(600, 132);   // the other hand gripping the rim
+        arm.cubicTo(614, 150, 612, 168, 606, 184);
+        arm.lineTo(596, 182);
+        arm.cubicTo(598, 166, 596, 152, 588, 140);
+        arm.closeSubpath();
+        c.p.setBrush(hide);
+        c.p.drawPath(arm);
+        c.p.setPen(QPen(hide, 3, Qt::SolidLine, Qt::RoundCap));
+        for (int f = 0; f < 4; ++f)   // the claws
+            c.p.drawLine(QPointF(485, 214), QPointF(474 + f * 6, 228 + (f % 2) * 3));
+        for (int f = 0; f < 3; ++f)
+            c.p.drawLine(QPointF(601, 182), QPointF(594 + f * 6, 192));
+        c.p.setPen(Qt::NoPen);
+        eyes(c, 559, 99, 3, QColor(160, 255, 120));
     };
     // Death in the throne room: the count upon you, cape spread like wings,
     // hands out; everything lit red.
@@ -1665,7 +1972,7 @@ std::map<QString, Draw> motifs()
         }
     };
     // The fall: the scree pouring down the gorge from the castle wall above,
-    // stones still falling, and the wolves coming to sit round at the bottom.
+    // stones still falling, and the wolves sitting down in a ring at the bottom.
     m["cliff"] = [](Ctx& c) {
         sky(c, QColor(8, 10, 26), QColor(26, 28, 50), QColor(40, 40, 60), 80, 0.3);
         art::phasedMoon(c.p, QPointF(380, 26), 9, 0.7, 200, 3.0);
@@ -1732,10 +2039,20 @@ std::map<QString, Draw> motifs()
         }
         art::fog(c.p, QRectF(180, 240, 360, 40), QColor(140, 136, 130, 80), c.seed());
         floorBand(c, 276, QColor(22, 20, 20));
-        wolf(c, 36, 294, 92, QColor(8, 8, 10), false);
-        wolf(c, 150, 292, 58, QColor(10, 10, 12), false);
-        wolf(c, 664, 294, 98, QColor(8, 8, 10), true);
-        wolf(c, 548, 290, 56, QColor(10, 10, 12), true);
+        // The wolves come out from behind the rocks and sit down in a ring
+        // round the foot of the scree: far ones small, near ones large.
+        struct Sitter { double x, base, h; bool flip; };
+        const Sitter ring[] = {{236, 268, 34, false}, {300, 262, 26, false}, {414, 262, 26, true},
+                               {486, 268, 36, true},  {150, 282, 58, false}, {560, 282, 60, true},
+                               {36, 296, 96, false},  {664, 296, 100, true}};
+        for (const Sitter& s : ring)
+            wolf(c, s.x, s.base, s.h, s.h < 50 ? QColor(16, 16, 20) : QColor(8, 8, 10), s.flip);
+        // Two boulders half hiding one more, still coming.
+        c.p.setBrush(QColor(24, 22, 26));
+        c.p.drawEllipse(QRectF(586, 228, 60, 36));
+        wolf(c, 596, 262, 40, QColor(14, 14, 18), true);
+        c.p.setBrush(QColor(28, 26, 30));
+        c.p.drawEllipse(QRectF(566, 244, 54, 26));
     };
     m["dawn"] = [](Ctx& c) {
         sky(c, QColor(60, 70, 130), QColor(170, 130, 130), QColor(250, 180, 110), 0);
