@@ -16,16 +16,23 @@ void check(std::string_view bytes)
     const bool accepted = kel::rtf::parse(bytes, doc);
     if (!kel::rtf::looksLikeRtf(bytes) && accepted)
         std::abort();
+    if (accepted && doc.tooLong)
+        std::abort();
     if (!accepted) {
         if (!doc.paragraphs.empty())
             std::abort();
         return;
     }
+    std::size_t given = 0;
     for (const auto& p : doc.paragraphs)
-        for (const auto& r : p.runs)
+        for (const auto& r : p.runs) {
+            given += std::size_t(r.text.size());
             for (QChar c : r.text)
                 if (c.unicode() < 0x20 && c != u'\t')
                     std::abort();
+        }
+    if (given > kel::rtf::kMaxTextChars)   // the text a document gives is bounded
+        std::abort();
 }
 
 } // namespace

@@ -42,6 +42,10 @@ std::unique_ptr<AudioBackend> makeDefaultBackend();
 // with the very same bytes takes it over. The checks that decide whether a
 // track opens stay with the open. Call once, at the beginning of main.
 void startAudioLoader(const std::string& likelyFirstTrack);
+// Tells the audio library to leave the process's signal handlers alone (it would
+// otherwise turn SIGINT and SIGTERM into events nobody reads). Called before any
+// of its initialisation, whichever thread that happens on; calling it again is harmless.
+void keepAudioOutOfSignals();
 
 class Player {
 public:

@@ -50,9 +50,7 @@ constexpr int kChunk = 2048;
 
 bool openOutput(QString& error)
 {
-    // The program handles its own signals: SDL must not take SIGINT and
-    // SIGTERM over, whichever thread opens the output.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    keepAudioOutOfSignals();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = QString::fromUtf8(SDL_GetError());
         return false;
@@ -121,14 +119,20 @@ SDL_RWops* openRegularFile(const std::string& path, QString& error)
 }
 
 // FluidSynth takes any bytes at load time and fails only while playing, so the
-// chunk layout is checked here: an "MThd" header, then chunks that fit in the
-// file, at least one of them a track. The stream is left at its beginning.
-bool isMidiFile(SDL_RWops* rw)
+// chunk layout is checked here: an "MThd" header, then at least one complete
+// track. Whatever follows the last complete chunk (padding, a cut chunk) is not
+// part of the tune. The stream is left at its beginning.
+struct MidiLayout {
+    Sint64 used = 0;     // bytes up to the end of the last complete chunk; 0: not a MIDI file
+    int tracks = 0;      // complete "MTrk" chunks among them
+};
+
+MidiLayout midiLayout(SDL_RWops* rw)
 {
     constexpr Sint64 kLargest = 16 * 1024 * 1024;   // far beyond any tune; kept in memory
     const Sint64 size = SDL_RWsize(rw);
     if (size > kLargest)
-        return false;
+        return {};
     Uint8 head[8];
     Sint64 at = 0;
     bool header = false;
@@ -137,34 +141,40 @@ bool isMidiFile(SDL_RWops* rw)
         if (SDL_RWseek(rw, at, RW_SEEK_SET) < 0 || SDL_RWread(rw, head, 1, 8) != 8)
             break;
         const Sint64 len = (Sint64(head[4]) << 24) | (head[5] << 16) | (head[6] << 8) | head[7];
-        if (!header) {
-            if (std::memcmp(head, "MThd", 4) != 0 || len < 6)
-                break;
-            header = true;
-        } else if (std::memcmp(head, "MTrk", 4) == 0) {
-            ++tracks;
-        }
+        if (!header && (std::memcmp(head, "MThd", 4) != 0 || len < 6))
+            break;
         if (at + 8 + len > size)
             break;
+        if (!header)
+            header = true;
+        else if (std::memcmp(head, "MTrk", 4) == 0)
+            ++tracks;
         at += 8 + len;
     }
     SDL_RWseek(rw, 0, RW_SEEK_SET);
-    return header && tracks > 0 && at == size;
+    if (!header || tracks == 0)
+        return {};
+    return {at, tracks};
 }
 
-// A MIDI file's bytes, after the checks above. False with `error` set.
+// A MIDI file's bytes, after the checks above: only the complete chunks are
+// kept, and when the header counts more tracks than arrived whole it is told the
+// true number, so the synthesizer never reads past the end. False with `error` set.
 bool readMidiFile(const std::string& path, std::vector<unsigned char>& bytes, QString& error)
 {
     bytes.clear();
     SDL_RWops* rw = openRegularFile(path, error);
     if (!rw)
         return false;
-    const bool valid = isMidiFile(rw);
-    const Sint64 size = SDL_RWsize(rw);
-    if (valid && size > 0) {
-        bytes.resize(static_cast<std::size_t>(size));
+    const MidiLayout layout = midiLayout(rw);
+    if (layout.used > 0) {
+        bytes.resize(static_cast<std::size_t>(layout.used));
         if (SDL_RWread(rw, bytes.data(), 1, bytes.size()) != bytes.size())
             bytes.clear();
+        else if (((bytes[10] << 8) | bytes[11]) > layout.tracks) {
+            bytes[10] = static_cast<unsigned char>(layout.tracks >> 8);
+            bytes[11] = static_cast<unsigned char>(layout.tracks & 0xff);
+        }
     }
     SDL_RWclose(rw);
     if (bytes.empty()) {
@@ -805,6 +815,8 @@ std::int64_t SdlMixerBackend::length() const
         return position();
     return INT64_MAX;
 }
+
+void keepAudioOutOfSignals() { SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); }
 
 std::unique_ptr<AudioBackend> makeDefaultBackend()
 {

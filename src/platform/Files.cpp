@@ -7,10 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <random>
-#include <sys/stat.h>
+#include <system_error>
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -32,6 +31,15 @@ QString openError(const std::string& path, const QString& text)
 QString createError(const std::string& path, const QString& text)
 {
     return QStringLiteral("Cannot create file \"%1\". %2").arg(absolutePath(path), text);
+}
+
+// The system's text for a failed file-system call, trimmed as osErrorText trims.
+QString errorText(const std::error_code& ec)
+{
+    QString t = QString::fromLocal8Bit(ec.message().c_str());
+    while (!t.isEmpty() && (t.back() == u' ' || t.back() == u'\r' || t.back() == u'\n' || t.back() == u'.'))
+        t.chop(1);
+    return t;
 }
 
 std::string tempNameBeside(const std::string& path)
@@ -75,19 +83,20 @@ QString osErrorText(int err)
 
 std::string readFile(const std::string& path)
 {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        throw Error(openError(path, osErrorText(errno)));
-    if (S_ISDIR(st.st_mode))
-        throw Error(openError(path, osErrorText(EISDIR)));
-    if (!S_ISREG(st.st_mode))
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (ec)
+        throw Error(openError(path, errorText(ec)));
+    if (fs::is_directory(st))
+        throw Error(openError(path, errorText(std::make_error_code(std::errc::is_a_directory))));
+    if (!fs::is_regular_file(st))
         throw Error(openError(path, QStringLiteral("Not a regular file")));
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         throw Error(openError(path, osErrorText(errno)));
     std::string out;
-    if (st.st_size > 0)
-        out.reserve(size_t(st.st_size));
+    if (const std::uintmax_t size = fs::file_size(path, ec); !ec && size > 0)
+        out.reserve(size_t(size));
     char buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
@@ -106,22 +115,26 @@ void writeFileAtomic(const std::string& path, const std::string& bytes)
 {
     // The target itself must be a file we may replace: a folder in its place or
     // a missing folder fails before anything is written.
-    struct stat st {};
-    const bool exists = ::stat(path.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode))
-        throw Error(createError(path, osErrorText(EISDIR)));
-    // A read-only file is not replaced (root may write anything; others may not).
-    if (exists && ::access(path.c_str(), W_OK) != 0)
-        throw Error(createError(path, osErrorText(errno)));
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    const bool exists = !ec && fs::exists(st);
+    if (exists && fs::is_directory(st))
+        throw Error(createError(path, errorText(std::make_error_code(std::errc::is_a_directory))));
+    // A read-only file is not replaced (root may write anything; others may not):
+    // opening it to append, without writing a byte, asks the system exactly that.
+    if (exists && fs::is_regular_file(st)) {
+        std::FILE* probe = std::fopen(path.c_str(), "ab");
+        if (!probe)
+            throw Error(createError(path, osErrorText(errno)));
+        std::fclose(probe);
+    }
     const std::string tmp = tempNameBeside(path);
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f)
         throw Error(createError(path, osErrorText(errno)));
     bool ok = true;
-#ifndef _WIN32
     if (exists)
-        (void)::fchmod(fileno(f), st.st_mode & 07777);
-#endif
+        fs::permissions(tmp, st.permissions(), fs::perm_options::replace, ec);
     if (g_writeFault && !g_writeFault(bytes.size()))
         ok = false;
     if (ok && !bytes.empty())
@@ -137,7 +150,6 @@ void writeFileAtomic(const std::string& path, const std::string& bytes)
         std::remove(tmp.c_str());
         throw Error(QStringLiteral("Stream write error"));
     }
-    std::error_code ec;
     fs::rename(tmp, path, ec);
     if (ec) {
         std::remove(tmp.c_str());
@@ -147,10 +159,9 @@ void writeFileAtomic(const std::string& path, const std::string& bytes)
 
 bool copyFile(const std::string& from, const std::string& to)
 {
-    struct stat st {};
-    if (::stat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
     std::error_code ec;
+    if (!fs::is_regular_file(from, ec))
+        return false;
     const std::string tmp = tempNameBeside(to);
     if (!fs::copy_file(from, tmp, fs::copy_options::overwrite_existing, ec)) {
         fs::remove(tmp, ec);

@@ -127,7 +127,7 @@ public:
     bool run()
     {
         // The caller checked the "{\rtf" start: the first byte opens the document's group.
-        while (m_pos < m_in.size() && !m_done) {
+        while (m_pos < m_in.size() && !m_done && !m_tooLong) {
             const char c = m_in[m_pos++];
             switch (c) {
             case '{':
@@ -142,16 +142,44 @@ public:
                     return false;
                 break;
             default:
-                byte(static_cast<unsigned char>(c));
+                if (m_cur.dest == Dest::Skip && m_fallback == 0)
+                    skipData();
+                else
+                    byte(static_cast<unsigned char>(c));
                 break;
             }
         }
         // A document whose last groups are never closed keeps what it has shown.
         finishParagraph(false);
+        return !m_tooLong;
+    }
+
+    bool tooLong() const { return m_tooLong; }
+
+private:
+    // Inside a destination that is not shown (a picture's hex data, say): the
+    // bytes up to the next group or control word are passed over in one go.
+    void skipData()
+    {
+        while (m_pos < m_in.size()) {
+            const char c = m_in[m_pos];
+            if (c == '{' || c == '}' || c == '\\')
+                return;
+            ++m_pos;
+        }
+    }
+
+    // Counts one character or paragraph break of what the document gives.
+    bool roomForText()
+    {
+        if (m_extracted >= kMaxTextChars) {
+            m_tooLong = true;
+            return false;
+        }
+        ++m_extracted;
         return true;
     }
 
-private:
     bool openGroup()
     {
         if (m_stack.size() >= kMaxDepth)
@@ -373,7 +401,7 @@ private:
         case Dest::FontTable:
             if (ch == u';')
                 commitFont();
-            else
+            else if (roomForText())
                 m_fontName.append(QChar(ch));
             return;
         case Dest::ColourTable:
@@ -389,6 +417,8 @@ private:
         case Dest::Text:
             break;
         }
+        if (!roomForText())
+            return;
         if (m_para.runs.empty() || !(m_runFormat == m_cur.fmt)) {
             m_para.runs.push_back(makeRun(m_cur.fmt));
             m_runFormat = m_cur.fmt;
@@ -424,6 +454,8 @@ private:
     {
         if (!explicitBreak && m_para.runs.empty())
             return;
+        if (explicitBreak && !roomForText())
+            return;
         m_para.align = m_cur.align;
         m_doc.paragraphs.push_back(std::move(m_para));
         m_para = Paragraph{};
@@ -432,6 +464,8 @@ private:
     std::string_view m_in;
     std::size_t m_pos = 0;
     bool m_done = false;
+    bool m_tooLong = false;
+    std::size_t m_extracted = 0;
     Document& m_doc;
 
     std::vector<State> m_stack;
@@ -460,6 +494,7 @@ bool parse(std::string_view bytes, Document& out)
     Reader reader(bytes, out);
     if (!reader.run()) {
         out = Document{};
+        out.tooLong = reader.tooLong();
         return false;
     }
     return true;

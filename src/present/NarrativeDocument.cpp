@@ -17,9 +17,11 @@ namespace kel {
 
 namespace {
 
-// Larger narratives are refused outright: no story page comes near this, and a
-// stray huge file must fail at once instead of stalling the scene.
-constexpr std::size_t kMaxNarrativeBytes = 4u * 1024u * 1024u;
+// Larger files are refused before they are read: no story page comes near this,
+// pictures embedded in an RTF page included, and a stray huge file must fail at
+// once instead of exhausting memory. What a page may show is bounded apart, by
+// the text it gives (rtf::kMaxTextChars, for plain text as for RTF).
+constexpr std::size_t kMaxNarrativeBytes = 64u * 1024u * 1024u;
 
 Error loadFailed() { return Error(QStringLiteral("Failed to Load Stream")); }
 
@@ -128,7 +130,10 @@ void buildNarrative(QTextDocument& doc, const std::string& bytes)
 
     if (rtf::looksLikeRtf(bytes)) {
         rtf::Document parsed;
-        if (rtf::parse(bytes, parsed)) {
+        const bool accepted = rtf::parse(bytes, parsed);
+        if (parsed.tooLong)
+            throw loadFailed();
+        if (accepted) {
             QTextCursor c(&doc);
             c.beginEditBlock();
             bool first = true;
@@ -149,12 +154,13 @@ void buildNarrative(QTextDocument& doc, const std::string& bytes)
         }
     }
 
-    // Plain text: anything but binary data.
-    if (bytes.find('\0') != std::string::npos)
+    // Plain text ends at its first NUL byte, as the key-value files do.
+    const std::string text = bytes.substr(0, bytes.find('\0'));
+    if (text.size() > rtf::kMaxTextChars)
         throw loadFailed();
     QTextCursor c(&doc);
     int sinceBreak = 0;
-    c.insertText(withBreakChances(plainLines(bytes), sinceBreak), QTextCharFormat());
+    c.insertText(withBreakChances(plainLines(text), sinceBreak), QTextCharFormat());
 }
 
 } // namespace kel

@@ -18,9 +18,10 @@ inline constexpr int kNarrativeViewHeight = 209;
 // The view's font for text that names none.
 QFont narrativeFont();
 
-// Empties `doc`, then fills it from a narrative's bytes. Fails with
-// "Failed to Load Stream" when the bytes are accepted neither as RTF nor as
-// text; `doc` is left empty then.
+// Empties `doc`, then fills it from a narrative's bytes: RTF, or else plain text
+// up to its first NUL byte. Fails with "Failed to Load Stream" when the text
+// would be longer than rtf::kMaxTextChars or the bytes pass 64 MiB; `doc` is
+// left empty then.
 void buildNarrative(QTextDocument& doc, const std::string& bytes);
 
 // The same from a file: fails with the open error, or as above. A huge file is

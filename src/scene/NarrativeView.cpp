@@ -15,6 +15,9 @@ NarrativeView::NarrativeView(QWidget* parent)
 {
     setReadOnly(true);
     setUndoRedoEnabled(false);
+    // A read-only page with no menu of its own, like the intro and help texts.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    viewport()->setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptRichText(false);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

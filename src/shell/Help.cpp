@@ -71,7 +71,6 @@ TfrmHelp::TfrmHelp(kel::Session& session, kel::Player* player, QWidget* parent)
 
     Label1 = new kel::KLabel(QStringLiteral("Ok"), Panel1);
     Label1->setFont(kel::gameFont("MS Sans Serif", 24, true));
-    Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->setGeometry(218, 408, 34, 29);
     kel::addHoverColours(Label1);

@@ -37,7 +37,9 @@ QWidget* blackPanel(QWidget* parent, int x, int y, int w, int h)
     return p;
 }
 
-// A raised one-pixel line: highlight above, shadow below.
+// A raised one-pixel line: highlight above, shadow below. It takes the presses
+// on it (and leaves them to the window, which does nothing with them), so a
+// press there never reaches the background beneath and never drags the menu.
 QFrame* raisedLine(QWidget* parent, int x, int y, int w)
 {
     auto* line = new QFrame(parent);
@@ -45,7 +47,6 @@ QFrame* raisedLine(QWidget* parent, int x, int y, int w)
     line->setFrameShadow(QFrame::Raised);
     line->setLineWidth(1);
     line->setGeometry(x, y, w, 2);
-    line->setAttribute(Qt::WA_TransparentForMouseEvents);
     return line;
 }
 
@@ -96,7 +97,6 @@ TfrmMenu::TfrmMenu(kel::Session& session, kel::Player* player, QWidget* parent)
     auto entry = [this](const QString& text, int y) {
         auto* l = new kel::KLabel(text, this);
         l->setFont(kel::gameFont("MS Sans Serif", 24, true));
-        l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
         l->setCursor(Qt::PointingHandCursor);
         l->adjustSize();
         l->move(368, y);

@@ -394,10 +394,11 @@ std::vector<Row> rows()
         {&kNarrative, Damage::Missing, nothing(), 1},
         {&kNarrative, Damage::Empty, nothing(), 1},
         {&kNarrative, Damage::Truncated, nothing(), 1},
-        // binary data is neither RTF nor text: the showing ends before the sound and the item
-        {&kNarrative, Damage::Random, box(QStringLiteral("Failed to Load Stream.")), 0},
+        // binary data reads as text up to its first NUL byte
+        {&kNarrative, Damage::Random, nothing(), 1},
         {&kNarrative, Damage::Folder, nothing(), 1},
-        {&kNarrative, Damage::Huge, box(QStringLiteral("Failed to Load Stream.")), 0},
+        // the zero bytes after the page end its text; the file is under the size limit
+        {&kNarrative, Damage::Huge, nothing(), 1},
         // Scene 2's sound: a sound that does not open is reported, the item still comes.
         {&kSound, Damage::Missing, nothing(), 1},
         {&kSound, Damage::Empty, box(any), 1},

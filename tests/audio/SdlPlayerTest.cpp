@@ -304,6 +304,7 @@ TEST_P(FailedOpen, ShowsTheTextClosesTheOldTrackAndLeavesNoTrack)
     dir.write("empty.mp3", "");
     dir.write("header.mid", "MThd");
     dir.write("cut.mid", fileBytes(dataFile("tune.mid")).substr(0, 40));
+    dir.write("noheader.mid", fileBytes(dataFile("tune.mid")).substr(14) + std::string(64, '\0'));
     dir.write("tune.wav", kel::test::fixture("README.md"));
     ASSERT_EQ(::mkfifo("pipe.mp3", 0600), 0);
     ASSERT_EQ(::mkdir("folder.mp3", 0700), 0);
@@ -340,6 +341,7 @@ INSTANTIATE_TEST_SUITE_P(Files, FailedOpen, ::testing::Values(
     BadOpen{"EmptyMp3", "empty.mp3", ""},
     BadOpen{"MidiHeaderOnly", "header.mid", "The file is not a valid MIDI file."},
     BadOpen{"MidiCutInATrack", "cut.mid", "The file is not a valid MIDI file."},
+    BadOpen{"MidiTrackWithoutHeader", "noheader.mid", "The file is not a valid MIDI file."},
     BadOpen{"Missing", "nothing.mp3", "Couldn't open nothing.mp3: No such file or directory."},
     BadOpen{"Fifo", "pipe.mp3", "Couldn't open pipe.mp3: not a regular file."},
     BadOpen{"Folder", "folder.mp3", "Couldn't open folder.mp3: not a regular file."},
@@ -347,6 +349,49 @@ INSTANTIATE_TEST_SUITE_P(Files, FailedOpen, ::testing::Values(
     BadOpen{"MidiWithoutSoundfont", dataFile("tune.mid").c_str(),
             "No General MIDI soundfont found for MIDI playback.", "/nonexistent/none.sf2"}),
     [](const ::testing::TestParamInfo<BadOpen>& info) { return std::string(info.param.name); });
+
+// A MIDI file is its header and complete chunks; what follows the last complete
+// chunk (padding, a chunk cut short) is left out and the tune plays.
+struct PaddedMidi {
+    const char* name;
+    std::string bytes;
+};
+
+class MidiWithTrailingBytes : public ::testing::TestWithParam<PaddedMidi> {};
+
+TEST_P(MidiWithTrailingBytes, OpensAndPlays)
+{
+    kel::test::resetRecorders();
+    kel::test::ScratchDir dir;
+    dir.write("tune.mid", GetParam().bytes);
+    kel::Player player(kel::makeDefaultBackend());
+    player.FileName = "tune.mid";
+    player.Open();
+    EXPECT_TRUE(kel::test::errorBoxes().empty()) << kel::test::errorBoxes().value(0).toStdString();
+    player.Play();
+    EXPECT_EQ(player.mode(), PlayerMode::Playing);
+    SDL_Delay(300);
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "still playing: the synthesiser read a whole tune";
+    player.Close();
+    kel::test::resetRecorders();
+}
+
+const std::string kTune = fileBytes(dataFile("tune.mid"));
+
+// The tune's header claiming two tracks, followed by its one track and a second cut short.
+std::string twoTracksSecondCut()
+{
+    std::string t = kTune;
+    t[11] = 2;
+    return t + "MTrk" + std::string("\0\0\0\x40", 4) + "\0\x90\x3c";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MidiWithTrailingBytes, ::testing::Values(
+    PaddedMidi{"ZeroPadding", kTune + std::string(128, '\0')},
+    PaddedMidi{"FewerBytesThanAChunkHeader", kTune + std::string("\0\0\0", 3)},
+    PaddedMidi{"TextAfterTheTrack", kTune + "saved by a sequencer\r\n"},
+    PaddedMidi{"SecondTrackCutShort", twoTracksSecondCut()}),
+    [](const ::testing::TestParamInfo<PaddedMidi>& info) { return std::string(info.param.name); });
 
 TEST(SoundFont, FoundWhereSdlSoundfontsPointsOrInTheSystemFolders)
 {

@@ -44,7 +44,7 @@ private:
 void makeGame(const QStringList& args = {});
 void endGame();
 
-// A fixture file from ../shared/fixtures, read whole.
+// A fixture file from tests/fixtures, read whole.
 std::string fixture(const std::string& rel);
 // Text in the program's Windows-1251 bytes, from UTF-8 source text.
 std::string cp1251(const char* utf8);

@@ -300,6 +300,43 @@ TEST(Reject, BinaryRunPastTheEnd)
     EXPECT_EQ(paragraphTexts(d), QStringList{"abc"});
 }
 
+// The text a document gives is bounded (characters and paragraph breaks alike);
+// what it carries besides, a picture say, is not.
+TEST(Reject, TextPastTheLimitButNotPictures)
+{
+    const std::size_t limit = kel::rtf::kMaxTextChars;
+    Document d;
+    ASSERT_TRUE(kel::rtf::parse("{\\rtf1 " + std::string(limit, 'a') + "}", d));
+    EXPECT_FALSE(d.tooLong);
+    ASSERT_EQ(d.paragraphs.size(), 1u);
+    EXPECT_EQ(d.paragraphs[0].text().size(), qsizetype(limit));
+
+    EXPECT_FALSE(kel::rtf::parse("{\\rtf1 " + std::string(limit + 1, 'a') + "}", d));
+    EXPECT_TRUE(d.tooLong);
+    EXPECT_TRUE(d.paragraphs.empty());
+
+    std::string breaks = "{\\rtf1 a";
+    for (std::size_t i = 0; i < limit; ++i)
+        breaks += "\\par";
+    EXPECT_FALSE(kel::rtf::parse(breaks, d));
+    EXPECT_TRUE(d.tooLong);
+
+    EXPECT_FALSE(kel::rtf::parse("{\\rtf1{\\fonttbl{\\f0 " + std::string(limit + 1, 'F') + ";}}a}", d));
+    EXPECT_TRUE(d.tooLong);
+
+    std::string picture = "{\\rtf1 a{\\pict\\pngblip ";
+    for (std::size_t i = 0; i < limit / 16; ++i)
+        picture += "89504e470d0a1a0a0000000d49484452\r\n";
+    picture += "}b\\par{\\*\\shppict{\\pict " + std::string(limit * 2, 'f') + "}}c}";
+    ASSERT_TRUE(kel::rtf::parse(picture, d));
+    EXPECT_FALSE(d.tooLong);
+    EXPECT_EQ(paragraphTexts(d), QStringList({"ab", "c"}));
+
+    // A rejection for another cause is no overflow: the caller reads the bytes as text.
+    EXPECT_FALSE(kel::rtf::parse(nested(1001), d));
+    EXPECT_FALSE(d.tooLong);
+}
+
 // Hostile input: each must finish, and what it gives holds no control characters.
 TEST(Hostile, ReadsToTheEndWithoutStrayCharacters)
 {

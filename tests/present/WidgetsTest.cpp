@@ -6,6 +6,10 @@
 #include "present/Strip.h"
 
 #include "TestSupport.h"
+#include "app/Game.h"
+#include "app/Load.h"
+#include "shell/Help.h"
+#include "shell/Menu.h"
 #include "platform/Errors.h"
 
 #include <QApplication>
@@ -216,6 +220,34 @@ TEST(KeyedImage, ErrorInAHandlerShowsTheBoxAndGoesOn)
     kel::test::resetRecorders();
 }
 
+// What a label draws: whether any pixel is pure text red, and whether any is white.
+struct Drawn {
+    bool red = false;
+    bool white = false;
+};
+
+Drawn drawn(QWidget* label)
+{
+    const QImage img = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Drawn d;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            d.red = d.red || (qRed(p) == 255 && qGreen(p) == 0 && qBlue(p) == 0);
+            d.white = d.white || (qRed(p) == 255 && qGreen(p) == 255 && qBlue(p) == 255);
+        }
+    return d;
+}
+
+// Judged by the pixels drawn, not the palette: a style sheet on a label would
+// keep drawing white whatever the hover code sets.
+void expectDrawn(QWidget* label, bool red, const char* what)
+{
+    const Drawn d = drawn(label);
+    EXPECT_EQ(d.red, red) << what << ": red text";
+    EXPECT_EQ(d.white, !red) << what << ": white text";
+}
+
 TEST(Hover, RedOnMoveWhiteOnLeaveSenderOnly)
 {
     QWidget parent;
@@ -226,20 +258,36 @@ TEST(Hover, RedOnMoveWhiteOnLeaveSenderOnly)
     first->setFont(bold);
     kel::addHoverColours(first);
     kel::addHoverColours(second);
-    const auto colour = [](kel::KLabel* l) { return l->palette().color(QPalette::WindowText); };
-    const QColor red(255, 0, 0), white(255, 255, 255);
-    EXPECT_EQ(colour(first), white);
+    expectDrawn(first, false, "first at rest");
 
     send(first, QEvent::MouseMove, {2, 2}, Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(colour(first), red);
-    EXPECT_EQ(colour(second), white);
+    expectDrawn(first, true, "first under the pointer");
+    expectDrawn(second, false, "second at rest");
 
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(first, &leave);
     send(second, QEvent::MouseMove, {2, 2}, Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(colour(first), white);
-    EXPECT_EQ(colour(second), red);
+    expectDrawn(first, false, "first after leaving");
+    expectDrawn(second, true, "second under the pointer");
     EXPECT_TRUE(first->font().bold());
+
+    // The game's own clickable texts: the menu's entries and the help window's "Ok".
+    kel::test::ScratchDir dir;
+    kel::test::makeGame({});
+    game().frmLoad->Timer->stop();
+    const std::pair<QWidget*, const char*> labels[] = {
+        {game().frmMenu->Label1, "new game"}, {game().frmMenu->Label2, "load game"}, {game().frmMenu->lbSound, "sound"},
+        {game().frmMenu->Label4, "help"},     {game().frmMenu->lbExit, "exit"},      {game().frmHelp->Label1, "help's Ok"},
+    };
+    for (const auto& [label, name] : labels) {
+        expectDrawn(label, false, name);
+        send(label, QEvent::MouseMove, {2, 2}, Qt::NoButton, Qt::NoButton);
+        expectDrawn(label, true, name);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(label, &leave);
+        expectDrawn(label, false, name);
+    }
+    kel::test::endGame();
 }
 
 TEST(Placement, CentreOnScreen)

@@ -3,15 +3,19 @@
 #include "TestSupport.h"
 
 #include "platform/Errors.h"
+#include "platform/Rtf.h"
 #include "present/NarrativeDocument.h"
 #include "scene/NarrativeView.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QEventLoop>
 #include <QImage>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <random>
@@ -119,6 +123,11 @@ INSTANTIATE_TEST_SUITE_P(Narrative, PlainText, ::testing::Values(
     PlainCase{"empty", "", {""}},
     PlainCase{"cp1251", kel::test::cp1251("Старая мельница\r\n«ёЁ» — №"), {"Старая мельница", "«ёЁ» — №"}},
     PlainCase{"notQuiteRtf", " {\\rtf1 \\b x}", {" {\\rtf1 \\b x}"}},
+    // Plain text ends at its first NUL byte, whatever follows.
+    PlainCase{"endsAtFirstNul", "a\r\nb\0c\r\nd\0"s, {"a", "b"}},
+    PlainCase{"binaryUpToItsNul", "\xFF\xD8\xFF\xE0\0\x10JFIF\0"s, {"яШяа"}},
+    PlainCase{"nulFirst", "\0text"s, {""}},
+    PlainCase{"rejectedRtfUpToItsNul", "{\\rtf1{\\pict\\bin99 \0\0}}"s, {"{\\rtf1{\\pict\\bin99 "}},
     PlainCase{"rtfTooDeep", "{\\rtf1" + std::string(5000, '{') + "x", {"{\\rtf1" + QString(5000, u'{') + "x"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -133,25 +142,30 @@ TEST(NarrativeFile, PlainTextTakesTheViewFont)
     EXPECT_EQ(view.defaultColour(), QColor(Qt::white));
 }
 
+// A file larger than this is refused before it is read.
+constexpr std::size_t kRawLimit = 64u * 1024u * 1024u;
+
+// A sparse file: `head`, then zero bytes up to `size`.
+void writeSparse(const kel::test::ScratchDir& dir, const char* path, const std::string& head, std::size_t size)
+{
+    dir.write(path, head);
+    std::filesystem::resize_file(path, size);
+}
+
 TEST(NarrativeFile, FailuresLeaveTheViewEmpty)
 {
     kel::test::ScratchDir dir;
-    std::string big(10 * 1024 * 1024, 'a');
-    dir.write("big.txt", big);
-    big.replace(0, 6, "{\\rtf1");
-    dir.write("big.rtf", big);
-    dir.write("binary", "\xFF\xD8\xFF\xE0\0\x10JFIF\0"s);
-    dir.write("deepRtfWithNul", "{\\rtf1" + std::string(2000, '{') + std::string(1, '\0'));
-    dir.write("badBinRtf", "{\\rtf1{\\pict\\bin99 \0\0}}"s);
+    const std::size_t textLimit = kel::rtf::kMaxTextChars;
+    writeSparse(dir, "huge.txt", "a", kRawLimit + 1);
+    dir.write("longText.txt", std::string(textLimit + 1, 'a'));
+    dir.write("longText.rtf", "{\\rtf1 " + std::string(textLimit + 1, 'a') + "}");
     std::filesystem::create_directory("folder");
 
     const QString cannotOpen = QStringLiteral("Cannot open file");
     struct { const char* path; QString error; } cases[] = {
-        {"big.txt", "Failed to Load Stream"},
-        {"big.rtf", "Failed to Load Stream"},
-        {"binary", "Failed to Load Stream"},
-        {"deepRtfWithNul", "Failed to Load Stream"},
-        {"badBinRtf", "Failed to Load Stream"},
+        {"huge.txt", "Failed to Load Stream"},
+        {"longText.txt", "Failed to Load Stream"},
+        {"longText.rtf", "Failed to Load Stream"},
         {"missing.scrp", cannotOpen},
         {"folder", cannotOpen},
     };
@@ -162,9 +176,36 @@ TEST(NarrativeFile, FailuresLeaveTheViewEmpty)
         EXPECT_TRUE(err.startsWith(c.error)) << c.path << ": " << err.toStdString();
         EXPECT_EQ(view.toPlainText(), QString()) << c.path;
     }
-    // The same limit holds for bytes handed over directly.
-    EXPECT_EQ(errorOf([&] { view.loadFromBytes(std::string(4 * 1024 * 1024 + 1, 'a')); }),
+    // The same limits hold for bytes handed over directly.
+    EXPECT_EQ(errorOf([&] { view.loadFromBytes(std::string(textLimit + 1, 'a')); }),
               QStringLiteral("Failed to Load Stream"));
+    EXPECT_EQ(errorOf([&] { view.loadFromBytes(std::string(kRawLimit + 1, '\0')); }),
+              QStringLiteral("Failed to Load Stream"));
+}
+
+// What counts is the text a narrative gives, not the size of its file: a large
+// embedded picture, or bytes after the text's NUL, load like any page.
+TEST(NarrativeFile, LargeFilesWithShortTextLoad)
+{
+    kel::test::ScratchDir dir;
+    std::string hex;
+    hex.reserve(12u * 1024u * 1024u + 12u * 1024u / 64u * 2u);
+    for (std::size_t i = 0; i < 12u * 1024u * 1024u / 64u; ++i)
+        hex += std::string(64, "0123456789abcdef"[i % 16]) + "\r\n";
+    dir.write("picture.rtf", "{\\rtf1\\ansi before\\par{\\pict\\pngblip\\picw64\\pich64 " + hex + "}after\\par}");
+    writeSparse(dir, "padded.txt", "text before the padding\r\n", 50u * 1024u * 1024u);
+    dir.write("nulThenLong.txt", "short\0"s + std::string(kel::rtf::kMaxTextChars * 2, 'a'));
+
+    struct { const char* path; QStringList blocks; } cases[] = {
+        {"picture.rtf", {"before", "after"}},
+        {"padded.txt", {"text before the padding", ""}},
+        {"nulThenLong.txt", {"short"}},
+    };
+    NarrativeView view;
+    for (const auto& c : cases) {
+        EXPECT_EQ(errorOf([&] { view.loadFromFile(c.path); }), QString()) << c.path;
+        EXPECT_EQ(blockTexts(view), c.blocks) << c.path;
+    }
 }
 
 TEST(NarrativeFile, RandomBytesAfterTheRtfOpeningLoadOrFailCleanly)
@@ -214,6 +255,33 @@ TEST(NarrativeFile, ANarrativeShownAfterOthersLooksAsIfShownFirstAndOldOnesGo)
     EXPECT_EQ(used.document()->defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     // Only the shown document is kept.
     EXPECT_LE(used.findChildren<QTextDocument*>().size(), 1);
+}
+
+// A right-click on the narrative opens no menu (no Copy, no Select All).
+TEST(NarrativeFile, RightClickOpensNoMenu)
+{
+    NarrativeView view;
+    view.resize(369, 209);
+    view.loadFromBytes("A page the player reads.");
+    view.show();
+    QWidget* popup = nullptr;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activePopupWidget()) {
+            popup = w;
+            w->close();
+        }
+    });
+    closer.start(20);
+    for (QWidget* target : {static_cast<QWidget*>(&view), view.viewport()}) {
+        const QPoint at(20, 10);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &e);
+    }
+    QEventLoop settle;
+    QTimer::singleShot(150, &settle, &QEventLoop::quit);
+    settle.exec();
+    EXPECT_EQ(popup, nullptr) << "a context menu opened";
 }
 
 TEST(NarrativeFile, ClearTextEmptiesIt)

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QFontMetrics>
+#include <QWindow>
 
 using namespace kel::test;
 
@@ -313,6 +314,44 @@ TEST_F(MenuTest, FigureCyclesSevenFramesThenHoldsOneTick)
         kel::drawStripFrame(want, strip, expected[tick]);
         EXPECT_EQ(rgb(game().frmMenu->Image1->bitmap()), rgb(want));
         EXPECT_EQ(game().frmMenu->IntroSpriteOffset, expected[tick] - 123);
+    }
+}
+
+// A left drag delivered to the menu's window as the window system delivers it,
+// so the press reaches whatever lies under the point.
+namespace {
+void dragWindow(QWidget* window, QPoint at, QPoint by)
+{
+    QWindow* handle = window->windowHandle();
+    auto send = [&](QEvent::Type t, QPoint local, Qt::MouseButton b, Qt::MouseButtons bs) {
+        QMouseEvent e(t, QPointF(local), QPointF(local), QPointF(window->mapToGlobal(local)), b, bs, Qt::NoModifier);
+        QApplication::sendEvent(handle, &e);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, at + by, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at + by, Qt::LeftButton, Qt::NoButton);
+}
+} // namespace
+
+TEST_F(MenuTest, OnlyTheBackgroundDragsTheMenu)
+{
+    start();
+    struct Case {
+        const char* name;
+        QPoint at;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"background", {100, 300}, true},
+        {"top frame line", {300, 8}, false},
+        {"top frame line's lower pixel", {300, 9}, false},
+        {"bottom frame line", {300, 545}, false},
+    };
+    for (const Case& c : cases) {
+        game().frmMenu->move(50, 60);
+        const QPoint before = game().frmMenu->pos();
+        dragWindow(frmMenu, c.at, {23, 17});
+        EXPECT_EQ(frmMenu->pos(), c.moves ? before + QPoint(23, 17) : before) << c.name;
     }
 }
 

@@ -258,3 +258,72 @@ TEST(EndToEnd, NewGameSaveRestartLoadAndTheEnd)
     if (processAlive(pid2))
         ::kill(static_cast<pid_t>(pid2), SIGKILL);
 }
+
+// Ctrl+C, kill and a closed terminal end the game through the exit routine:
+// the process goes within seconds and takes its staged music and Temp with it,
+// at the menu and with a modal box open in a scene alike.
+struct EndSignal {
+    int sig;
+    const char* name;
+    bool modalBox;    // send it while the scene's save notice is on screen
+};
+
+class EndSignals : public ::testing::TestWithParam<EndSignal> {};
+
+TEST_P(EndSignals, EndTheGameAndRemoveTemp)
+{
+    const EndSignal& c = GetParam();
+    SCOPED_TRACE(c.name);
+    const QByteArray program = qgetenv("KEL_PROGRAM");
+    ASSERT_FALSE(program.isEmpty()) << "KEL_PROGRAM names the built program";
+    ScratchDir dir;
+    ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(program), QStringLiteral("Kelvarra")));
+    QFile::setPermissions(QStringLiteral("Kelvarra"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const std::string config = "Sound=1\r\nShowLnk=1\r\n";
+    dir.write("Config.ini", config);
+    dir.write("Data/02_s.dat", "sg20=1\r\n");
+    dir.write("Data/01_s.dat", sourceFile("tests/audio/data/tune.mid"));
+    dir.write("Data/03_s.dat", sourceFile("tests/audio/data/sweep.mp3"));
+    dir.write("Data/04_s.dat", sourceFile("tests/audio/data/sweep.mp3"));
+    dir.write("Scripts/1-1.scrp", "act1=1\r\n");
+    dir.write("Scripts/1-2.scrp", jpeg(1));
+    dir.write("Scripts/1-3.scrp", cp1251("Дорога уходит в туман."));
+
+    QProcess game;
+    game.setWorkingDirectory(QDir::currentPath());
+    game.start(QDir::current().absoluteFilePath(QStringLiteral("Kelvarra")), {});
+    ASSERT_TRUE(game.waitForStarted(5000));
+    const qint64 pid = game.processId();
+    const auto menu = waitForWindow(725, 572, 10000, pid);
+    if (!menu)
+        screenshot("signals-no-menu");
+    ASSERT_TRUE(menu) << "the menu follows the splash";
+    ASSERT_TRUE(dir.exists("Temp/MainMusic.mid")) << "the menu music is staged";
+    QThread::msleep(300);
+
+    if (c.modalBox) {
+        click(*menu, 368 + 30, 272 + 12);
+        QThread::msleep(1500);
+        click(*menu, 300, 150, 3);
+        const auto scene = waitForWindow(725, 572, 3000, pid);
+        ASSERT_TRUE(scene);
+        QThread::msleep(500);
+        click(*scene, 536 + 25, 8 + 8);
+        ASSERT_TRUE(waitForWindow(842, 191, 3000, pid)) << "the save notice is open";
+    }
+
+    ::kill(static_cast<pid_t>(pid), c.sig);
+    EXPECT_TRUE(game.waitForFinished(3000)) << "the game ends";
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "through the exit routine, not killed";
+    EXPECT_FALSE(dir.exists("Temp")) << "staged files and Temp removed";
+    QThread::msleep(500);
+    EXPECT_TRUE(waitGone(725, 572, 1000)) << "no restarted program";
+    EXPECT_EQ(dir.read("Config.ini"), config);
+    if (processAlive(pid))
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndSignals,
+                         ::testing::Values(EndSignal{SIGINT, "SIGINT", false}, EndSignal{SIGTERM, "SIGTERM", true},
+                                           EndSignal{SIGHUP, "SIGHUP", false}),
+                         [](const auto& info) { return std::string(info.param.name); });

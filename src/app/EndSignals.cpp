@@ -1,0 +1,81 @@
+#include "app/EndSignals.h"
+
+#include "platform/Errors.h"
+
+#include <QAction>
+#include <QObject>
+
+#ifndef _WIN32
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+namespace kel {
+
+#ifndef _WIN32
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+std::function<QAction*()> g_exitRoutine;
+
+// Async-signal-safe: one write, errno kept for the code it interrupted.
+extern "C" void onEndSignal(int sig)
+{
+    const int saved = errno;
+    const char byte = static_cast<char>(sig);
+    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+void runExitRoutine()
+{
+    QAction* appTerm = g_exitRoutine ? g_exitRoutine() : nullptr;
+    if (!appTerm)
+        endProcessNow();
+    appTerm->setData(0);    // a signal never restarts the program
+    appTerm->trigger();
+    // The routine shows its own errors in a box and returns; the game ends anyway.
+    if (!processEnded())
+        endProcessNow();
+}
+
+} // namespace
+
+void installEndSignals(QObject* owner, std::function<QAction*()> exitRoutine)
+{
+    if (g_signalPipe[0] >= 0)
+        return;
+    g_exitRoutine = std::move(exitRoutine);
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_signalPipe) != 0) {
+        g_signalPipe[0] = g_signalPipe[1] = -1;
+        return;    // the default actions stay: the game still ends, only Temp may stay behind
+    }
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, owner, [] {
+        char buf[64];
+        bool any = false;
+        while (::read(g_signalPipe[0], buf, sizeof buf) > 0)
+            any = true;
+        if (any)
+            runExitRoutine();
+    });
+
+    struct sigaction sa {};
+    sa.sa_handler = onEndSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP})
+        ::sigaction(sig, &sa, nullptr);
+}
+
+#else
+
+void installEndSignals(QObject*, std::function<QAction*()>) {}
+
+#endif
+
+} // namespace kel
