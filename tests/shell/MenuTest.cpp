@@ -350,8 +350,8 @@ TEST_F(MenuTest, OnlyTheBackgroundDragsTheMenu)
     for (const Case& c : cases) {
         game().frmMenu->move(50, 60);
         const QPoint before = game().frmMenu->pos();
-        dragWindow(frmMenu, c.at, {23, 17});
-        EXPECT_EQ(frmMenu->pos(), c.moves ? before + QPoint(23, 17) : before) << c.name;
+        dragWindow(game().frmMenu, c.at, {23, 17});
+        EXPECT_EQ(game().frmMenu->pos(), c.moves ? before + QPoint(23, 17) : before) << c.name;
     }
 }
 
