@@ -5,9 +5,11 @@
 // the credits. Offscreen platform; SDL's dummy output unless SDL_AUDIODRIVER
 // says otherwise. Reads VmHWM from /proc/self/status. Target: under 80 MB.
 // The way is asked of the story tool ("kelstory path") on a copy of the staged game.
+#include "app/Game.h"
 #include "app/Load.h"
 #include "audio/Player.h"
-#include "platform/GameFiles.h"
+#include "game/GameFiles.h"
+#include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "scene/Items.h"
@@ -23,11 +25,19 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
+
+// The game the run plays: its owner, windows and session.
+namespace {
+std::unique_ptr<kel::Game> g_game;
+kel::Game& owner() { return *g_game; }
+kel::Session& session() { return *g_game->session; }
+} // namespace
 
 namespace {
 
@@ -142,40 +152,40 @@ int main(int argc, char** argv)
     report("before the windows:");
 
     // The splash plays the menu music and hands over to the menu after 2.2 s.
-    kel::createWindows({});
-    frmLoad->show();
-    if (!pump(5000, [] { return frmMenu->isVisible(); })) {
+    g_game = std::make_unique<kel::Game>(QStringList());
+    owner().frmLoad->show();
+    if (!pump(5000, [] { return owner().frmMenu->isVisible(); })) {
         std::fprintf(stderr, "the menu did not appear\n");
         finish(errors + 1);
     }
     report("menu shown:");
 
     // A new game, then the winning way, one player's move at a time.
-    frmScript->ScriptNumber = 1;
-    frmMenu->RunGame->trigger();
+    session().setScene(1);
+    owner().frmMenu->RunGame->trigger();
     for (const Step& s : way) {
         pump(250);
-        if (kel::processEnded() || frmScript->ScriptNumber != s.from) {
-            std::fprintf(stderr, "lost the way at scene %d (expected %d)\n", frmScript->ScriptNumber, s.from);
+        if (kel::processEnded() || session().scene() != s.from) {
+            std::fprintf(stderr, "lost the way at scene %d (expected %d)\n", session().scene(), s.from);
             finish(errors + 1);
         }
         if (s.item) {
-            frmItems->useItem(s.item);
+            owner().frmItems->useItem(s.item);
         } else {
-            frmScript->ScriptNumber = s.to;
-            frmScript->NextScript->trigger();
+            session().setScene(s.to);
+            owner().frmScript->NextScript->trigger();
         }
     }
     report("final scene shown:");
 
     // The final scene's animation, then its button and the credits.
-    if (!pump(30000, [] { return frmScript->lbUrra->isVisible(); })) {
+    if (!pump(30000, [] { return owner().frmScript->lbUrra->isVisible(); })) {
         std::fprintf(stderr, "the final scene's button did not appear\n");
         finish(errors + 1);
     }
     report("final scene animated:");
     QTimer::singleShot(5000, [] { finish(errors); });
-    QTimer::singleShot(0, [] { kel::guarded([] { frmScript->urraClick(); }); });
+    QTimer::singleShot(0, [] { kel::guarded([] { owner().frmScript->urraClick(); }); });
     pump(60000, [] { return kel::processEnded(); });
     finish(errors);
 }

@@ -2,7 +2,9 @@
 // the window through its own backing store, by the event loop, as the game
 // paints) against the bare libjpeg decode of the same picture. The change
 // should cost at most 2.5 times the decode, 2 the aim.
+#include "app/Game.h"
 #include "app/Load.h"
+#include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "platform/Jpeg.h"
@@ -22,11 +24,19 @@
 
 #include "../tests/common/JpegMaker.h"
 #include <map>
+#include <memory>
 #include <unistd.h>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
+
+// The game the run plays: its owner, windows and session.
+namespace {
+std::unique_ptr<kel::Game> g_owner;
+kel::Game& owner() { return *g_owner; }
+kel::Session& session() { return *g_owner->session; }
+} // namespace
 
 namespace {
 
@@ -117,15 +127,15 @@ void BM_SceneChange(benchmark::State& state)
     for (auto _ : state) {
         n = 3 - n;
         const int before = g_pictPaints->count;
-        frmScript->ScriptNumber = n;
-        frmScript->NextScript->trigger();
+        session().setScene(n);
+        owner().frmScript->NextScript->trigger();
         // The event loop paints the shown window into its backing store and
         // flushes it, as in the game; the picture's painting decodes it.
         for (int i = 0; i < 100 && g_pictPaints->count == before; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (g_pictPaints->count == before)
             state.SkipWithError("the scene window was not painted");
-        frmMenu->ListDelFiles.clear();
+        session().stagedFiles().clear();
     }
 }
 
@@ -170,14 +180,14 @@ int main(int argc, char** argv)
 
     Game game;
     g_game = &game;
-    kel::createWindows({});
-    frmLoad->Timer->stop();
-    frmMenu->IniFile.setLines({"Sound=0"});
-    frmScript->ScriptNumber = 1;
-    frmMenu->RunGame->trigger();
+    g_owner = std::make_unique<kel::Game>(QStringList());
+    owner().frmLoad->Timer->stop();
+    session().settings().setLines({"Sound=0"});
+    session().setScene(1);
+    owner().frmMenu->RunGame->trigger();
     PaintCounter pictPaints;
     g_pictPaints = &pictPaints;
-    frmScript->Pict->installEventFilter(&pictPaints);
+    owner().frmScript->Pict->installEventFilter(&pictPaints);
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 
@@ -202,6 +212,6 @@ int main(int argc, char** argv)
                     change->second / decode->second);
     }
     benchmark::Shutdown();
-    kel::destroyWindows();
+    g_owner.reset();
     return 0;
 }

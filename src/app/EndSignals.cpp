@@ -1,8 +1,8 @@
 #include "app/EndSignals.h"
 
 #include "platform/Errors.h"
-#include "shell/Menu.h"
 
+#include <QAction>
 #include <QObject>
 
 #ifndef _WIN32
@@ -20,6 +20,7 @@ namespace kel {
 namespace {
 
 int g_signalPipe[2] = {-1, -1};
+std::function<QAction*()> g_exitRoutine;
 
 // Async-signal-safe: one write, errno kept for the code it interrupted.
 extern "C" void onEndSignal(int sig)
@@ -32,10 +33,11 @@ extern "C" void onEndSignal(int sig)
 
 void runExitRoutine()
 {
-    if (!frmMenu || !frmMenu->AppTerm)
+    QAction* appTerm = g_exitRoutine ? g_exitRoutine() : nullptr;
+    if (!appTerm)
         endProcessNow();
-    frmMenu->AppTerm->setData(0);    // a signal never restarts the program
-    frmMenu->AppTerm->trigger();
+    appTerm->setData(0);    // a signal never restarts the program
+    appTerm->trigger();
     // The routine shows its own errors in a box and returns; the game ends anyway.
     if (!processEnded())
         endProcessNow();
@@ -43,10 +45,11 @@ void runExitRoutine()
 
 } // namespace
 
-void installEndSignals(QObject* owner)
+void installEndSignals(QObject* owner, std::function<QAction*()> exitRoutine)
 {
     if (g_signalPipe[0] >= 0)
         return;
+    g_exitRoutine = std::move(exitRoutine);
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_signalPipe) != 0) {
         g_signalPipe[0] = g_signalPipe[1] = -1;
         return;    // the default actions stay: the game still ends, only Temp may stay behind
@@ -71,7 +74,7 @@ void installEndSignals(QObject* owner)
 
 #else
 
-void installEndSignals(QObject*) {}
+void installEndSignals(QObject*, std::function<QAction*()>) {}
 
 #endif
 

@@ -1,62 +1,40 @@
 #include "app/Load.h"
 
+#include "app/Game.h"
 #include "audio/Player.h"
+#include "game/GameFiles.h"
+#include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "platform/GameFiles.h"
-#include "present/Hover.h"
 #include "present/LazyPicture.h"
 #include "present/Shape.h"
 #include "present/StoredOutline.h"
-#include "scene/Items.h"
 #include "scene/Script.h"
 #include "shell/Help.h"
 #include "shell/Menu.h"
 #include "shell/Message.h"
 
-#include <QCloseEvent>
-#include <QShowEvent>
-
-using namespace kel::gamefiles;
-
-TfrmLoad* frmLoad = nullptr;
-
-// The built-in texts and pictures live in the static game library; their
-// registration has to be pulled in by name.
-static void initKelResources()
+TfrmLoad::TfrmLoad(kel::Game& game, const QStringList& args, QWidget* parent)
+    : Borderless(parent, Qt::Window, true, Closing::Ignored)
+    , m_game(game)
 {
-    Q_INIT_RESOURCE(texts);
-    Q_INIT_RESOURCE(pictures);
-}
-
-TfrmLoad::TfrmLoad(QWidget* parent)
-    : TfrmLoad(QStringList(), parent)
-{
-}
-
-TfrmLoad::TfrmLoad(const QStringList& args, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-{
-    frmLoad = this;
     setWindowTitle(QString::fromLatin1(kel::kAppTitle));
 
     const QString background = QStringLiteral(":/assets/splash.png"); // decoded at its first painting
     imFon = new kel::PictureLabel(background, this);
     imFon->setGeometry(0, 0, 510, 201);
 
-    Player = new kel::Player(kel::makeDefaultBackend());
     Timer = new kel::KTimer(this);
     Timer->setInterval(2200);
     connect(Timer, &QTimer::timeout, this, [this] { kel::guarded([&] { timerTick(); }); });
 
     kel::guarded([&] {
-        kel::files::makeDir(kTempDir);
-        if (kel::files::fileExists(kMenuMusicSource)) {
-            kel::files::copyFile(kMenuMusicSource, kMainMusic);
-            Player->FileName = kMainMusic;
-            Player->Open();
-            Player->Play();
+        if (m_game.session->stageMenuMusic()) {
+            kel::Player& player = *m_game.player;
+            player.FileName = kel::gamefiles::kMainMusic;
+            player.Open();
+            player.Play();
         }
     });
     resize(imFon->size());
@@ -72,109 +50,54 @@ TfrmLoad::TfrmLoad(const QStringList& args, QWidget* parent)
 void TfrmLoad::timerTick()
 {
     Timer->stop();
+    kel::Session& session = *m_game.session;
+    kel::Player& player = *m_game.player;
+    TfrmMenu* menu = m_game.frmMenu;
+    TfrmMessage* message = m_game.frmMessage;
 
-    if (kel::files::fileExists(kConfig)) {
-        try {
-            frmMenu->IniFile.LoadFile(kConfig);
-        } catch (const kel::Error& e) {
-            // A settings file that is there but cannot be read: say why, then
-            // end the program rather than stay on the splash for ever.
-            kel::showErrorBox(e.message());
-            frmMenu->AppTerm->trigger();
-            return;
-        }
-    } else {
-        TfrmMessage::setLine(frmMessage->Msg1,
-            QStringLiteral("Программа не может найти файл \"Config.ini\" и поэтому будет закрыта."));
+    bool found = false;
+    try {
+        found = session.loadSettings();
+    } catch (const kel::Error& e) {
+        // A settings file that is there but cannot be read: say why, then
+        // end the program rather than stay on the splash for ever.
+        kel::showErrorBox(e.message());
+        menu->AppTerm->trigger();
+        return;
+    }
+    if (!found) {
+        message->setNotice(1, QStringLiteral("Программа не может найти файл \"%1\" и поэтому будет закрыта.")
+                                  .arg(QString::fromLatin1(kel::gamefiles::kConfig)));
         hide();
-        Player->Stop();
-        frmMessage->showModal();
-        frmMenu->AppTerm->trigger();
+        player.Stop();
+        message->showModal();
+        menu->AppTerm->trigger();
         return;
     }
 
-    if (frmMenu->IniFile.ValueOf("Sound") != "1") {
-        frmMenu->setSoundOffState();
-        Player->Stop();
+    if (!session.soundOn()) {
+        menu->setSoundOffState();
+        player.Stop();
     }
-    if (kel::files::fileExists(kCreditsMusicSource))
-        kel::files::copyFile(kCreditsMusicSource, kCreditsMusic);
-    if (kel::files::fileExists(kIntroMusicSource)) {
-        kel::files::copyFile(kIntroMusicSource, kIntroMusic);
-    } else {
-        frmScript->FileNotExists->trigger();
+    session.stageCreditsMusic();
+    if (!session.stageIntroMusic()) {
+        m_game.frmScript->FileNotExists->trigger();
         return;
     }
     if (kel::processEnded())
         return;
-    if (frmMenu->IniFile.ValueOf("ShowLnk") == "1") {
-        frmHelp->lbLink1->show();
-        frmHelp->lbLink2->show();
-    }
+    if (session.showLinks())
+        m_game.frmHelp->showLinks(true);
     if (!kel::files::fileExists(kel::kProgramFile)) {
-        TfrmMessage::setLine(frmMessage->Msg1,
-            QStringLiteral("           Переименуйте файл программы в \"%1\" и запустите снова.")
-                .arg(QString::fromLatin1(kel::kProgramFile)));
-        Player->Stop();
-        frmMessage->showModal();
-        frmMenu->AppTerm->trigger();
+        message->setNotice(1, QStringLiteral("           Переименуйте файл программы в \"%1\" и запустите снова.")
+                                  .arg(QString::fromLatin1(kel::kProgramFile)));
+        player.Stop();
+        message->showModal();
+        menu->AppTerm->trigger();
         return;
     }
-    frmMenu->show();
+    menu->show();
     if (kel::processEnded())
         return;
     hide();
 }
-
-void TfrmLoad::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (e->spontaneous() || m_placed)
-        return;
-    m_placed = true;
-    kel::guarded([&] { kel::centreOnScreen(this); });
-}
-
-void TfrmLoad::closeEvent(QCloseEvent* e)
-{
-    // The splash is closed by nothing but the end of the program.
-    e->ignore();
-}
-
-namespace kel {
-
-void createWindows(const QStringList& args)
-{
-    initKelResources();
-    new TfrmLoad(args);
-    frmLoad->setObjectName(QStringLiteral("frmLoad"));
-    new TfrmMenu();
-    frmMenu->setObjectName(QStringLiteral("frmMenu"));
-    frmMessage = new TfrmMessage();
-    frmScript = new TfrmScript();
-    frmItems = new TfrmItems();
-    frmHelp = new TfrmHelp();
-}
-
-void destroyWindows()
-{
-    // Reverse order; each window's global is cleared before the next goes.
-    delete frmHelp;
-    frmHelp = nullptr;
-    delete frmItems;
-    frmItems = nullptr;
-    delete frmScript;
-    frmScript = nullptr;
-    delete frmMessage;
-    frmMessage = nullptr;
-    delete frmMenu;
-    frmMenu = nullptr;
-    if (frmLoad) {
-        kel::Player* p = frmLoad->Player;
-        delete frmLoad;
-        frmLoad = nullptr;
-        delete p;
-    }
-}
-
-} // namespace kel

@@ -1,12 +1,15 @@
-// Program entry: the application, its six windows, and the message loop.
+// Program entry: the application, the game's owner with its six windows, and
+// the message loop.
 #include "app/BenchMarks.h"
 #include "app/EndSignals.h"
+#include "app/Game.h"
 #include "app/Load.h"
 #include "audio/Player.h"
-#include "platform/GameFiles.h"
+#include "game/GameFiles.h"
 #include "platform/App.h"
 #include "shell/Menu.h"
 
+#include <QAction>
 #include <QApplication>
 
 int main(int argc, char** argv)
@@ -17,14 +20,15 @@ int main(int argc, char** argv)
     kel::startAudioLoader(kel::gamefiles::kMenuMusicSource);
     QApplication app(argc, argv);
     kel::initApplication();
-    kel::installEndSignals(&app);
+    kel::Game* game = nullptr;   // lives until the exit routine ends the process
+    kel::installEndSignals(&app, [&game]() -> QAction* { return game ? game->frmMenu->AppTerm : nullptr; });
     QStringList args = QApplication::arguments();
     if (!args.isEmpty())
         args.removeFirst();
-    kel::createWindows(args);
-    kel::installBenchMarks(frmLoad, frmMenu);
+    game = new kel::Game(args);
+    kel::installBenchMarks(game->frmLoad, game->frmMenu);
     // The splash is the main form: the loop always starts with it on screen,
     // even after a self-restart hid it (its timer hides it again at once).
-    frmLoad->show();
+    game->frmLoad->show();
     return app.exec();
 }

@@ -1,6 +1,6 @@
 #include "game/PlayFolder.h"
 
-#include "platform/GameFiles.h"
+#include "game/GameFiles.h"
 
 #include <system_error>
 #include <vector>

@@ -8,8 +8,8 @@
 //
 // The program and the game data are found relative to this file, so the whole
 // installed tree may be moved.
+#include "game/GameFiles.h"
 #include "game/PlayFolder.h"
-#include "platform/GameFiles.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -33,13 +33,13 @@ void usage()
         "\n"
         "Starts Kelvarra, a quest game, in the player's own game folder:\n"
         "  $XDG_DATA_HOME/kelvarra (when XDG_DATA_HOME is unset: ~/.local/share/kelvarra).\n"
-        "That folder keeps the settings (Config.ini) and the saved game\n"
-        "(Data/02_s.dat); the game's scenes, pictures and music are linked from the\n"
+        "That folder keeps the settings (%s) and the saved game\n"
+        "(%s); the game's scenes, pictures and music are linked from the\n"
         "installed game and follow its updates.\n"
         "\n"
         "  --help     show this text and end\n"
         "  --version  show the version and end\n",
-        kName);
+        kName, kel::gamefiles::kConfig, kel::gamefiles::kSaveSlot);
 }
 
 int fail(const std::string& line)

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 namespace kel {
 
@@ -13,6 +14,10 @@ void initApplication()
     QApplication::setApplicationName(QString::fromLatin1(kAppTitle));
     QApplication::setApplicationDisplayName(QString::fromLatin1(kAppTitle));
     QApplication::setQuitOnLastWindowClosed(false);
+    setErrorBoxShower([](const QString& text) {
+        QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok);
+        box.exec();
+    });
 }
 
 QFont gameFont(const char* face, int pixelHeight, bool bold, bool italic, bool underline)

@@ -1,7 +1,5 @@
 #include "platform/Errors.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,6 +7,7 @@ namespace kel {
 
 namespace {
 ErrorBoxHook g_boxHook;
+ErrorBoxHook g_boxShower;
 EndHook g_endHook;
 bool g_ended = false;
 } // namespace
@@ -35,11 +34,17 @@ void showErrorBox(const QString& message)
         g_boxHook(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok);
-    box.exec();
+    if (g_boxShower) {
+        g_boxShower(text);
+        return;
+    }
+    // No window system to show it on: the text goes to the error stream.
+    std::fprintf(stderr, "%s: %s\n", kAppTitle, text.toLocal8Bit().constData());
 }
 
 void setErrorBoxHook(ErrorBoxHook hook) { g_boxHook = std::move(hook); }
+
+void setErrorBoxShower(ErrorBoxHook shower) { g_boxShower = std::move(shower); }
 
 bool processEnded() { return g_ended; }
 

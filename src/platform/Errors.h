@@ -29,10 +29,13 @@ inline constexpr const char* kAppTitle = "Kelvarra";
 QString errorBoxText(const QString& message);
 
 // Shows the standard error box (critical icon, one OK button, caption "Kelvarra")
-// modally, or hands the text to the hook a test installed.
+// modally, or hands the text to the hook a test installed. The box itself is a
+// window: the application's set-up installs it as the shower (platform/App.h);
+// without one (a tool, a program without windows) the text goes to stderr.
 void showErrorBox(const QString& message);
 using ErrorBoxHook = std::function<void(const QString& boxText)>;
 void setErrorBoxHook(ErrorBoxHook hook);
+void setErrorBoxShower(ErrorBoxHook shower);
 
 // True once the process has decided to end (the exit routine ran). From then on
 // no event handler does anything.

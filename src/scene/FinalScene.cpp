@@ -1,18 +1,14 @@
-// The last scene: a one-shot animation over the picture, then the narrative in
-// yellow and a blinking closing label whose click shows the credits and ends
-// the program.
-#include "scene/Script.h"
+#include "scene/FinalScene.h"
 
-#include "app/Load.h"
-#include "audio/Player.h"
-#include "platform/Errors.h"
+#include "present/Controls.h"
 #include "present/KeyedImage.h"
 #include "present/Strip.h"
 #include "scene/NarrativeView.h"
-#include "shell/Help.h"
-#include "shell/Menu.h"
 
 #include <QColor>
+#include <QLabel>
+
+namespace kel {
 
 namespace {
 constexpr int kSpritePitch = 199;
@@ -22,6 +18,7 @@ constexpr int kRevealTick = 42;
 constexpr int kBlinkTick = 43;
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
+const QColor kYellow(255, 255, 0);
 
 void setLabelColour(QLabel* label, const QColor& c)
 {
@@ -31,43 +28,41 @@ void setLabelColour(QLabel* label, const QColor& c)
 }
 } // namespace
 
-void TfrmScript::spriteTick()
+FinalScene::FinalScene(const Parts& parts, QObject* parent)
+    : QObject(parent)
+    , imSource(QStringLiteral(":/assets/sprite_strip.png"), QImage::Format_RGB888)
+    , m_parts(parts)
 {
-    const int tag = tmSprite->Tag;
+}
+
+void FinalScene::tick()
+{
+    KTimer* timer = m_parts.timer;
+    const int tag = timer->Tag;
     if (tag == 0) {
         SpriteOffset = kSpritePitch;
-        Text->setDefaultColour(QColor(255, 255, 0));
-        Label2->hide();
-        lbSaveGame->hide();
-        imSprite->setBitmap(imSource);
-        imSprite->show();
-        imSprite->raise();
-        tmSprite->Tag = 1;
+        m_parts.text->setDefaultColour(kYellow);
+        m_parts.question->hide();
+        m_parts.saveLabel->hide();
+        m_parts.sprite->setBitmap(imSource);
+        m_parts.sprite->show();
+        m_parts.sprite->raise();
+        timer->Tag = 1;
     } else if (tag <= kPauseEnd) {
-        tmSprite->Tag = tag + 1;
+        timer->Tag = tag + 1;
     } else if (tag <= kLastFrameTick) {
         SpriteOffset -= kSpritePitch;
-        kel::drawStripFrame(*imSprite, imSource, SpriteOffset);
-        tmSprite->Tag = tag + 1;
+        drawStripFrame(*m_parts.sprite, imSource, SpriteOffset);
+        timer->Tag = tag + 1;
     } else if (tag == kRevealTick) {
-        Text->show();
-        lbUrra->show();
-        lbUrra->raise();
-        tmSprite->Tag = kBlinkTick;
+        m_parts.text->show();
+        m_parts.closing->show();
+        m_parts.closing->raise();
+        timer->Tag = kBlinkTick;
     } else {
-        const bool red = lbUrra->palette().color(QPalette::WindowText) == kRed;
-        setLabelColour(lbUrra, red ? kWhite : kRed);
+        const bool red = m_parts.closing->palette().color(QPalette::WindowText) == kRed;
+        setLabelColour(m_parts.closing, red ? kWhite : kRed);
     }
 }
 
-void TfrmScript::urraClick()
-{
-    frmLoad->Player->Stop();
-    frmHelp->Timer->start();
-    hide();
-    frmHelp->exec();
-    if (kel::processEnded())
-        return;
-    frmMenu->AppTerm->setData(0);
-    frmMenu->AppTerm->trigger();
-}
+} // namespace kel

@@ -1,18 +1,11 @@
 #include "scene/Items.h"
 
-#include "data/Convert.h"
+#include "game/Items.h"
+#include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "present/Hover.h"
 #include "present/KeyedImage.h"
-#include "scene/Script.h"
-
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QShowEvent>
-#include <string>
-
-TfrmItems* frmItems = nullptr;
 
 namespace {
 
@@ -42,42 +35,9 @@ QLabel* yellowLabel(QWidget* parent, const QFont& font, int x, int y)
 
 } // namespace
 
-QString TfrmItems::hintText()
-{
-    return QStringLiteral("Чтобы использовать предмет, нужно нажать на него");
-}
-
-QString TfrmItems::noItemsText()
-{
-    return QStringLiteral("У Вас пока нет ни одного предмета");
-}
-
-QString TfrmItems::itemName(int k)
-{
-    switch (k) {
-    case 1: return QStringLiteral("Православный Крест");
-    case 2: return QStringLiteral("Колба с жидкостью");
-    case 3: return QStringLiteral("Ключ");
-    case 4: return QStringLiteral("Книга Заклинаний");
-    case 5: return QStringLiteral("Нож");
-    }
-    return {};
-}
-
-QString TfrmItems::refusalText(int k)
-{
-    switch (k) {
-    case 1: return QStringLiteral("Не получается использовать Православный Крест в данном месте");
-    case 2: return QStringLiteral("Не получается использовать Колбу с жидкостью в данном месте");
-    case 3: return QStringLiteral("Не получается использовать Ключ в данном месте");
-    case 4: return QStringLiteral("Не получается использовать Книгу Заклинаний в данном месте");
-    case 5: return QStringLiteral("Не получается использовать Нож в данном месте");
-    }
-    return {};
-}
-
-TfrmItems::TfrmItems(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+TfrmItems::TfrmItems(kel::Session& session, QWidget* parent)
+    : Borderless(parent, Qt::Dialog, true, Closing::Ignored)
+    , m_session(session)
 {
     setModal(true);
     setFixedSize(760, 300);
@@ -91,7 +51,7 @@ TfrmItems::TfrmItems(QWidget* parent)
     connect(ImFon, &kel::KeyedImage::mouseMoved, this, [this] { kel::guarded([&] { backgroundHover(); }); });
 
     Label2 = yellowLabel(this, kel::gameFont("MS Sans Serif", 13), 40, 16);
-    Label2->setText(hintText());
+    Label2->setText(kel::itemHint());
     Label1 = yellowLabel(this, kel::gameFont("MS Sans Serif", 19, true), 40, 48);
     Label1->setText(QStringLiteral("Использовать предмет:"));
     Label1->adjustSize();
@@ -108,7 +68,7 @@ TfrmItems::TfrmItems(QWidget* parent)
         item->hide();
         Item[k] = item;
         connect(item, &kel::KeyedImage::mouseMoved, this,
-                [this, k] { kel::guarded([&] { lbItem->setText(itemName(k)); }); });
+                [this, k] { kel::guarded([&] { lbItem->setText(kel::itemName(k)); }); });
         connect(item, &kel::KeyedImage::clicked, this, [this, k] { kel::guarded([&] { useItem(k); }); });
     }
 
@@ -137,7 +97,7 @@ TfrmItems::TfrmItems(QWidget* parent)
     Close1 = new QAction(QStringLiteral("Закрытие окна"), this);
     connect(Close1, &QAction::triggered, this, [this] {
         kel::guarded([&] {
-            Label2->setText(hintText());
+            Label2->setText(kel::itemHint());
             lbItem->clear();
             Bevel->hide();
             accept();
@@ -145,73 +105,33 @@ TfrmItems::TfrmItems(QWidget* parent)
     });
 }
 
-bool TfrmItems::held(int k) const
+void TfrmItems::showHeldItems()
 {
-    return k >= 1 && k <= 5 && !Item[k]->isHidden();
-}
-
-void TfrmItems::grant(int k)
-{
-    if (k >= 1 && k <= 5)
-        Item[k]->show();
-}
-
-bool TfrmItems::anyHeld() const
-{
-    for (int k = 1; k <= 5; ++k)
-        if (held(k))
-            return true;
-    return false;
+    for (int k = 1; k <= kel::kItemCount; ++k)
+        Item[k]->setVisible(m_session.held(k));
 }
 
 void TfrmItems::backgroundHover()
 {
-    Label2->setText(hintText());
+    Label2->setText(kel::itemHint());
     lbItem->clear();
-    if (!anyHeld())
-        lbItem->setText(noItemsText());
+    if (!m_session.anyHeld())
+        lbItem->setText(kel::noItemsText());
 }
 
 void TfrmItems::useItem(int k)
 {
-    const std::string usit = frmScript->ScriptFile.ValueOf("usit");
-    if (usit != std::to_string(k)) {
-        Label2->setText(refusalText(k));
+    if (m_session.useItem(k) == kel::Session::UseOutcome::Refused) {
+        Label2->setText(kel::itemRefusal(k));
         return;
     }
-    // The item is spent before its target is read: a bad target keeps it spent.
-    Item[k]->hide();
-    frmScript->ScriptNumber = kel::TextToInteger(frmScript->ScriptFile.ValueOf("1"));
-    frmScript->NextScript->trigger();
+    emit sceneChosen();
     if (kel::processEnded())
         return;
     Close1->trigger();
 }
 
-void TfrmItems::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (e->spontaneous())
-        return;
-    kel::guarded([&] {
-        if (!m_placed) {
-            m_placed = true;
-            kel::centreOnScreen(this);
-        }
-    });
-}
-
 void TfrmItems::reject()
 {
     // Only "Отмена" and a used item close the inventory.
-}
-
-void TfrmItems::closeEvent(QCloseEvent* e)
-{
-    e->ignore();
-}
-
-void TfrmItems::keyPressEvent(QKeyEvent* e)
-{
-    e->accept();
 }

@@ -1,33 +1,27 @@
 #include "scene/Script.h"
 
-#include "app/Load.h"
 #include "audio/Player.h"
-#include "data/Convert.h"
+#include "game/GameFiles.h"
+#include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Cp1251.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "platform/GameFiles.h"
 #include "present/Drag.h"
 #include "present/Hover.h"
 #include "present/KeyedImage.h"
 #include "present/LazyPicture.h"
+#include "present/NoticeBox.h"
 #include "present/Shape.h"
 #include "present/StoredOutline.h"
-#include "scene/Items.h"
+#include "scene/FinalScene.h"
 #include "scene/NarrativeView.h"
 #include "scene/PictureView.h"
-#include "shell/Menu.h"
-#include "shell/Message.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QHideEvent>
-#include <QKeyEvent>
 #include <QShowEvent>
 #include <QWindowStateChangeEvent>
-
-TfrmScript* frmScript = nullptr;
 
 namespace {
 
@@ -56,16 +50,6 @@ kel::KLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font, 
     l->move(x, y);
     l->adjustSize();
     return l;
-}
-
-kel::Player* player()
-{
-    return frmLoad ? frmLoad->Player : nullptr;
-}
-
-std::string scenePath(const std::string& number, int part)
-{
-    return "Scripts/" + number + "-" + std::to_string(part) + ".scrp";
 }
 
 } // namespace
@@ -107,8 +91,11 @@ private:
     TfrmScript* m_owner;
 };
 
-TfrmScript::TfrmScript(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+TfrmScript::TfrmScript(kel::Session& session, kel::Player* player, kel::NoticeBox& notices, QWidget* parent)
+    : Borderless(parent, Qt::Window, false, Closing::Ignored)
+    , m_session(session)
+    , m_player(player)
+    , m_notices(notices)
 {
     setWindowTitle(QString::fromLatin1(kel::kAppTitle));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -168,12 +155,10 @@ TfrmScript::TfrmScript(QWidget* parent)
     Text->installEventFilter(this);
 
     // The final scene's figure and closing label.
-    imSource = kel::LazyImage(QStringLiteral(":/assets/sprite_strip.png"), QImage::Format_RGB888);
     imSprite = new kel::KeyedImage(Panel);
     imSprite->setGeometry(208, 104, 217, 169);
     imSprite->setFit(kel::KeyedImage::Fit::TopLeft);
     imSprite->setTransparent(true);
-    imSprite->setBitmapFile(QStringLiteral(":/assets/sprite_strip.png"));
     imSprite->hide();
     lbUrra = makeLabel(Panel, QStringLiteral("Уррраааа!!!"), kel::gameFont("Times New Roman", 37, true, true),
                        QColor(255, 0, 0), 408, 384, true);
@@ -206,21 +191,18 @@ TfrmScript::TfrmScript(QWidget* parent)
     FileNotExists = new QAction(QStringLiteral("Отсутствует файл"), this);
     InvalidFile = new QAction(QStringLiteral("Ошибка в файле"), this);
     NextScript = new QAction(QStringLiteral("Переход к след. скрипту"), this);
-    connect(FileNotExists, &QAction::triggered, this, [] {
-        kel::guarded([] {
-            TfrmMessage::setLine(frmMessage->Msg1,
-                                 QStringLiteral("Программа не может найти необходимые для работы файлы и поэтому "
-                                                "будет закрыта."));
+    connect(FileNotExists, &QAction::triggered, this, [this] {
+        kel::guarded([&] {
+            m_notices.setNotice(1, QStringLiteral("Программа не может найти необходимые для работы файлы и поэтому "
+                                                  "будет закрыта."));
             fatalEnd();
         });
     });
-    connect(InvalidFile, &QAction::triggered, this, [] {
-        kel::guarded([] {
-            TfrmMessage::setLine(frmMessage->Msg1,
-                                 QStringLiteral("Программа некорректно работает и будет закрыта. Была нарушена "
-                                                "целостность файлов"));
-            TfrmMessage::setLine(frmMessage->Msg2,
-                                 QStringLiteral("программы или изменены их имена. Переустановите программу."));
+    connect(InvalidFile, &QAction::triggered, this, [this] {
+        kel::guarded([&] {
+            m_notices.setNotice(1, QStringLiteral("Программа некорректно работает и будет закрыта. Была нарушена "
+                                                  "целостность файлов"));
+            m_notices.setNotice(2, QStringLiteral("программы или изменены их имена. Переустановите программу."));
             fatalEnd();
         });
     });
@@ -235,20 +217,22 @@ TfrmScript::TfrmScript(QWidget* parent)
 
     tmSprite = new kel::KTimer(this);
     tmSprite->setInterval(100);
-    connect(tmSprite, &QTimer::timeout, this, [this] { kel::guarded([&] { spriteTick(); }); });
+    finalScene = new kel::FinalScene({Text, Label2, lbSaveGame, imSprite, lbUrra, tmSprite}, this);
+    imSprite->setBitmapFile(QStringLiteral(":/assets/sprite_strip.png"));
+    connect(tmSprite, &QTimer::timeout, this, [this] { kel::guarded([&] { finalScene->tick(); }); });
     tmClose = new kel::KTimer(this);
     tmClose->setInterval(1000);
     connect(tmClose, &QTimer::timeout, this, [this] {
         kel::guarded([&] {
             tmClose->stop();
-            frmMenu->AppTerm->setData(1);
-            frmMenu->AppTerm->trigger();
+            AppTerm->setData(1);
+            AppTerm->trigger();
         });
     });
 
     // Actions and their highlight: movement over an action moves the frame to
     // it; a press on any action hides it; leaving the action leaves it standing.
-    connect(Act[1], &kel::KLabel::clicked, this, [] { kel::guarded([] { frmItems->exec(); }); });
+    connect(Act[1], &kel::KLabel::clicked, this, [this] { kel::guarded([&] { emit inventoryRequested(); }); });
     for (int k = 1; k <= 4; ++k) {
         connect(Act[k], &kel::KLabel::mouseMoved, this, [this, k] {
             kel::guarded([&] {
@@ -292,80 +276,66 @@ TfrmScript::TfrmScript(QWidget* parent)
 
 void TfrmScript::fatalEnd()
 {
-    if (auto* p = player())
-        p->Stop();
-    frmMessage->showModal();
+    if (m_player)
+        m_player->Stop();
+    m_notices.showModal();
     if (kel::processEnded())
         return;
-    frmMenu->AppTerm->trigger();
+    AppTerm->trigger();
 }
 
 void TfrmScript::loadScene()
 {
-    const int n = ScriptNumber;
-    const std::string number = kel::IntegerToText(n);
-
     // 1. Descriptor.
-    const std::string descriptor = scenePath(number, 1);
-    if (!kel::files::fileExists(descriptor)) {
+    const kel::Session::Opening opening = m_session.openScene();
+    if (opening == kel::Session::Opening::Missing) {
         FileNotExists->trigger();
         return;
     }
-    ScriptFile.LoadFile(descriptor);
-    const bool transparent = ScriptFile.ValueOf("transp_pc") == "1";
-    Pict->setTransparent(transparent);
-    if (ScriptFile.ValueOf("act1") != number) {
+    const kel::Scene& scene = m_session.current();
+    Pict->setTransparent(scene.transparentPicture);
+    if (opening == kel::Session::Opening::Invalid) {
         InvalidFile->trigger();
         return;
     }
-    for (int k = 2; k <= 4; ++k) {
-        const std::string caption = ScriptFile.ValueOf("act" + std::to_string(k));
-        if (const QString text = kel::fromCp1251(caption); text != Act[k]->text()) Act[k]->setText(text);
+    for (int k = kel::kFirstAction; k <= kel::kLastAction; ++k) {
+        if (const QString text = kel::fromCp1251(scene.captions[k]); text != Act[k]->text())
+            Act[k]->setText(text);
         Act[k]->adjustSize();
-        if (!caption.empty())
+        if (!scene.captions[k].empty())
             Act[k]->show();
     }
 
     // 2. Picture, staged under a name that tells its type.
-    const std::string picture = scenePath(number, 2);
-    if (kel::files::fileExists(picture)) {
-        const std::string staged = "Temp/Picture_" + number + ".jpg";
-        kel::files::copyFile(picture, staged);
-        frmMenu->ListDelFiles.append(QString::fromStdString(staged));
-        Pict->loadFromFile(staged);
-        Pict->setTransparent(transparent);
+    const std::string picture = m_session.stagePicture();
+    if (!picture.empty()) {
+        Pict->loadFromFile(picture);
+        Pict->setTransparent(scene.transparentPicture);
     } else {
         Pict->clear();
     }
 
     // 3. Narrative.
-    const std::string narrative = scenePath(number, 3);
-    if (kel::files::fileExists(narrative))
+    const std::string narrative = m_session.narrativePath();
+    if (!narrative.empty())
         Text->loadFromFile(narrative);
     else
         Text->clearText();
 
     // 4. Sound, only with sound on; without it whatever plays goes on.
-    const std::string sound = scenePath(number, 4);
-    if (frmMenu->soundOn() && kel::files::fileExists(sound)) {
-        const std::string staged = "Temp/Sound_" + number + ".mp3";
-        kel::files::copyFile(sound, staged);
-        frmMenu->ListDelFiles.append(QString::fromStdString(staged));
-        if (auto* p = player()) {
-            p->Stop();
-            p->FileName = staged;
-            p->Open();
-            p->Play();
-        }
+    const std::string sound = m_session.stageSound();
+    if (!sound.empty() && m_player) {
+        m_player->Stop();
+        m_player->FileName = sound;
+        m_player->Open();
+        m_player->Play();
     }
 
     // 5. Item grant, each time the scene shows.
-    const std::string item = ScriptFile.ValueOf("it");
-    if (item.size() == 1 && item[0] >= '1' && item[0] <= '5')
-        frmItems->grant(item[0] - '0');
+    m_session.grantSceneItem();
 
     // 6. The final scene.
-    if (n == 34) {
+    if (m_session.atFinalScene()) {
         Text->hide();
         Act[1]->hide();
         Bevel->hide();
@@ -375,7 +345,7 @@ void TfrmScript::loadScene()
 
 void TfrmScript::resetScene()
 {
-    for (int k = 2; k <= 4; ++k)
+    for (int k = kel::kFirstAction; k <= kel::kLastAction; ++k)
         Act[k]->hide();
     Text->clearText();
     Pict->clear();
@@ -385,29 +355,31 @@ void TfrmScript::resetScene()
 
 void TfrmScript::actionClick(int k)
 {
-    const std::string target = ScriptFile.ValueOf(std::to_string(k));
-    if (target.empty())
-        return;
-    ScriptNumber = kel::TextToInteger(target);
-    NextScript->trigger();
+    if (m_session.takeAction(k))
+        NextScript->trigger();
 }
 
 void TfrmScript::saveGame()
 {
-    if (ScriptNumber == 1) {
-        TfrmMessage::setLine(frmMessage->Msg2,
-                             QString(43, QLatin1Char(' ')) + QStringLiteral("В данный момент нельзя сохранить игру."));
-        frmMessage->showModal();
+    if (m_session.save() == kel::Session::SaveOutcome::Refused) {
+        m_notices.setNotice(2, QString(43, QLatin1Char(' ')) + QStringLiteral("В данный момент нельзя сохранить игру."));
+        m_notices.showModal();
         return;
     }
-    kel::ValueList& slot = frmMenu->SavedGame;
-    slot.StoreValue("sg20", kel::IntegerToText(ScriptNumber));
-    for (int k = 1; k <= 5; ++k)
-        slot.StoreValue("s" + std::to_string(k), frmItems->held(k) ? "1" : "");
-    slot.SaveFile(kel::gamefiles::kSaveSlot);
-    TfrmMessage::setLine(frmMessage->Msg2,
-                         QString(62, QLatin1Char(' ')) + QStringLiteral("Игра успешно сохранена."));
-    frmMessage->showModal();
+    m_notices.setNotice(2, QString(62, QLatin1Char(' ')) + QStringLiteral("Игра успешно сохранена."));
+    m_notices.showModal();
+}
+
+void TfrmScript::urraClick()
+{
+    if (m_player)
+        m_player->Stop();
+    hide();
+    emit creditsRequested();
+    if (kel::processEnded())
+        return;
+    AppTerm->setData(0);
+    AppTerm->trigger();
 }
 
 void TfrmScript::minimiseApplication()
@@ -419,14 +391,14 @@ void TfrmScript::minimiseApplication()
 
 void TfrmScript::applicationMinimised()
 {
-    if (auto* p = player())
-        p->Pause();
+    if (m_player)
+        m_player->Pause();
 }
 
 void TfrmScript::applicationRestored()
 {
-    if (auto* p = player())
-        p->Resume();
+    if (m_player)
+        m_player->Resume();
 }
 
 bool TfrmScript::applicationIsMinimised() const
@@ -442,18 +414,18 @@ void TfrmScript::closeGame()
         pnClose->show();
         lbSaveGame->hide();
         lbMinimize->hide();
-        if (auto* p = player())
-            p->Stop();
+        if (m_player)
+            m_player->Stop();
         lbClose->hide();
         tmClose->start();
     } else {
-        frmMenu->AppTerm->trigger();
+        AppTerm->trigger();
     }
 }
 
 void TfrmScript::showEvent(QShowEvent* e)
 {
-    QWidget::showEvent(e);
+    Borderless::showEvent(e);
     // A restore after minimising is spontaneous: the scene stays as it is.
     if (!e->spontaneous())
         kel::guarded([&] { loadScene(); });
@@ -461,24 +433,16 @@ void TfrmScript::showEvent(QShowEvent* e)
 
 void TfrmScript::hideEvent(QHideEvent* e)
 {
-    QWidget::hideEvent(e);
+    Borderless::hideEvent(e);
     if (!e->spontaneous())
         kel::guarded([&] { resetScene(); });
 }
 
-void TfrmScript::closeEvent(QCloseEvent* e)
+void TfrmScript::closeRequested()
 {
     // The window manager's close does what "x" does; the window itself stays.
-    e->ignore();
-    kel::guarded([&] {
-        if (!tmClose->isActive())
-            closeGame();
-    });
-}
-
-void TfrmScript::keyPressEvent(QKeyEvent* e)
-{
-    e->accept();
+    if (!tmClose->isActive())
+        closeGame();
 }
 
 bool TfrmScript::eventFilter(QObject* obj, QEvent* ev)

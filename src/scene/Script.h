@@ -1,7 +1,8 @@
 #pragma once
-// The scene window: the current scene's picture, narrative and actions, with a
-// title bar carrying save, minimise and close.
-#include "data/ValueList.h"
+// The scene window: the session's current scene with its picture, narrative and
+// actions, and a title bar carrying save, minimise and close. The program's own
+// showing loads the session's scene into it; its own hiding empties it.
+#include "present/Borderless.h"
 #include "present/Controls.h"
 #include "present/LazyPicture.h"
 
@@ -13,13 +14,18 @@
 namespace kel {
 class PictureView;
 class NarrativeView;
+class FinalScene;
 class KeyedImage;
+class NoticeBox;
+class Player;
+class Session;
 }
 
-class TfrmScript : public QWidget {
+class TfrmScript : public kel::Borderless<QWidget> {
     Q_OBJECT
 public:
-    explicit TfrmScript(QWidget* parent = nullptr);
+    // `notices` is the message box; `player` plays the scenes' sounds.
+    TfrmScript(kel::Session& session, kel::Player* player, kel::NoticeBox& notices, QWidget* parent = nullptr);
 
     // Title bar.
     QLabel* imFon = nullptr;
@@ -40,15 +46,14 @@ public:
     QLabel* pnClose = nullptr;         // "Пожалуйста, подождите..."
     QPushButton* btnFocus = nullptr;
 
-    kel::ValueList ScriptFile;
-    kel::LazyImage imSource;                  // final-scene frame strip
-    int ScriptNumber = 0;
-    int SpriteOffset = 0;
+    kel::FinalScene* finalScene = nullptr;  // the animation tmSprite runs
 
     // Routines run by code (trigger() runs them at once).
     QAction* FileNotExists = nullptr;
     QAction* InvalidFile = nullptr;
     QAction* NextScript = nullptr;
+    // The exit routine (the menu's), run on closing and at the end of both fatal routes.
+    QAction* AppTerm = nullptr;
 
     kel::KTimer* tmSprite = nullptr;   // 100 ms, final-scene animation
     kel::KTimer* tmClose = nullptr;    // 1000 ms, delayed restart on close
@@ -56,19 +61,18 @@ public:
     // The scene's load and reset, run by the program's own showing and hiding.
     void loadScene();
     void resetScene();
-    // The final scene: one tick of tmSprite, and the click on "Уррраааа!!!".
-    void spriteTick();
+    // The click on "Уррраааа!!!": the credits, then the end of the program.
     void urraClick();
     // The close button: the please-wait panel and the delayed restart.
     void closeGame();
 
-    // A click on Act2 … Act4: the scene named under key "2" … "4", if any.
+    // A click on Act2 … Act4: the scene that action leads to, if any.
     void actionClick(int k);
     // "сохранить": the save slot, with its refusal in scene 1 and its notice.
     void saveGame();
     // The end of both fatal routes, once their lines are written: the player
     // stops, the box is shown, the program ends.
-    static void fatalEnd();
+    void fatalEnd();
     // "_": every visible window of the program is minimised.
     static void minimiseApplication();
     // The application's minimise and restore notifications (pause and resume).
@@ -76,16 +80,22 @@ public:
     void applicationRestored();
     bool applicationIsMinimised() const;
 
+signals:
+    // "Использовать предмет...": the inventory is to be shown.
+    void inventoryRequested();
+    // "Уррраааа!!!": the credits are to be shown; they return once closed.
+    void creditsRequested();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void closeRequested() override;
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
     class AppEvents;
     AppEvents* ApplicationEvents1 = nullptr;
+    kel::Session& m_session;
+    kel::Player* m_player;
+    kel::NoticeBox& m_notices;
 };
-
-extern TfrmScript* frmScript;

@@ -1,13 +1,12 @@
 #include "shell/Help.h"
 
-#include "app/Load.h"
 #include "audio/Player.h"
+#include "game/GameFiles.h"
+#include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "platform/GameFiles.h"
 #include "present/Hover.h"
-#include "shell/Menu.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -17,8 +16,6 @@
 #include <QShowEvent>
 #include <QTextOption>
 #include <QUrl>
-
-TfrmHelp* frmHelp = nullptr;
 
 namespace {
 
@@ -55,10 +52,11 @@ kel::KLabel* linkLine(QWidget* sheet, const QString& text, int x, int y)
 
 } // namespace
 
-TfrmHelp::TfrmHelp(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+TfrmHelp::TfrmHelp(kel::Session& session, kel::Player* player, QWidget* parent)
+    : Borderless(parent, Qt::Dialog, true, Closing::Passes)
+    , m_session(session)
+    , m_player(player)
 {
-    frmHelp = this;
     setWindowTitle(QString::fromLatin1(kel::kAppTitle));
     setModal(true);
     setFixedSize(478, 462);
@@ -152,10 +150,22 @@ void TfrmHelp::crawlTick()
         close();
 }
 
+void TfrmHelp::showCredits()
+{
+    Timer->start();
+    exec();
+}
+
+void TfrmHelp::showLinks(bool show)
+{
+    lbLink1->setVisible(show);
+    lbLink2->setVisible(show);
+}
+
 void TfrmHelp::closing()
 {
-    if (frmLoad && frmLoad->Player)
-        frmLoad->Player->Stop();
+    if (m_player)
+        m_player->Stop();
     Timer->stop();
 }
 
@@ -165,30 +175,21 @@ void TfrmHelp::showEvent(QShowEvent* e)
     if (e->spontaneous())
         return;
     kel::guarded([&] {
-        if (frmMenu && frmMenu->soundOn() && kel::files::fileExists(kCreditsMusic) && frmLoad) {
-            frmLoad->Player->FileName = kCreditsMusic;
-            frmLoad->Player->Open();
-            frmLoad->Player->Play();
+        if (m_session.soundOn() && kel::files::fileExists(kCreditsMusic) && m_player) {
+            m_player->FileName = kCreditsMusic;
+            m_player->Open();
+            m_player->Play();
         }
         Panel3->move(Panel3->x(), 344);
     });
-    if (!m_placed) {
-        m_placed = true;
-        kel::guarded([&] { kel::centreOnScreen(this); });
-    }
+    placeOnFirstShowing(e);
     Panel1->setFocus();
 }
 
 void TfrmHelp::closeEvent(QCloseEvent* e)
 {
     kel::guarded([&] { closing(); });
-    QDialog::closeEvent(e);
-}
-
-void TfrmHelp::keyPressEvent(QKeyEvent* e)
-{
-    // No key closes the window: "Ok" and the end of the crawl do.
-    e->accept();
+    Borderless::closeEvent(e);
 }
 
 void TfrmHelp::done(int r)

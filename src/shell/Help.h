@@ -1,15 +1,21 @@
 #pragma once
 // Help and credits: a sheet crawling upwards while the credits music plays.
+#include "present/Borderless.h"
 #include "present/Controls.h"
 
 #include <QDialog>
 
 class QPlainTextEdit;
+namespace kel {
+class Player;
+class Session;
+}
 
-class TfrmHelp : public QDialog {
+class TfrmHelp : public kel::Borderless<QDialog> {
     Q_OBJECT
 public:
-    explicit TfrmHelp(QWidget* parent = nullptr);
+    // The credits music plays through `player` when the session's sound is on.
+    TfrmHelp(kel::Session& session, kel::Player* player, QWidget* parent = nullptr);
 
     QWidget* Panel1 = nullptr;
     kel::KLabel* Label1 = nullptr;   // "Ok"
@@ -23,16 +29,18 @@ public:
     kel::KTimer* Timer = nullptr;    // 100 ms crawl
 
     void crawlTick();                // one step of the crawl; closes the window at its end
+    // The crawl starts and the window is shown modally until it closes.
+    void showCredits();
+    // The download links, shown when the settings ask for them.
+    void showLinks(bool show);
 
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     void done(int r) override;
 
 private:
     void closing();                  // every closing: music and crawl stop
-    bool m_placed = false;
+    kel::Session& m_session;
+    kel::Player* m_player;
 };
-
-extern TfrmHelp* frmHelp;

@@ -1,36 +1,28 @@
 #include "shell/Menu.h"
 
-#include "app/Load.h"
 #include "audio/Player.h"
-#include "data/Convert.h"
+#include "game/GameFiles.h"
+#include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "platform/GameFiles.h"
 #include "present/Drag.h"
 #include "present/Hover.h"
 #include "present/KeyedImage.h"
 #include "present/LazyPicture.h"
+#include "present/NoticeBox.h"
 #include "present/Shape.h"
 #include "present/StoredOutline.h"
 #include "present/Strip.h"
-#include "scene/Items.h"
-#include "scene/Script.h"
-#include "shell/Help.h"
-#include "shell/Message.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QShowEvent>
 #include <QTextOption>
 #include <QThread>
-
-TfrmMenu* frmMenu = nullptr;
 
 namespace {
 
@@ -59,8 +51,6 @@ QFrame* raisedLine(QWidget* parent, int x, int y, int w)
     line->setGeometry(x, y, w, 2);
     return line;
 }
-
-kel::Player* player() { return frmLoad ? frmLoad->Player : nullptr; }
 
 // Right-button releases over a panel or the memo skip the intro.
 class SkipFilter : public QObject {
@@ -93,10 +83,11 @@ private:
 
 } // namespace
 
-TfrmMenu::TfrmMenu(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+TfrmMenu::TfrmMenu(kel::Session& session, kel::Player* player, QWidget* parent)
+    : Borderless(parent, Qt::Window, true, Closing::Ignored)
+    , m_session(session)
+    , m_player(player)
 {
-    frmMenu = this;
     setWindowTitle(QString::fromLatin1(kel::kAppTitle));
 
     const QString background = QStringLiteral(":/assets/menu.png"); // decoded at its first painting
@@ -207,10 +198,7 @@ TfrmMenu::TfrmMenu(QWidget* parent)
     kel::shapeWindowToPicture(this, background);
     resize(imFon->size());
     setFixedSize(imFon->size());
-    ListDelFiles.clear();
 }
-
-bool TfrmMenu::soundOn() const { return IniFile.ValueOf("Sound") == "1"; }
 
 void TfrmMenu::setVisible(bool visible)
 {
@@ -223,46 +211,32 @@ void TfrmMenu::setVisible(bool visible)
     }
     if (visible && kel::processEnded())
         return;
-    QWidget::setVisible(visible);
+    Borderless::setVisible(visible);
 }
 
 void TfrmMenu::prepareShow()
 {
     IntroSpriteOffset = 0;
-    if (kel::files::fileExists(kSaveSlot))
-        SavedGame.LoadFile(kSaveSlot);
-    else
-        frmScript->FileNotExists->trigger();
+    if (!m_session.loadSaveSlot())
+        FileNotExists->trigger();
 }
 
-void TfrmMenu::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (e->spontaneous() || m_placed)
-        return;
-    m_placed = true;
-    kel::guarded([&] { kel::centreOnScreen(this); });
-}
-
-void TfrmMenu::closeEvent(QCloseEvent* e)
+void TfrmMenu::closeRequested()
 {
     // The window manager's close does what "Выход" does.
-    e->ignore();
-    kel::guarded([&] { AppTerm->trigger(); });
+    AppTerm->trigger();
 }
 
 void TfrmMenu::newGame()
 {
     kel::guarded([&] {
-        if (auto* p = player())
-            p->Stop();
+        if (m_player)
+            m_player->Stop();
         pnIntro->setGeometry(0, 0, width(), height());
-        if (soundOn() && kel::files::fileExists(kIntroMusic)) {
-            if (auto* p = player()) {
-                p->FileName = kIntroMusic;
-                p->Open();
-                p->Play();
-            }
+        if (m_session.soundOn() && kel::files::fileExists(kIntroMusic) && m_player) {
+            m_player->FileName = kIntroMusic;
+            m_player->Open();
+            m_player->Play();
         }
         Panel2->move(Panel2->x(), 140);
         pnIntro->show();
@@ -289,7 +263,7 @@ void TfrmMenu::figureTick()
 void TfrmMenu::skipIntro()
 {
     kel::guarded([&] {
-        frmScript->ScriptNumber = 1;
+        m_session.setScene(kel::kFirstScene);
         RunGame->trigger();
     });
 }
@@ -298,8 +272,8 @@ void TfrmMenu::runGame()
 {
     Timer1->stop();
     Timer2->stop();
-    frmScript->move(pos());
-    frmScript->show();
+    sceneWindow->move(pos());
+    sceneWindow->show();
     if (!kel::processEnded())
         hide();
 }
@@ -307,19 +281,13 @@ void TfrmMenu::runGame()
 void TfrmMenu::loadSavedGame()
 {
     kel::guarded([&] {
-        const std::string sg = SavedGame.ValueOf("sg20");
-        if (sg == "1") {
-            TfrmMessage::setLine(frmMessage->Msg1,
-                QStringLiteral("У Вас на данный момент нет сохранённой игры. Чтобы сохранить игру, в процессе игры нужно"));
-            TfrmMessage::setLine(frmMessage->Msg2,
-                QStringLiteral("нажать \"сохранить\" в верхней правой части окна."));
-            frmMessage->showModal();
+        if (m_session.loadSavedGame() == kel::Session::LoadOutcome::NoSavedGame) {
+            notices->setNotice(1, QStringLiteral("У Вас на данный момент нет сохранённой игры. Чтобы сохранить игру, в "
+                                                 "процессе игры нужно"));
+            notices->setNotice(2, QStringLiteral("нажать \"сохранить\" в верхней правой части окна."));
+            notices->showModal();
             return;
         }
-        frmScript->ScriptNumber = kel::TextToInteger(sg);
-        for (int k = 1; k <= 5; ++k)
-            if (SavedGame.ValueOf("s" + std::to_string(k)) == "1")
-                frmItems->grant(k);
         RunGame->trigger();
     });
 }
@@ -327,23 +295,17 @@ void TfrmMenu::loadSavedGame()
 void TfrmMenu::toggleSound()
 {
     kel::guarded([&] {
-        kel::Player* p = player();
-        if (lbSound->Tag == 0) {
-            lbSound->Tag = 1;
-            lbSound->setText(QStringLiteral("Выключить звук"));
-            lbSound->adjustSize();
-            if (p)
-                p->Play();
-            IniFile.StoreValue("Sound", "1");
-        } else {
-            lbSound->Tag = 0;
-            lbSound->setText(QStringLiteral("Включить звук"));
-            lbSound->adjustSize();
-            if (p)
-                p->Stop();
-            IniFile.StoreValue("Sound", "0");
+        const bool on = !m_session.soundOn();
+        lbSound->Tag = on ? 1 : 0;
+        lbSound->setText(on ? QStringLiteral("Выключить звук") : QStringLiteral("Включить звук"));
+        lbSound->adjustSize();
+        if (m_player) {
+            if (on)
+                m_player->Play();
+            else
+                m_player->Stop();
         }
-        IniFile.SaveFile(kConfig);
+        m_session.setSound(on);
     });
 }
 
@@ -357,39 +319,27 @@ void TfrmMenu::setSoundOffState()
 void TfrmMenu::showHelp()
 {
     kel::guarded([&] {
-        if (auto* p = player())
-            p->Stop();
-        frmHelp->Timer->start();
-        frmHelp->exec();
+        if (m_player)
+            m_player->Stop();
+        emit creditsRequested();
         if (kel::processEnded())
             return;
-        if (soundOn() && kel::files::fileExists(kMainMusic)) {
-            if (auto* p = player()) {
-                p->FileName = kMainMusic;
-                p->Open();
-                p->Play();
-            }
+        if (m_session.soundOn() && kel::files::fileExists(kMainMusic) && m_player) {
+            m_player->FileName = kMainMusic;
+            m_player->Open();
+            m_player->Play();
         }
     });
 }
 
 void TfrmMenu::appTerm()
 {
-    if (kel::Player* p = player()) {
-        p->Stop();
-        p->Close();
-        p->Release();
+    if (m_player) {
+        m_player->Stop();
+        m_player->Close();
+        m_player->Release();
     }
-    for (const char* f : {kMainMusic, kCreditsMusic, kIntroMusic})
-        if (kel::files::fileExists(f))
-            kel::files::removeFile(f);
-    for (const QString& line : ListDelFiles) {
-        const std::string path = line.toStdString();
-        if (!path.empty() && kel::files::fileExists(path))
-            kel::files::removeFile(path);
-    }
-    if (kel::files::dirExists(kTempDir))
-        kel::files::removeEmptyDir(kTempDir);
+    m_session.removeStagedFiles();
     if (AppTerm->data().toInt() == 1) {
         const QString program = QDir::current().absoluteFilePath(QString::fromLatin1(kel::kProgramFile));
         if (m_restartHook)

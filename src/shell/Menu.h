@@ -1,7 +1,8 @@
 #pragma once
-// The main menu with its intro, and the data holders the whole program shares:
-// settings, the save slot and the list of staged files.
-#include "data/ValueList.h"
+// The main menu with its intro. What it starts (a new game, a saved game, the
+// sound setting) is the session's; the scene window it hands over to and the
+// routine it runs when the save slot is missing are given by the program.
+#include "present/Borderless.h"
 #include "present/Controls.h"
 #include "present/LazyPicture.h"
 
@@ -13,12 +14,15 @@
 class QPlainTextEdit;
 namespace kel {
 class KeyedImage;
+class NoticeBox;
+class Player;
+class Session;
 }
 
-class TfrmMenu : public QWidget {
+class TfrmMenu : public kel::Borderless<QWidget> {
     Q_OBJECT
 public:
-    explicit TfrmMenu(QWidget* parent = nullptr);
+    TfrmMenu(kel::Session& session, kel::Player* player, QWidget* parent = nullptr);
 
     QLabel* imFon = nullptr;
     kel::KLabel* Label1 = nullptr;   // "Новая игра"
@@ -42,16 +46,15 @@ public:
     kel::KTimer* Timer2 = nullptr;   // 700 ms, animates the figure
     int IntroSpriteOffset = 0;
 
-    // Shared data.
-    kel::ValueList IniFile;          // "Config.ini"
-    kel::ValueList SavedGame;        // "Data/02_s.dat"
-    QStringList ListDelFiles;        // staged files to delete at exit, one path a line
-
     // Routines run by code.
     QAction* AppTerm = nullptr;      // its data() holds the tag: 1 restarts the program
     QAction* RunGame = nullptr;
+    // Given by the program: the scene window RunGame shows in the menu's place,
+    // the routine run when the save slot is missing, and the message box.
+    QWidget* sceneWindow = nullptr;
+    QAction* FileNotExists = nullptr;
+    kel::NoticeBox* notices = nullptr;
 
-    bool soundOn() const;            // IniFile's Sound is exactly "1"
     void loadSavedGame();            // "Загрузить игру"
     void toggleSound();              // lbSound click
     void newGame();                  // "Новая игра": the intro
@@ -70,16 +73,18 @@ public:
     // a fatal route inside it leaves the menu hidden.
     void setVisible(bool visible) override;
 
+signals:
+    // "Помощь": the credits are to be shown; they return once closed.
+    void creditsRequested();
+
 protected:
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    void closeRequested() override;
 
 private:
     void prepareShow();
     void runGame();
     void appTerm();
-    bool m_placed = false;
+    kel::Session& m_session;
+    kel::Player* m_player;
     RestartHook m_restartHook;
 };
-
-extern TfrmMenu* frmMenu;

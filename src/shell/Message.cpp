@@ -4,11 +4,6 @@
 #include "platform/Errors.h"
 #include "present/Hover.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QShowEvent>
-
-TfrmMessage* frmMessage = nullptr;
 
 namespace {
 
@@ -31,7 +26,7 @@ QLabel* makeLine(QWidget* parent, int top)
 } // namespace
 
 TfrmMessage::TfrmMessage(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : Borderless(parent, Qt::Dialog, true, Closing::Passes)
 {
     setModal(true);
     setFixedSize(842, 191);
@@ -84,32 +79,12 @@ void TfrmMessage::setLine(QLabel* line, const QString& text)
     line->resize(w, 16);
 }
 
+void TfrmMessage::setNotice(int line, const QString& text)
+{
+    setLine(line == 1 ? Msg1 : line == 2 ? Msg2 : Msg3, text);
+}
+
 void TfrmMessage::showModal()
 {
     exec();
-}
-
-void TfrmMessage::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (e->spontaneous())
-        return;
-    kel::guarded([&] {
-        if (!m_placed) {
-            m_placed = true;
-            kel::centreOnScreen(this);
-        }
-    });
-}
-
-void TfrmMessage::closeEvent(QCloseEvent* e)
-{
-    // The window manager's close ends the showing but leaves the lines as they are.
-    QDialog::closeEvent(e);
-}
-
-void TfrmMessage::keyPressEvent(QKeyEvent* e)
-{
-    // Enter and Escape do nothing: "Ok" is the box's only control.
-    e->accept();
 }

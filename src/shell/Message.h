@@ -1,10 +1,12 @@
 #pragma once
 // The three-line message box for notices and fatal errors, always shown modally.
+#include "present/Borderless.h"
 #include "present/Controls.h"
+#include "present/NoticeBox.h"
 
 #include <QDialog>
 
-class TfrmMessage : public QDialog {
+class TfrmMessage : public kel::Borderless<QDialog>, public kel::NoticeBox {
     Q_OBJECT
 public:
     explicit TfrmMessage(QWidget* parent = nullptr);
@@ -17,16 +19,8 @@ public:
 
     // Sets a line from the program's own Windows-1251 text or from Unicode text.
     static void setLine(QLabel* line, const QString& text);
-    // Shows the box modally and waits for it to close.
-    void showModal();
-
-protected:
-    void showEvent(QShowEvent* e) override;   // centred at the first showing only
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
-private:
-    bool m_placed = false;
+    void setNotice(int line, const QString& text) override;
+    // Shows the box modally and waits for it to close. The window manager's
+    // close ends the showing but leaves the lines as they are.
+    void showModal() override;
 };
-
-extern TfrmMessage* frmMessage;

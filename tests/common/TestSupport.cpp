@@ -1,16 +1,28 @@
 #include "TestSupport.h"
 
+#include "app/Game.h"
+#include "game/Session.h"
 #include "platform/Cp1251.h"
 #include "platform/Errors.h"
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
 
 namespace kel::test {
+
+namespace {
+std::unique_ptr<kel::Game> g_game;
+} // namespace
+
+void makeGame(const QStringList& args) { g_game = std::make_unique<kel::Game>(args); }
+
+void endGame() { g_game.reset(); }
+
 
 QStringList& errorBoxes()
 {
@@ -86,3 +98,7 @@ std::string fixture(const std::string& rel)
 std::string cp1251(const char* utf8) { return toCp1251(QString::fromUtf8(utf8)); }
 
 } // namespace kel::test
+
+kel::Game& game() { return *kel::test::g_game; }
+
+kel::Session& session() { return *kel::test::g_game->session; }

@@ -5,6 +5,11 @@
 #include <string>
 #include <string_view>
 
+namespace kel {
+class Game;
+class Session;
+} // namespace kel
+
 namespace kel::test {
 
 // Every standard error box shown since the last reset, in order.
@@ -34,9 +39,18 @@ private:
     std::string m_oldCwd;
 };
 
+// The game a window test runs: the owner with its session, player and windows,
+// made in the working directory (the scratch folder) and destroyed at the end.
+void makeGame(const QStringList& args = {});
+void endGame();
+
 // A fixture file from tests/fixtures, read whole.
 std::string fixture(const std::string& rel);
 // Text in the program's Windows-1251 bytes, from UTF-8 source text.
 std::string cp1251(const char* utf8);
 
 } // namespace kel::test
+
+// The running test's game owner and its session.
+kel::Game& game();
+kel::Session& session();

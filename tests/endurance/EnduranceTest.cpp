@@ -4,7 +4,10 @@
 // staged file is left unlisted in Temp, and no error box appears.
 #include "TestSupport.h"
 
+#include "app/Game.h"
 #include "app/Load.h"
+#include "game/GameFiles.h"
+#include "game/Session.h"
 #include "data/Convert.h"
 #include "data/ValueList.h"
 #include "platform/App.h"
@@ -111,45 +114,45 @@ TEST(Endurance, TenThousandSceneChangesWithSoundOn)
         scenes.push_back(n);
 
     resetRecorders();
-    kel::createWindows({});
-    frmLoad->Timer->stop();
-    frmMenu->setRestartHook([](const QString&, const QStringList&) {});
-    frmLoad->show();
-    kel::guarded([] { frmLoad->timerTick(); });
-    ASSERT_TRUE(frmMenu->isVisible());
-    ASSERT_TRUE(frmMenu->soundOn());
+    kel::test::makeGame({});
+    game().frmLoad->Timer->stop();
+    game().frmMenu->setRestartHook([](const QString&, const QStringList&) {});
+    game().frmLoad->show();
+    kel::guarded([] { game().frmLoad->timerTick(); });
+    ASSERT_TRUE(game().frmMenu->isVisible());
+    ASSERT_TRUE(session().soundOn());
 
-    frmScript->ScriptNumber = 1;
-    frmMenu->RunGame->trigger();
-    ASSERT_TRUE(frmScript->isVisible());
+    session().setScene(1);
+    game().frmMenu->RunGame->trigger();
+    ASSERT_TRUE(game().frmScript->isVisible());
 
     std::mt19937 random(7041u);
     long warm = 0;
     long peak = 0;
     int actionsTaken = 0;
     for (int i = 1; i <= kChanges; ++i) {
-        const int here = frmScript->ScriptNumber;
+        const int here = session().scene();
         const std::vector<int>& next = moves[here];
         // Mostly the scene's own actions through their labels; a dead end, and now
         // and then any scene, is reached the way a loaded game reaches it.
         if (!next.empty() && random() % 8 != 0) {
             std::vector<int> shown;
             for (int k = 2; k <= 4; ++k)
-                if (!frmScript->Act[k]->isHidden()) {
-                    const std::string t = frmScript->ScriptFile.ValueOf(std::to_string(k));
+                if (!game().frmScript->Act[k]->isHidden()) {
+                    const std::string t = session().current().targets[k];
                     if (!t.empty() && playable(kel::TextToInteger(t)))
                         shown.push_back(k);
                 }
             ASSERT_FALSE(shown.empty()) << "scene " << here;
-            emit frmScript->Act[shown[random() % shown.size()]]->clicked();
+            emit game().frmScript->Act[shown[random() % shown.size()]]->clicked();
             ++actionsTaken;
         } else {
-            frmScript->ScriptNumber = scenes[random() % scenes.size()];
-            frmScript->NextScript->trigger();
+            session().setScene(scenes[random() % scenes.size()]);
+            game().frmScript->NextScript->trigger();
         }
         // Every tenth change the scene is painted, which decodes its picture.
         if (i % 10 == 0)
-            frmScript->grab();
+            game().frmScript->grab();
         QCoreApplication::processEvents();
         ASSERT_TRUE(errorBoxes().isEmpty()) << "after change " << i << ": " << errorBoxes().join('\n').toStdString();
         ASSERT_EQ(processEnds(), 0) << "after change " << i;
@@ -165,13 +168,13 @@ TEST(Endurance, TenThousandSceneChangesWithSoundOn)
 
     // Temp holds the fixed music copies and the staged scene files, nothing else.
     std::set<std::string> allowed = {"Temp/MainMusic.mid", "Temp/Intro.mp3", "Temp/GangstersParadise.mp3"};
-    for (const QString& p : frmMenu->ListDelFiles)
+    for (const QString& p : session().stagedFiles())
         if (!p.isEmpty())
             allowed.insert(QDir::cleanPath(p).toStdString());
     for (const auto& e : fs::directory_iterator("Temp"))
         EXPECT_TRUE(allowed.count("Temp/" + e.path().filename().string())) << "left in Temp: " << e.path();
 
-    kel::destroyWindows();
+    kel::test::endGame();
     resetRecorders();
 }
 

@@ -1,7 +1,7 @@
 // The playable folder made from a game folder: links, the player's own
 // settings and save slot, the program file, and what a second run changes.
 #include "game/PlayFolder.h"
-#include "platform/GameFiles.h"
+#include "game/GameFiles.h"
 
 #include "TestSupport.h"
 

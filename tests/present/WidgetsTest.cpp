@@ -6,6 +6,7 @@
 #include "present/Strip.h"
 
 #include "TestSupport.h"
+#include "app/Game.h"
 #include "app/Load.h"
 #include "shell/Help.h"
 #include "shell/Menu.h"
@@ -304,11 +305,11 @@ TEST(Hover, RedOnMoveWhiteOnLeaveSenderOnly)
 
     // The game's own clickable texts: the menu's entries and the help window's "Ok".
     kel::test::ScratchDir dir;
-    kel::createWindows({});
-    frmLoad->Timer->stop();
+    kel::test::makeGame({});
+    game().frmLoad->Timer->stop();
     const std::pair<QWidget*, const char*> labels[] = {
-        {frmMenu->Label1, "new game"}, {frmMenu->Label2, "load game"}, {frmMenu->lbSound, "sound"},
-        {frmMenu->Label4, "help"},     {frmMenu->lbExit, "exit"},      {frmHelp->Label1, "help's Ok"},
+        {game().frmMenu->Label1, "new game"}, {game().frmMenu->Label2, "load game"}, {game().frmMenu->lbSound, "sound"},
+        {game().frmMenu->Label4, "help"},     {game().frmMenu->lbExit, "exit"},      {game().frmHelp->Label1, "help's Ok"},
     };
     for (const auto& [label, name] : labels) {
         expectDrawn(label, false, name);
@@ -318,7 +319,7 @@ TEST(Hover, RedOnMoveWhiteOnLeaveSenderOnly)
         QApplication::sendEvent(label, &leave);
         expectDrawn(label, false, name);
     }
-    kel::destroyWindows();
+    kel::test::endGame();
 }
 
 TEST(Placement, CentreOnScreen)

@@ -1,6 +1,10 @@
 // The inventory: holding, naming, refusing and using the five items.
 #include "SceneFixture.h"
 
+#include "app/Game.h"
+#include "game/Items.h"
+#include "game/Session.h"
+
 #include "present/KeyedImage.h"
 #include "scene/Items.h"
 #include "scene/Script.h"
@@ -17,20 +21,6 @@ namespace {
 
 const QString kHint = QStringLiteral("Чтобы использовать предмет, нужно нажать на него");
 
-struct ItemText {
-    int k;
-    const char* name;
-    const char* refusal;
-};
-
-const ItemText kItems[] = {
-    {1, "Православный Крест", "Не получается использовать Православный Крест в данном месте"},
-    {2, "Колба с жидкостью", "Не получается использовать Колбу с жидкостью в данном месте"},
-    {3, "Ключ", "Не получается использовать Ключ в данном месте"},
-    {4, "Книга Заклинаний", "Не получается использовать Книгу Заклинаний в данном месте"},
-    {5, "Нож", "Не получается использовать Нож в данном месте"},
-};
-
 } // namespace
 
 TEST_F(SceneTest, AcceptedItemIsSpentMovesTheStoryAndClosesTheInventory)
@@ -38,31 +28,31 @@ TEST_F(SceneTest, AcceptedItemIsSpentMovesTheStoryAndClosesTheInventory)
     descriptor(20, {{"usit", "3"}, {"1", "21"}});
     descriptor(21, {{"act2", "Вниз"}});
     start(20);
-    frmItems->grant(1);
-    frmItems->grant(3);
+    session().grant(1);
+    session().grant(3);
 
-    modals.then(frmItems, [](QDialog*) { click(frmItems->Item[3]); });
-    click(frmScript->Act[1]);
+    modals.then(game().frmItems, [](QDialog*) { click(game().frmItems->Item[3]); });
+    click(game().frmScript->Act[1]);
 
-    EXPECT_FALSE(frmItems->isVisible());
-    EXPECT_EQ(frmScript->ScriptNumber, 21);
-    EXPECT_FALSE(frmScript->Act[2]->isHidden());
-    EXPECT_FALSE(frmItems->held(3));
-    EXPECT_TRUE(frmItems->held(1));
-    EXPECT_EQ(frmItems->Label2->text(), kHint);
-    EXPECT_TRUE(frmItems->lbItem->text().isEmpty());
+    EXPECT_FALSE(game().frmItems->isVisible());
+    EXPECT_EQ(session().scene(), 21);
+    EXPECT_FALSE(game().frmScript->Act[2]->isHidden());
+    EXPECT_FALSE(session().held(3));
+    EXPECT_TRUE(session().held(1));
+    EXPECT_EQ(game().frmItems->Label2->text(), kHint);
+    EXPECT_TRUE(game().frmItems->lbItem->text().isEmpty());
 
     // Reopened, it shows the remaining item only.
     bool shown[6] = {};
-    modals.then(frmItems, [&](QDialog*) {
+    modals.then(game().frmItems, [&](QDialog*) {
         for (int k = 1; k <= 5; ++k)
-            shown[k] = frmItems->Item[k]->isVisible();
-        click(frmItems->lbClose);
+            shown[k] = game().frmItems->Item[k]->isVisible();
+        click(game().frmItems->lbClose);
     });
-    click(frmScript->Act[1]);
+    click(game().frmScript->Act[1]);
     EXPECT_TRUE(shown[1]);
     EXPECT_FALSE(shown[2] || shown[3] || shown[4] || shown[5]);
-    EXPECT_EQ(modals.showings(frmItems), 2);
+    EXPECT_EQ(modals.showings(game().frmItems), 2);
     EXPECT_TRUE(errorBoxes().isEmpty());
 }
 
@@ -70,30 +60,30 @@ TEST_F(SceneTest, OtherItemsAreRefusedAndNamedAndTheBackgroundBringsTheHintBack)
 {
     descriptor(20, {{"usit", "2 "}, {"1", "21"}});
     start(20);
-    for (const ItemText& item : kItems) {
-        SCOPED_TRACE(item.k);
-        frmItems->grant(item.k);
-        hover(frmItems->Item[item.k]);
-        EXPECT_EQ(frmItems->lbItem->text(), QString::fromUtf8(item.name));
-        click(frmItems->Item[item.k]);
-        EXPECT_EQ(frmItems->Label2->text(), QString::fromUtf8(item.refusal));
-        EXPECT_TRUE(frmItems->held(item.k));
-        hover(frmItems->ImFon);
-        EXPECT_EQ(frmItems->Label2->text(), kHint);
-        EXPECT_TRUE(frmItems->lbItem->text().isEmpty());
+    for (int k = 1; k <= kel::kItemCount; ++k) {
+        SCOPED_TRACE(k);
+        session().grant(k);
+        hover(game().frmItems->Item[k]);
+        EXPECT_EQ(game().frmItems->lbItem->text(), kel::itemName(k));
+        click(game().frmItems->Item[k]);
+        EXPECT_EQ(game().frmItems->Label2->text(), kel::itemRefusal(k));
+        EXPECT_TRUE(session().held(k));
+        hover(game().frmItems->ImFon);
+        EXPECT_EQ(game().frmItems->Label2->text(), kHint);
+        EXPECT_TRUE(game().frmItems->lbItem->text().isEmpty());
     }
-    EXPECT_EQ(frmScript->ScriptNumber, 20);
+    EXPECT_EQ(session().scene(), 20);
 }
 
 TEST_F(SceneTest, BackgroundSaysWhenNothingIsHeld)
 {
     descriptor(20, {});
     start(20);
-    hover(frmItems->ImFon);
-    EXPECT_EQ(frmItems->lbItem->text(), QStringLiteral("У Вас пока нет ни одного предмета"));
-    frmItems->grant(5);
-    hover(frmItems->ImFon);
-    EXPECT_TRUE(frmItems->lbItem->text().isEmpty());
+    hover(game().frmItems->ImFon);
+    EXPECT_EQ(game().frmItems->lbItem->text(), QStringLiteral("У Вас пока нет ни одного предмета"));
+    session().grant(5);
+    hover(game().frmItems->ImFon);
+    EXPECT_TRUE(game().frmItems->lbItem->text().isEmpty());
 }
 
 TEST_F(SceneTest, ItemWhoseTargetIsNotANumberIsSpentAndTheInventoryStays)
@@ -113,23 +103,23 @@ TEST_F(SceneTest, ItemWhoseTargetIsNotANumberIsSpentAndTheInventoryStays)
         if (c.target)
             kv.push_back({"1", c.target});
         descriptor(20, kv);
-        frmScript->hide();
+        game().frmScript->hide();
         start(20);
-        frmItems->grant(2);
+        session().grant(2);
 
         bool openAfterUse = false;
-        modals.then(frmItems, [&](QDialog*) {
-            click(frmItems->Item[2]);
-            openAfterUse = frmItems->isVisible();
-            click(frmItems->lbClose);
+        modals.then(game().frmItems, [&](QDialog*) {
+            click(game().frmItems->Item[2]);
+            openAfterUse = game().frmItems->isVisible();
+            click(game().frmItems->lbClose);
         });
-        click(frmScript->Act[1]);
+        click(game().frmScript->Act[1]);
 
         EXPECT_TRUE(openAfterUse);
         EXPECT_EQ(errorBoxes(), QStringList{QString::fromUtf8(c.box)});
-        EXPECT_FALSE(frmItems->held(2));
-        EXPECT_EQ(frmScript->ScriptNumber, 20);
-        EXPECT_FALSE(frmScript->Act[2]->isHidden());
+        EXPECT_FALSE(session().held(2));
+        EXPECT_EQ(session().scene(), 20);
+        EXPECT_FALSE(game().frmScript->Act[2]->isHidden());
     }
 }
 
@@ -137,15 +127,15 @@ TEST_F(SceneTest, UseThatEndsTheProgramLeavesTheInventoryAsItWas)
 {
     descriptor(20, {{"usit", "1"}, {"1", "99"}});
     start(20);
-    frmItems->grant(1);
+    session().grant(1);
 
     bool openAfterUse = false;
-    modals.then(frmItems, [&](QDialog* dlg) {
-        click(frmItems->Item[1]);
-        openAfterUse = frmItems->isVisible();
+    modals.then(game().frmItems, [&](QDialog* dlg) {
+        click(game().frmItems->Item[1]);
+        openAfterUse = game().frmItems->isVisible();
         dlg->done(0); // the real program has ended by now
     });
-    click(frmScript->Act[1]);
+    click(game().frmScript->Act[1]);
 
     EXPECT_TRUE(openAfterUse);
     ASSERT_EQ(modals.messages.size(), 1u);
@@ -160,16 +150,16 @@ TEST_F(SceneTest, CancelFrameHidesOnLeaveAndPressAndOnlyCancelCloses)
     start(20);
 
     bool afterHover = false, afterLeave = true, afterPress = true, openAfterKeys = false;
-    modals.then(frmItems, [&](QDialog* dlg) {
-        frmItems->Label2->setText(QStringLiteral("что-то"));
-        frmItems->lbItem->setText(QStringLiteral("что-то"));
-        hover(frmItems->lbClose);
-        afterHover = frmItems->Bevel->isVisible();
-        leave(frmItems->lbClose);
-        afterLeave = frmItems->Bevel->isVisible();
-        hover(frmItems->lbClose);
-        press(frmItems->lbClose);
-        afterPress = frmItems->Bevel->isVisible();
+    modals.then(game().frmItems, [&](QDialog* dlg) {
+        game().frmItems->Label2->setText(QStringLiteral("что-то"));
+        game().frmItems->lbItem->setText(QStringLiteral("что-то"));
+        hover(game().frmItems->lbClose);
+        afterHover = game().frmItems->Bevel->isVisible();
+        leave(game().frmItems->lbClose);
+        afterLeave = game().frmItems->Bevel->isVisible();
+        hover(game().frmItems->lbClose);
+        press(game().frmItems->lbClose);
+        afterPress = game().frmItems->Bevel->isVisible();
         // Escape, Enter and the window manager's close leave it open.
         for (int key : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
             QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
@@ -178,17 +168,17 @@ TEST_F(SceneTest, CancelFrameHidesOnLeaveAndPressAndOnlyCancelCloses)
         dlg->close();
         dlg->reject();
         openAfterKeys = dlg->isVisible();
-        hover(frmItems->lbClose);
-        release(frmItems->lbClose);
+        hover(game().frmItems->lbClose);
+        release(game().frmItems->lbClose);
     });
-    click(frmScript->Act[1]);
+    click(game().frmScript->Act[1]);
 
     EXPECT_TRUE(afterHover);
     EXPECT_FALSE(afterLeave);
     EXPECT_FALSE(afterPress);
     EXPECT_TRUE(openAfterKeys);
-    EXPECT_FALSE(frmItems->isVisible());
-    EXPECT_TRUE(frmItems->Bevel->isHidden());
-    EXPECT_EQ(frmItems->Label2->text(), kHint);
-    EXPECT_TRUE(frmItems->lbItem->text().isEmpty());
+    EXPECT_FALSE(game().frmItems->isVisible());
+    EXPECT_TRUE(game().frmItems->Bevel->isHidden());
+    EXPECT_EQ(game().frmItems->Label2->text(), kHint);
+    EXPECT_TRUE(game().frmItems->lbItem->text().isEmpty());
 }

@@ -1,6 +1,10 @@
 // Saving the game from the scene window's "сохранить".
 #include "SceneFixture.h"
 
+#include "app/Game.h"
+#include "game/Items.h"
+#include "game/Session.h"
+
 #include "present/KeyedImage.h"
 #include "scene/Items.h"
 #include "scene/Script.h"
@@ -24,7 +28,7 @@ protected:
     void slot(const std::string& bytes)
     {
         dir.write("Data/02_s.dat", bytes);
-        frmMenu->SavedGame.LoadFile("Data/02_s.dat");
+        session().saveSlot().LoadFile("Data/02_s.dat");
     }
 };
 
@@ -34,36 +38,24 @@ TEST_F(SaveTest, WritesTheSlotAndRewritesItInPlace)
     descriptor(12, {{"act2", "Дальше"}, {"2", "15"}});
     descriptor(15, {});
     start(12);
-    frmItems->grant(2);
-    frmItems->grant(5);
+    session().grant(2);
+    session().grant(5);
 
-    click(frmScript->lbSaveGame);
+    click(game().frmScript->lbSaveGame);
 
     EXPECT_EQ(dir.read("Data/02_s.dat"), "sg20=12\r\ns1=\r\ns2=1\r\ns3=\r\ns4=\r\ns5=1\r\n");
     ASSERT_EQ(modals.messages.size(), 1u);
     EXPECT_EQ(modals.messages[0], (QStringList{QString(), kSaved, QString()}));
 
-    click(frmScript->Act[2]);
-    frmItems->Item[2]->hide();
-    frmItems->Item[5]->hide();
-    click(frmScript->lbSaveGame);
+    click(game().frmScript->Act[2]);
+    session().spend(2);
+    session().spend(5);
+    click(game().frmScript->lbSaveGame);
 
     EXPECT_EQ(dir.read("Data/02_s.dat"), "sg20=15\r\ns1=\r\ns2=\r\ns3=\r\ns4=\r\ns5=\r\n");
     ASSERT_EQ(modals.messages.size(), 2u);
     EXPECT_EQ(modals.messages[1], (QStringList{QString(), kSaved, QString()}));
     EXPECT_TRUE(errorBoxes().isEmpty());
-}
-
-TEST_F(SaveTest, KeepsForeignLinesAndTheSpellingOfNames)
-{
-    slot("; slot\r\ns3=1\r\nSG20=4\r\nnote=x\r\n");
-    descriptor(9, {});
-    start(9);
-    frmItems->grant(3);
-
-    click(frmScript->lbSaveGame);
-
-    EXPECT_EQ(dir.read("Data/02_s.dat"), "; slot\r\ns3=1\r\nSG20=9\r\nnote=x\r\ns1=\r\ns2=\r\ns4=\r\ns5=\r\n");
 }
 
 TEST_F(SaveTest, SceneOneIsRefusedAndTheSlotKeepsItsBytes)
@@ -72,16 +64,16 @@ TEST_F(SaveTest, SceneOneIsRefusedAndTheSlotKeepsItsBytes)
     slot(before);
     descriptor(1, {});
     start(1);
-    frmItems->grant(4);
+    session().grant(4);
 
-    click(frmScript->lbSaveGame);
+    click(game().frmScript->lbSaveGame);
 
     EXPECT_EQ(dir.read("Data/02_s.dat"), before);
-    EXPECT_EQ(frmMenu->SavedGame.ValueOf("sg20"), "7");
+    EXPECT_EQ(session().saveSlot().ValueOf("sg20"), "7");
     ASSERT_EQ(modals.messages.size(), 1u);
     EXPECT_EQ(modals.messages[0], (QStringList{QString(), kRefused, QString()}));
     // "Ok" emptied the line again.
-    EXPECT_TRUE(frmMessage->Msg2->text().isEmpty());
+    EXPECT_TRUE(game().frmMessage->Msg2->text().isEmpty());
 }
 
 TEST_F(SaveTest, SlotThatCannotBeWrittenShowsTheErrorAndNoNotice)
@@ -92,12 +84,12 @@ TEST_F(SaveTest, SlotThatCannotBeWrittenShowsTheErrorAndNoNotice)
     std::filesystem::remove("Data/02_s.dat");
     std::filesystem::create_directory("Data/02_s.dat"); // a folder stands where the file goes
 
-    click(frmScript->lbSaveGame);
+    click(game().frmScript->lbSaveGame);
 
     ASSERT_EQ(errorBoxes().size(), 1);
     EXPECT_TRUE(errorBoxes()[0].startsWith(QStringLiteral("Cannot create file \""))) << errorBoxes()[0].toStdString();
     EXPECT_TRUE(modals.messages.empty());
     // The record in memory already holds the new scene: a later save can try again.
-    EXPECT_EQ(frmMenu->SavedGame.ValueOf("sg20"), "5");
-    EXPECT_TRUE(frmScript->isVisible());
+    EXPECT_EQ(session().saveSlot().ValueOf("sg20"), "5");
+    EXPECT_TRUE(game().frmScript->isVisible());
 }

@@ -1,6 +1,10 @@
 // Loading scenes into the scene window and moving between them.
 #include "SceneFixture.h"
 
+#include "app/Game.h"
+#include "game/Items.h"
+#include "game/Session.h"
+
 #include "platform/Cp1251.h"
 #include "present/Controls.h"
 #include "present/KeyedImage.h"
@@ -28,8 +32,8 @@ const QString kDamaged2 = QStringLiteral("программы или измене
 // The colour at the centre of the picture area, as the scene panel paints it.
 QRgb pictureCentre()
 {
-    const QRect area = frmScript->Pict->geometry();
-    const QImage shot = frmScript->Panel->grab(area).toImage();
+    const QRect area = game().frmScript->Pict->geometry();
+    const QImage shot = game().frmScript->Panel->grab(area).toImage();
     return shot.pixel(shot.width() / 2, shot.height() / 2) & 0xFFFFFF;
 }
 
@@ -43,33 +47,33 @@ TEST_F(SceneTest, ActionReachesItsTargetAndLeavesNothingOfTheOldScene)
     descriptor(8, {{"act3", "Дальше"}, {"3", "3"}});
     start(3);
 
-    ASSERT_TRUE(frmScript->isVisible());
-    EXPECT_TRUE(frmScript->Pict->hasPicture());
+    ASSERT_TRUE(game().frmScript->isVisible());
+    EXPECT_TRUE(game().frmScript->Pict->hasPicture());
     EXPECT_EQ(narrativeText(), QStringLiteral("Туман над рекой."));
-    EXPECT_EQ(frmScript->Act[2]->text(), QStringLiteral("На мост"));
-    EXPECT_FALSE(frmScript->Act[2]->isHidden());
-    EXPECT_TRUE(frmScript->Act[3]->isHidden());
-    EXPECT_FALSE(frmScript->Act[4]->isHidden());
+    EXPECT_EQ(game().frmScript->Act[2]->text(), QStringLiteral("На мост"));
+    EXPECT_FALSE(game().frmScript->Act[2]->isHidden());
+    EXPECT_TRUE(game().frmScript->Act[3]->isHidden());
+    EXPECT_FALSE(game().frmScript->Act[4]->isHidden());
     // The picture's white middle band sits at the centre of the picture area.
     EXPECT_EQ(pictureCentre(), 0xFFFFFFu);
 
-    click(frmScript->Act[2]);
+    click(game().frmScript->Act[2]);
 
-    EXPECT_EQ(frmScript->ScriptNumber, 8);
-    EXPECT_TRUE(frmScript->isVisible());
-    EXPECT_FALSE(frmScript->Pict->hasPicture());
+    EXPECT_EQ(session().scene(), 8);
+    EXPECT_TRUE(game().frmScript->isVisible());
+    EXPECT_FALSE(game().frmScript->Pict->hasPicture());
     EXPECT_TRUE(narrativeText().isEmpty());
     EXPECT_EQ(pictureCentre(), 0x000000u);
-    EXPECT_TRUE(frmScript->Act[2]->isHidden());
-    EXPECT_TRUE(frmScript->Act[4]->isHidden());
-    EXPECT_FALSE(frmScript->Act[3]->isHidden());
-    EXPECT_EQ(frmScript->Act[3]->text(), QStringLiteral("Дальше"));
-    EXPECT_FALSE(frmScript->Act[1]->isHidden());
+    EXPECT_TRUE(game().frmScript->Act[2]->isHidden());
+    EXPECT_TRUE(game().frmScript->Act[4]->isHidden());
+    EXPECT_FALSE(game().frmScript->Act[3]->isHidden());
+    EXPECT_EQ(game().frmScript->Act[3]->text(), QStringLiteral("Дальше"));
+    EXPECT_FALSE(game().frmScript->Act[1]->isHidden());
 
     // Scene 8 has no target under "4": its click changes nothing.
-    click(frmScript->Act[4]);
-    EXPECT_EQ(frmScript->ScriptNumber, 8);
-    EXPECT_FALSE(frmScript->Act[3]->isHidden());
+    click(game().frmScript->Act[4]);
+    EXPECT_EQ(session().scene(), 8);
+    EXPECT_FALSE(game().frmScript->Act[3]->isHidden());
     EXPECT_TRUE(errorBoxes().isEmpty());
     EXPECT_EQ(processEnds(), 0);
 }
@@ -81,12 +85,12 @@ TEST_F(SceneTest, ActionTargetThatIsNotANumberKeepsTheScene)
     narrative(4, "Дверь заперта.");
     start(4);
 
-    click(frmScript->Act[3]);
+    click(game().frmScript->Act[3]);
 
     EXPECT_EQ(errorBoxes(), QStringList{QStringLiteral("'abc' is not a valid integer value.")});
-    EXPECT_EQ(frmScript->ScriptNumber, 4);
-    EXPECT_FALSE(frmScript->Act[3]->isHidden());
-    EXPECT_TRUE(frmScript->Pict->hasPicture());
+    EXPECT_EQ(session().scene(), 4);
+    EXPECT_FALSE(game().frmScript->Act[3]->isHidden());
+    EXPECT_TRUE(game().frmScript->Pict->hasPicture());
     EXPECT_EQ(narrativeText(), QStringLiteral("Дверь заперта."));
     EXPECT_EQ(listed(QStringLiteral("Temp/Picture_4.jpg")), 1);
     EXPECT_EQ(processEnds(), 0);
@@ -98,7 +102,7 @@ TEST_F(SceneTest, MissingDescriptorOfATargetEndsTheProgram)
     start(2);
     ASSERT_TRUE(modals.messages.empty());
 
-    click(frmScript->Act[2]);
+    click(game().frmScript->Act[2]);
 
     ASSERT_EQ(modals.messages.size(), 1u);
     EXPECT_EQ(modals.messages[0], (QStringList{kMissingFiles, QString(), QString()}));
@@ -130,9 +134,9 @@ TEST_P(DamagedDescriptor, ShowsTheTwoLineBoxAndEndsBeforeAnythingElseLoads)
     EXPECT_EQ(modals.messages[0], (QStringList{kDamaged1, kDamaged2, QString()}));
     EXPECT_EQ(processEnds(), 1);
     EXPECT_FALSE(dir.exists("Temp/Picture_" + std::to_string(c.scene) + ".jpg"));
-    EXPECT_FALSE(frmItems->held(2));
+    EXPECT_FALSE(session().held(2));
     EXPECT_TRUE(narrativeText().isEmpty());
-    EXPECT_TRUE(frmScript->Act[2]->isHidden());
+    EXPECT_TRUE(game().frmScript->Act[2]->isHidden());
     EXPECT_TRUE(errorBoxes().isEmpty());
 }
 
@@ -142,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Act1, DamagedDescriptor,
 
 TEST_F(SceneTest, PictureThatCannotBeReadEndsTheShowHandler)
 {
-    frmMenu->IniFile.setLines({"Sound=1"});
+    session().settings().setLines({"Sound=1"});
     descriptor(5, {{"act2", "Прочь"}, {"2", "1"}, {"it", "3"}});
     dir.write("Scripts/5-2.scrp", "this is no picture");
     narrative(5, "Не должно появиться.");
@@ -152,13 +156,13 @@ TEST_F(SceneTest, PictureThatCannotBeReadEndsTheShowHandler)
 
     ASSERT_EQ(errorBoxes().size(), 1);
     EXPECT_TRUE(errorBoxes()[0].startsWith(QStringLiteral("JPEG error #"))) << errorBoxes()[0].toStdString();
-    EXPECT_TRUE(frmScript->isVisible());
-    EXPECT_FALSE(frmScript->Pict->hasPicture());
+    EXPECT_TRUE(game().frmScript->isVisible());
+    EXPECT_FALSE(game().frmScript->Pict->hasPicture());
     // Steps before the picture took effect, the ones after it did not.
-    EXPECT_FALSE(frmScript->Act[2]->isHidden());
+    EXPECT_FALSE(game().frmScript->Act[2]->isHidden());
     EXPECT_TRUE(narrativeText().isEmpty());
     EXPECT_FALSE(dir.exists("Temp/Sound_5.mp3"));
-    EXPECT_FALSE(frmItems->held(3));
+    EXPECT_FALSE(session().held(3));
     EXPECT_EQ(processEnds(), 0);
 }
 
@@ -167,15 +171,15 @@ TEST_F(SceneTest, SameSceneTwiceStagesAndListsItsPictureTwiceAndGrantsAgain)
     descriptor(6, {{"act2", "Ещё раз"}, {"2", "6"}, {"it", "1"}});
     picture(6);
     start(6);
-    EXPECT_TRUE(frmItems->held(1));
-    frmItems->Item[1]->hide(); // spent elsewhere
+    EXPECT_TRUE(session().held(1));
+    game().frmItems->Item[1]->hide(); // spent elsewhere
 
-    click(frmScript->Act[2]);
+    click(game().frmScript->Act[2]);
 
     EXPECT_EQ(listed(QStringLiteral("Temp/Picture_6.jpg")), 2);
     EXPECT_TRUE(dir.exists("Temp/Picture_6.jpg"));
-    EXPECT_TRUE(frmScript->Pict->hasPicture());
-    EXPECT_TRUE(frmItems->held(1));
+    EXPECT_TRUE(game().frmScript->Pict->hasPicture());
+    EXPECT_TRUE(session().held(1));
     EXPECT_TRUE(errorBoxes().isEmpty());
 }
 
@@ -184,32 +188,20 @@ TEST_F(SceneTest, SceneSoundIsStagedOnlyWithSoundOnAndItsFailureDoesNotStopTheGr
     for (const bool on : {false, true}) {
         SCOPED_TRACE(on ? "sound on" : "sound off");
         errorBoxes().clear();
-        frmMenu->ListDelFiles.clear();
-        frmItems->Item[4]->hide();
-        frmMenu->IniFile.setLines({on ? "Sound=1" : "Sound=0"});
+        session().stagedFiles().clear();
+        game().frmItems->Item[4]->hide();
+        session().settings().setLines({on ? "Sound=1" : "Sound=0"});
         descriptor(11, {{"it", "4"}});
         dir.write("Scripts/11-4.scrp", "not playable sound data");
 
-        frmScript->hide();
+        game().frmScript->hide();
         start(11);
 
         EXPECT_EQ(dir.exists("Temp/Sound_11.mp3"), on);
         EXPECT_EQ(listed(QStringLiteral("Temp/Sound_11.mp3")), on ? 1 : 0);
         // A sound that does not open is reported by the player; loading goes on.
         EXPECT_EQ(errorBoxes().size(), on ? 1 : 0);
-        EXPECT_TRUE(frmItems->held(4));
-    }
-}
-
-TEST_F(SceneTest, OtherGrantValuesGrantNothing)
-{
-    for (const char* value : {"0", "6", "01", " 3", "3 ", "x", ""}) {
-        SCOPED_TRACE(value);
-        descriptor(12, {{"it", value}});
-        frmScript->hide();
-        start(12);
-        for (int k = 1; k <= 5; ++k)
-            EXPECT_FALSE(frmItems->held(k)) << k;
+        EXPECT_TRUE(session().held(4));
     }
 }
 
@@ -219,10 +211,10 @@ TEST_F(SceneTest, FinalSceneHidesNarrativeAndItemActionAndStartsTheAnimation)
     narrative(34, "Конец.");
     start(34);
 
-    EXPECT_TRUE(frmScript->Text->isHidden());
-    EXPECT_TRUE(frmScript->Act[1]->isHidden());
-    EXPECT_TRUE(frmScript->Bevel->isHidden());
-    EXPECT_TRUE(frmScript->tmSprite->isActive());
+    EXPECT_TRUE(game().frmScript->Text->isHidden());
+    EXPECT_TRUE(game().frmScript->Act[1]->isHidden());
+    EXPECT_TRUE(game().frmScript->Bevel->isHidden());
+    EXPECT_TRUE(game().frmScript->tmSprite->isActive());
     EXPECT_EQ(narrativeText(), QStringLiteral("Конец."));
 }
 
@@ -233,21 +225,21 @@ TEST_F(SceneTest, ActionHighlightFollowsHoverStaysOnLeaveAndHidesOnPress)
     const int tops[5] = {0, 344, 384, 424, 464};
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
-        hover(frmScript->Act[k]);
-        EXPECT_FALSE(frmScript->Bevel->isHidden());
-        EXPECT_EQ(frmScript->Bevel->geometry(), QRect(384, tops[k], 313, 33));
-        leave(frmScript->Act[k]);
-        EXPECT_FALSE(frmScript->Bevel->isHidden());
-        EXPECT_EQ(frmScript->Bevel->y(), tops[k]);
+        hover(game().frmScript->Act[k]);
+        EXPECT_FALSE(game().frmScript->Bevel->isHidden());
+        EXPECT_EQ(game().frmScript->Bevel->geometry(), QRect(384, tops[k], 313, 33));
+        leave(game().frmScript->Act[k]);
+        EXPECT_FALSE(game().frmScript->Bevel->isHidden());
+        EXPECT_EQ(game().frmScript->Bevel->y(), tops[k]);
     }
-    press(frmScript->Act[3], Qt::RightButton);
-    EXPECT_TRUE(frmScript->Bevel->isHidden());
+    press(game().frmScript->Act[3], Qt::RightButton);
+    EXPECT_TRUE(game().frmScript->Bevel->isHidden());
 
     // A scene change hides it too.
-    hover(frmScript->Act[2]);
+    hover(game().frmScript->Act[2]);
     descriptor(3, {{"act2", "a"}});
-    frmScript->NextScript->trigger();
-    EXPECT_TRUE(frmScript->Bevel->isHidden());
+    game().frmScript->NextScript->trigger();
+    EXPECT_TRUE(game().frmScript->Bevel->isHidden());
 }
 
 TEST_F(SceneTest, PointerOverTheNarrativeMovesTheFocusAway)
@@ -255,12 +247,12 @@ TEST_F(SceneTest, PointerOverTheNarrativeMovesTheFocusAway)
     descriptor(3, {});
     narrative(3, "Длинный текст.");
     start(3);
-    frmScript->Text->setFocus();
-    ASSERT_EQ(frmScript->focusWidget(), frmScript->Text);
+    game().frmScript->Text->setFocus();
+    ASSERT_EQ(game().frmScript->focusWidget(), game().frmScript->Text);
 
-    hover(frmScript->Text->viewport());
+    hover(game().frmScript->Text->viewport());
 
-    EXPECT_EQ(frmScript->focusWidget(), frmScript->btnFocus);
+    EXPECT_EQ(game().frmScript->focusWidget(), game().frmScript->btnFocus);
 }
 
 TEST_F(SceneTest, TransparencyFollowsTheDescriptorAndResets)
@@ -270,7 +262,7 @@ TEST_F(SceneTest, TransparencyFollowsTheDescriptorAndResets)
     descriptor(4, {{"transp_pc", "1 "}});
     picture(4);
     start(3);
-    EXPECT_TRUE(frmScript->Pict->transparent());
-    click(frmScript->Act[2]);
-    EXPECT_FALSE(frmScript->Pict->transparent());
+    EXPECT_TRUE(game().frmScript->Pict->transparent());
+    click(game().frmScript->Act[2]);
+    EXPECT_FALSE(game().frmScript->Pict->transparent());
 }

@@ -2,7 +2,10 @@
 // with the player's pause and resume.
 #include "SceneFixture.h"
 
+#include "app/Game.h"
 #include "app/Load.h"
+#include "game/GameFiles.h"
+#include "game/Session.h"
 #include "audio/Player.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
@@ -42,9 +45,9 @@ void waitForEnd(int ms)
 void requestClose(bool byWindowManager)
 {
     if (byWindowManager)
-        frmScript->close();
+        game().frmScript->close();
     else
-        click(frmScript->lbClose);
+        click(game().frmScript->lbClose);
 }
 
 } // namespace
@@ -54,7 +57,7 @@ protected:
     void SetUp() override
     {
         SceneTest::SetUp();
-        frmMenu->IniFile.setLines({"Sound=1"});
+        session().settings().setLines({"Sound=1"});
         descriptor(3, {});
         dir.write("Scripts/3-4.scrp", sourceFile("tests/audio/data/sweep.mp3"));
         start(3);
@@ -64,30 +67,30 @@ protected:
 TEST_P(CloseTest, WithTheProgramFileTheWindowWaitsThenRestarts)
 {
     dir.write(kel::kProgramFile, "program");
-    ASSERT_EQ(frmLoad->Player->mode(), kel::PlayerMode::Playing);
+    ASSERT_EQ(game().player.get()->mode(), kel::PlayerMode::Playing);
 
     requestClose(GetParam());
 
-    EXPECT_TRUE(frmScript->isVisible());
-    EXPECT_TRUE(frmScript->pnClose->isVisible());
-    EXPECT_EQ(frmScript->pnClose->geometry(), frmScript->Panel->rect());
-    EXPECT_TRUE(frmScript->lbSaveGame->isHidden());
-    EXPECT_TRUE(frmScript->lbMinimize->isHidden());
-    EXPECT_TRUE(frmScript->lbClose->isHidden());
-    EXPECT_EQ(frmLoad->Player->mode(), kel::PlayerMode::Stopped);
-    EXPECT_TRUE(frmScript->tmClose->isActive());
-    EXPECT_EQ(frmScript->tmClose->interval(), 1000);
+    EXPECT_TRUE(game().frmScript->isVisible());
+    EXPECT_TRUE(game().frmScript->pnClose->isVisible());
+    EXPECT_EQ(game().frmScript->pnClose->geometry(), game().frmScript->Panel->rect());
+    EXPECT_TRUE(game().frmScript->lbSaveGame->isHidden());
+    EXPECT_TRUE(game().frmScript->lbMinimize->isHidden());
+    EXPECT_TRUE(game().frmScript->lbClose->isHidden());
+    EXPECT_EQ(game().player.get()->mode(), kel::PlayerMode::Stopped);
+    EXPECT_TRUE(game().frmScript->tmClose->isActive());
+    EXPECT_EQ(game().frmScript->tmClose->interval(), 1000);
     EXPECT_EQ(processEnds(), 0);
 
     // A second close request while waiting changes nothing.
-    frmScript->close();
+    game().frmScript->close();
     EXPECT_EQ(processEnds(), 0);
 
     waitForEnd(5000);
 
     EXPECT_EQ(processEnds(), 1);
-    EXPECT_FALSE(frmScript->tmClose->isActive());
-    EXPECT_EQ(frmMenu->AppTerm->data().toInt(), 1);
+    EXPECT_FALSE(game().frmScript->tmClose->isActive());
+    EXPECT_EQ(game().frmMenu->AppTerm->data().toInt(), 1);
     ASSERT_EQ(restarts.size(), 1u);
     EXPECT_TRUE(restarts[0].first.endsWith(QLatin1String("/") + QString::fromLatin1(kel::kProgramFile)));
     EXPECT_EQ(restarts[0].second, QStringList{QStringLiteral("run_from_game")});
@@ -100,8 +103,8 @@ TEST_P(CloseTest, WithoutTheProgramFileTheGameSimplyEnds)
 
     EXPECT_EQ(processEnds(), 1);
     EXPECT_TRUE(restarts.empty());
-    EXPECT_EQ(frmMenu->AppTerm->data().toInt(), 0);
-    EXPECT_TRUE(frmScript->pnClose->isHidden());
+    EXPECT_EQ(game().frmMenu->AppTerm->data().toInt(), 0);
+    EXPECT_TRUE(game().frmScript->pnClose->isHidden());
     EXPECT_TRUE(errorBoxes().isEmpty());
 }
 
@@ -110,36 +113,36 @@ INSTANTIATE_TEST_SUITE_P(ByXAndByWindowManager, CloseTest, ::testing::Bool(),
 
 TEST_F(SceneTest, MinimiseAndRestorePauseAndResumeWithoutReloadingTheScene)
 {
-    frmMenu->IniFile.setLines({"Sound=1"});
+    session().settings().setLines({"Sound=1"});
     descriptor(3, {{"act2", "a"}, {"it", "2"}});
     picture(3);
     narrative(3, "Ночь.");
     dir.write("Scripts/3-4.scrp", sourceFile("tests/audio/data/sweep.mp3"));
     start(3);
-    kel::Player* player = frmLoad->Player;
+    kel::Player* player = game().player.get();
     ASSERT_EQ(player->mode(), kel::PlayerMode::Playing);
-    const QStringList listedBefore = frmMenu->ListDelFiles;
+    const QStringList listedBefore = session().stagedFiles();
 
-    click(frmScript->lbMinimize);
-    EXPECT_TRUE(frmScript->isMinimized());
-    EXPECT_TRUE(frmScript->applicationIsMinimised());
+    click(game().frmScript->lbMinimize);
+    EXPECT_TRUE(game().frmScript->isMinimized());
+    EXPECT_TRUE(game().frmScript->applicationIsMinimised());
     EXPECT_EQ(player->mode(), kel::PlayerMode::Paused);
 
-    frmScript->showNormal();
-    EXPECT_FALSE(frmScript->applicationIsMinimised());
+    game().frmScript->showNormal();
+    EXPECT_FALSE(game().frmScript->applicationIsMinimised());
     EXPECT_EQ(player->mode(), kel::PlayerMode::Playing);
 
     // Strict alternation: a second restore notification does not resume twice,
     // and a second minimise pauses again.
-    frmScript->showNormal();
+    game().frmScript->showNormal();
     EXPECT_EQ(player->mode(), kel::PlayerMode::Playing);
-    click(frmScript->lbMinimize);
+    click(game().frmScript->lbMinimize);
     EXPECT_EQ(player->mode(), kel::PlayerMode::Paused);
-    frmScript->showNormal();
+    game().frmScript->showNormal();
     EXPECT_EQ(player->mode(), kel::PlayerMode::Playing);
 
-    EXPECT_EQ(frmMenu->ListDelFiles, listedBefore);
-    EXPECT_EQ(frmScript->Text->toPlainText(), QStringLiteral("Ночь."));
-    EXPECT_FALSE(frmScript->Act[2]->isHidden());
+    EXPECT_EQ(session().stagedFiles(), listedBefore);
+    EXPECT_EQ(game().frmScript->Text->toPlainText(), QStringLiteral("Ночь."));
+    EXPECT_FALSE(game().frmScript->Act[2]->isHidden());
     EXPECT_TRUE(errorBoxes().isEmpty());
 }

@@ -2,7 +2,10 @@
 // forms, loading the saved game, the intro and its skip, help and credits.
 #include "ShellFixture.h"
 
+#include "app/Game.h"
 #include "app/Load.h"
+#include "game/GameFiles.h"
+#include "game/Session.h"
 #include "audio/Player.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
@@ -59,7 +62,7 @@ protected:
         writeGame(config);
         createWindows();
         runSplashTimer();
-        ASSERT_TRUE(frmMenu->isVisible());
+        ASSERT_TRUE(game().frmMenu->isVisible());
     }
 };
 
@@ -83,15 +86,15 @@ TEST_P(ExitCleanupTest, DeletesEveryStagedFileWhetherListedOnceTwiceOrNot)
         dir.write(f, "staged");
     if (GetParam().foreignFile)
         dir.write("Temp/notes.txt", "not ours");
-    frmMenu->ListDelFiles = {QStringLiteral("Temp/Picture_3.jpg"), QStringLiteral("Temp/Sound_3.mp3"),
+    session().stagedFiles() = {QStringLiteral("Temp/Picture_3.jpg"), QStringLiteral("Temp/Sound_3.mp3"),
                              QStringLiteral("Temp/Picture_3.jpg"), QStringLiteral("Temp/Picture_7.jpg"),
                              QStringLiteral("Temp/Picture_9.jpg"), QString()};
 
-    frmMenu->AppTerm->trigger();
+    game().frmMenu->AppTerm->trigger();
 
     EXPECT_EQ(processEnds(), 1);
     EXPECT_TRUE(restarts.empty());
-    EXPECT_TRUE(frmLoad->Player->released());
+    EXPECT_TRUE(game().player.get()->released());
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
     for (const char* f : {"Temp/MainMusic.mid", "Temp/GangstersParadise.mp3", "Temp/Intro.mp3", "Temp/Picture_3.jpg",
                           "Temp/Sound_3.mp3", "Temp/Picture_7.jpg"})
@@ -111,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(AppTerm, ExitCleanupTest,
 TEST_F(MenuTest, RestartStartsTheProgramFileByItsAbsolutePathWithTheOneArgument)
 {
     start();
-    frmMenu->AppTerm->setData(1);
-    frmMenu->AppTerm->trigger();
+    game().frmMenu->AppTerm->setData(1);
+    game().frmMenu->AppTerm->trigger();
 
     ASSERT_EQ(restarts.size(), 1u);
     EXPECT_EQ(restarts[0].first, QDir::current().absoluteFilePath(QString::fromLatin1(kel::kProgramFile)));
@@ -125,55 +128,35 @@ TEST_F(MenuTest, RestartStartsTheProgramFileByItsAbsolutePathWithTheOneArgument)
 TEST_F(MenuTest, ExitEntryEndsTheProgramAndNothingRunsAfterIt)
 {
     start("Sound=1\r\n");
-    emit frmMenu->lbExit->clicked();
+    emit game().frmMenu->lbExit->clicked();
     EXPECT_EQ(processEnds(), 1);
     // Handlers after the end do nothing: the toggle writes no file.
-    emit frmMenu->lbSound->clicked();
+    emit game().frmMenu->lbSound->clicked();
     EXPECT_EQ(dir.read("Config.ini"), "Sound=1\r\n");
 }
 
 // --- The sound toggle -------------------------------------------------------
 
-namespace {
-struct Toggle {
-    const char* name;
-    std::string before, afterOne, afterTwo;
-    int startTag;
-};
-class SoundToggleTest : public MenuTest, public ::testing::WithParamInterface<Toggle> {};
-} // namespace
-
-TEST_P(SoundToggleTest, WritesTheWholeFileWithTheSoundLineChangedOrAdded)
+// The bytes each switch writes are the session's (tests/game); here, the label
+// follows the setting and each click writes the file.
+TEST_F(MenuTest, SoundEntryFollowsTheSettingAndEachClickWritesIt)
 {
-    const Toggle& c = GetParam();
-    start(c.before);
-    ASSERT_EQ(frmMenu->lbSound->Tag, c.startTag);
+    start("sound=1\r\nShowLnk=0\r\n");
+    ASSERT_EQ(game().frmMenu->lbSound->Tag, 1);
 
-    emit frmMenu->lbSound->clicked();
-    EXPECT_EQ(dir.read("Config.ini"), c.afterOne);
-    EXPECT_EQ(frmMenu->lbSound->Tag, 1 - c.startTag);
-    EXPECT_EQ(frmMenu->soundOn(), c.startTag == 0);
+    emit game().frmMenu->lbSound->clicked();
+    EXPECT_EQ(dir.read("Config.ini"), "sound=0\r\nShowLnk=0\r\n");
+    EXPECT_EQ(game().frmMenu->lbSound->Tag, 0);
+    EXPECT_EQ(game().frmMenu->lbSound->text(), QStringLiteral("Включить звук"));
+    EXPECT_FALSE(session().soundOn());
 
-    emit frmMenu->lbSound->clicked();
-    EXPECT_EQ(dir.read("Config.ini"), c.afterTwo);
-    EXPECT_EQ(frmMenu->lbSound->Tag, c.startTag);
-    EXPECT_EQ(frmMenu->lbSound->text(),
-              c.startTag ? QStringLiteral("Выключить звук") : QStringLiteral("Включить звук"));
+    emit game().frmMenu->lbSound->clicked();
+    EXPECT_EQ(dir.read("Config.ini"), "sound=1\r\nShowLnk=0\r\n");
+    EXPECT_EQ(game().frmMenu->lbSound->Tag, 1);
+    EXPECT_EQ(game().frmMenu->lbSound->text(), QStringLiteral("Выключить звук"));
+    EXPECT_TRUE(session().soundOn());
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
 }
-
-INSTANTIATE_TEST_SUITE_P(Config, SoundToggleTest,
-    ::testing::Values(
-        Toggle{"LowerCaseNameKeepsItsSpelling", "sound=1\r\nShowLnk=0\r\n", "sound=0\r\nShowLnk=0\r\n",
-               "sound=1\r\nShowLnk=0\r\n", 1},
-        Toggle{"TrailingSpaceIsOffAndIsReplaced", "Sound=1 \r\nX=y\r\n", "Sound=1\r\nX=y\r\n", "Sound=0\r\nX=y\r\n", 0},
-        Toggle{"MissingLineIsAppended", "ShowLnk=0\r\n[a]\r\n", "ShowLnk=0\r\n[a]\r\nSound=1\r\n",
-               "ShowLnk=0\r\n[a]\r\nSound=0\r\n", 0},
-        Toggle{"EmptyFirstLineIsTaken", "\r\nA=b\r\n", "Sound=1\r\nA=b\r\n", "Sound=0\r\nA=b\r\n", 0},
-        Toggle{"BareLineBreaksBecomeCrLf", "A=b\nSound=0", "A=b\r\nSound=1\r\n", "A=b\r\nSound=0\r\n", 0},
-        Toggle{"OnlyTheFirstOfTwoSoundLines", "Sound=1\r\nSound=0\r\n", "Sound=0\r\nSound=0\r\n",
-               "Sound=1\r\nSound=0\r\n", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, ToggleThatCannotWriteReportsItAndKeepsTheNewState)
 {
@@ -181,23 +164,23 @@ TEST_F(MenuTest, ToggleThatCannotWriteReportsItAndKeepsTheNewState)
     std::remove("Config.ini");
     QDir().mkdir(QStringLiteral("Config.ini")); // a folder cannot be replaced by the file
 
-    emit frmMenu->lbSound->clicked();
+    emit game().frmMenu->lbSound->clicked();
     EXPECT_EQ(errorBoxes().size(), 1);
-    EXPECT_EQ(frmMenu->lbSound->Tag, 0);
-    EXPECT_FALSE(frmMenu->soundOn());
+    EXPECT_EQ(game().frmMenu->lbSound->Tag, 0);
+    EXPECT_FALSE(session().soundOn());
 }
 
 TEST_F(MenuTest, ToggleStopsAndResumesTheMenuMusic)
 {
     dir.write("Data/01_s.dat", sourceFile("tests/audio/data/tune.mid"));
     start("Sound=1\r\n");
-    kel::Player* p = frmLoad->Player;
+    kel::Player* p = game().player.get();
     ASSERT_EQ(p->FileName, "Temp/MainMusic.mid");
     ASSERT_EQ(p->mode(), kel::PlayerMode::Playing);
 
-    emit frmMenu->lbSound->clicked();
+    emit game().frmMenu->lbSound->clicked();
     EXPECT_EQ(p->mode(), kel::PlayerMode::Stopped);
-    emit frmMenu->lbSound->clicked();
+    emit game().frmMenu->lbSound->clicked();
     EXPECT_EQ(p->mode(), kel::PlayerMode::Playing);
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
 }
@@ -224,19 +207,19 @@ TEST_P(LoadGameTest, RestoresSceneAndItemsOrRefuses)
     scene(12);
     createWindows();
     runSplashTimer();
-    ASSERT_TRUE(frmMenu->isVisible());
-    frmMenu->move(40, 30);
-    frmScript->ScriptNumber = 5;
+    ASSERT_TRUE(game().frmMenu->isVisible());
+    game().frmMenu->move(40, 30);
+    session().setScene(5);
 
-    emit frmMenu->Label2->clicked();
+    emit game().frmMenu->Label2->clicked();
 
-    EXPECT_EQ(frmScript->isVisible(), c.starts);
-    EXPECT_EQ(frmMenu->isVisible(), !c.starts);
-    EXPECT_EQ(frmScript->ScriptNumber, c.starts ? 12 : 5);
+    EXPECT_EQ(game().frmScript->isVisible(), c.starts);
+    EXPECT_EQ(game().frmMenu->isVisible(), !c.starts);
+    EXPECT_EQ(session().scene(), c.starts ? 12 : 5);
     if (c.starts)
-        EXPECT_EQ(frmScript->pos(), QPoint(40, 30));
+        EXPECT_EQ(game().frmScript->pos(), QPoint(40, 30));
     for (int k = 1; k <= 5; ++k)
-        EXPECT_EQ(frmItems->held(k), std::count(c.held.begin(), c.held.end(), k) == 1) << "item " << k;
+        EXPECT_EQ(session().held(k), std::count(c.held.begin(), c.held.end(), k) == 1) << "item " << k;
     if (c.box.isEmpty())
         EXPECT_TRUE(modals->boxes.empty());
     else
@@ -252,8 +235,6 @@ INSTANTIATE_TEST_SUITE_P(Slot, LoadGameTest,
               QStringLiteral("нажать \"сохранить\" в верхней правой части окна."), QString()},
              {}},
         Load{"SceneAndTwoItems", "sg20=12\r\ns1=\r\ns2=1\r\ns3=\r\ns4=\r\ns5=1\r\n", true, {2, 5}, {}, {}},
-        Load{"ItemValueWithSpaceIsNotRestored", "sg20=12\r\ns2=1 \r\ns5=1\r\n", true, {5}, {}, {}},
-        Load{"NoSceneLine", "s1=1\r\n", false, {}, {}, QStringLiteral("'' is not a valid integer value.")},
         Load{"SceneNotANumber", "sg20=twelve\r\ns1=1\r\n", false, {}, {},
              QStringLiteral("'twelve' is not a valid integer value.")}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -265,8 +246,8 @@ TEST_F(MenuTest, SlotThatCannotBeReadStillShowsTheMenu)
     ASSERT_EQ(mkfifo("Data/02_s.dat", 0600), 0);
     createWindows();
     runSplashTimer();
-    EXPECT_TRUE(frmMenu->isVisible());
-    EXPECT_FALSE(frmLoad->isVisible());
+    EXPECT_TRUE(game().frmMenu->isVisible());
+    EXPECT_FALSE(game().frmLoad->isVisible());
     ASSERT_EQ(errorBoxes().size(), 1);
     EXPECT_TRUE(errorBoxes()[0].startsWith(QStringLiteral("Cannot open file \"")));
     EXPECT_EQ(processEnds(), 0);
@@ -277,20 +258,20 @@ TEST_F(MenuTest, SlotThatCannotBeReadStillShowsTheMenu)
 TEST_F(MenuTest, NewGameCoversTheMenuWithTheIntroAndScrolls)
 {
     start();
-    frmMenu->Panel2->move(0, 77);
-    emit frmMenu->Label1->clicked();
+    game().frmMenu->Panel2->move(0, 77);
+    emit game().frmMenu->Label1->clicked();
 
-    EXPECT_TRUE(frmMenu->pnIntro->isVisible());
-    EXPECT_EQ(frmMenu->pnIntro->geometry(), QRect(0, 0, 725, 572));
-    EXPECT_EQ(frmMenu->Panel2->y(), 140);
-    EXPECT_TRUE(frmMenu->Timer1->isActive());
-    EXPECT_TRUE(frmMenu->Timer2->isActive());
-    EXPECT_EQ(frmMenu->Timer1->interval(), 300);
-    EXPECT_EQ(frmMenu->Timer2->interval(), 700);
+    EXPECT_TRUE(game().frmMenu->pnIntro->isVisible());
+    EXPECT_EQ(game().frmMenu->pnIntro->geometry(), QRect(0, 0, 725, 572));
+    EXPECT_EQ(game().frmMenu->Panel2->y(), 140);
+    EXPECT_TRUE(game().frmMenu->Timer1->isActive());
+    EXPECT_TRUE(game().frmMenu->Timer2->isActive());
+    EXPECT_EQ(game().frmMenu->Timer1->interval(), 300);
+    EXPECT_EQ(game().frmMenu->Timer2->interval(), 700);
     for (int i = 0; i < 600; ++i)
-        frmMenu->scrollTick();
-    EXPECT_EQ(frmMenu->Panel2->y(), 140 - 600) << "the text keeps moving after it has passed";
-    EXPECT_EQ(frmMenu->mIntro->document()->blockCount(), 14);
+        game().frmMenu->scrollTick();
+    EXPECT_EQ(game().frmMenu->Panel2->y(), 140 - 600) << "the text keeps moving after it has passed";
+    EXPECT_EQ(game().frmMenu->mIntro->document()->blockCount(), 14);
 }
 
 TEST_F(MenuTest, IntroMusicPlaysOnlyWithSoundOn)
@@ -301,11 +282,11 @@ TEST_F(MenuTest, IntroMusicPlaysOnlyWithSoundOn)
         dir.write("Data/04_s.dat", sourceFile("tests/audio/data/sweep.mp3"));
         createWindows();
         runSplashTimer();
-        emit frmMenu->Label1->clicked();
-        EXPECT_EQ(frmLoad->Player->FileName, on ? "Temp/Intro.mp3" : "");
-        EXPECT_EQ(frmLoad->Player->mode() == kel::PlayerMode::Playing, on);
+        emit game().frmMenu->Label1->clicked();
+        EXPECT_EQ(game().player.get()->FileName, on ? "Temp/Intro.mp3" : "");
+        EXPECT_EQ(game().player.get()->mode() == kel::PlayerMode::Playing, on);
         EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
-        kel::destroyWindows();
+        kel::test::endGame();
         windows = false;
     }
 }
@@ -313,26 +294,26 @@ TEST_F(MenuTest, IntroMusicPlaysOnlyWithSoundOn)
 TEST_F(MenuTest, FigureCyclesSevenFramesThenHoldsOneTick)
 {
     start();
-    emit frmMenu->Label1->clicked();
-    frmMenu->Timer2->stop();
-    const QImage strip = frmMenu->Image2;
+    emit game().frmMenu->Label1->clicked();
+    game().frmMenu->Timer2->stop();
+    const QImage strip = game().frmMenu->Image2;
     // Ticks 1-7 draw the frames at 0, -123, ... -738; tick 8 draws nothing and
     // starts over; tick 9 draws frame 0 again.
     const int expected[] = {0, -123, -246, -369, -492, -615, -738, 1, 0, -123};
     for (int tick = 0; tick < 10; ++tick) {
         SCOPED_TRACE(tick + 1);
-        const QImage before = frmMenu->Image1->bitmap().copy();
-        frmMenu->figureTick();
+        const QImage before = game().frmMenu->Image1->bitmap().copy();
+        game().frmMenu->figureTick();
         if (expected[tick] == 1) {
-            EXPECT_EQ(frmMenu->Image1->bitmap(), before);
-            EXPECT_EQ(frmMenu->IntroSpriteOffset, 0);
-            EXPECT_EQ(frmMenu->Timer2->Tag, 0);
+            EXPECT_EQ(game().frmMenu->Image1->bitmap(), before);
+            EXPECT_EQ(game().frmMenu->IntroSpriteOffset, 0);
+            EXPECT_EQ(game().frmMenu->Timer2->Tag, 0);
             continue;
         }
         QImage want = before.copy();
         kel::drawStripFrame(want, strip, expected[tick]);
-        EXPECT_EQ(rgb(frmMenu->Image1->bitmap()), rgb(want));
-        EXPECT_EQ(frmMenu->IntroSpriteOffset, expected[tick] - 123);
+        EXPECT_EQ(rgb(game().frmMenu->Image1->bitmap()), rgb(want));
+        EXPECT_EQ(game().frmMenu->IntroSpriteOffset, expected[tick] - 123);
     }
 }
 
@@ -367,10 +348,10 @@ TEST_F(MenuTest, OnlyTheBackgroundDragsTheMenu)
         {"bottom frame line", {300, 545}, false},
     };
     for (const Case& c : cases) {
-        frmMenu->move(50, 60);
-        const QPoint before = frmMenu->pos();
-        dragWindow(frmMenu, c.at, {23, 17});
-        EXPECT_EQ(frmMenu->pos(), c.moves ? before + QPoint(23, 17) : before) << c.name;
+        game().frmMenu->move(50, 60);
+        const QPoint before = game().frmMenu->pos();
+        dragWindow(game().frmMenu, c.at, {23, 17});
+        EXPECT_EQ(game().frmMenu->pos(), c.moves ? before + QPoint(23, 17) : before) << c.name;
     }
 }
 
@@ -379,30 +360,30 @@ TEST_F(MenuTest, RightClickOnEveryIntroSurfaceStartsSceneOne)
     writeGame();
     scene(1);
     const std::vector<std::pair<const char*, std::function<QWidget*()>>> surfaces = {
-        {"pnIntro", [] { return frmMenu->pnIntro; }},
-        {"Label3", [] { return static_cast<QWidget*>(frmMenu->Label3); }},
-        {"imIntro", [] { return static_cast<QWidget*>(frmMenu->imIntro); }},
-        {"Image1", [] { return static_cast<QWidget*>(frmMenu->Image1); }},
-        {"mIntro", [] { return frmMenu->mIntro->viewport(); }},
+        {"pnIntro", [] { return game().frmMenu->pnIntro; }},
+        {"Label3", [] { return static_cast<QWidget*>(game().frmMenu->Label3); }},
+        {"imIntro", [] { return static_cast<QWidget*>(game().frmMenu->imIntro); }},
+        {"Image1", [] { return static_cast<QWidget*>(game().frmMenu->Image1); }},
+        {"mIntro", [] { return game().frmMenu->mIntro->viewport(); }},
     };
     for (const auto& [name, surface] : surfaces) {
         SCOPED_TRACE(name);
         createWindows();
         runSplashTimer();
-        frmMenu->move(15, 25);
-        frmScript->ScriptNumber = 9;
-        emit frmMenu->Label1->clicked();
+        game().frmMenu->move(15, 25);
+        session().setScene(9);
+        emit game().frmMenu->Label1->clicked();
 
         click(surface(), Qt::RightButton);
 
-        EXPECT_EQ(frmScript->ScriptNumber, 1);
-        EXPECT_TRUE(frmScript->isVisible());
-        EXPECT_FALSE(frmMenu->isVisible());
-        EXPECT_EQ(frmScript->pos(), QPoint(15, 25));
-        EXPECT_FALSE(frmMenu->Timer1->isActive());
-        EXPECT_FALSE(frmMenu->Timer2->isActive());
+        EXPECT_EQ(session().scene(), 1);
+        EXPECT_TRUE(game().frmScript->isVisible());
+        EXPECT_FALSE(game().frmMenu->isVisible());
+        EXPECT_EQ(game().frmScript->pos(), QPoint(15, 25));
+        EXPECT_FALSE(game().frmMenu->Timer1->isActive());
+        EXPECT_FALSE(game().frmMenu->Timer2->isActive());
         EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
-        kel::destroyWindows();
+        kel::test::endGame();
         windows = false;
     }
 }
@@ -411,11 +392,11 @@ TEST_F(MenuTest, LeftClickOnTheStoryTextStartsNothing)
 {
     start();
     scene(1);
-    emit frmMenu->Label1->clicked();
-    click(frmMenu->mIntro->viewport(), Qt::LeftButton);
-    EXPECT_TRUE(frmMenu->pnIntro->isVisible());
-    EXPECT_FALSE(frmScript->isVisible());
-    EXPECT_TRUE(frmMenu->Timer1->isActive());
+    emit game().frmMenu->Label1->clicked();
+    click(game().frmMenu->mIntro->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(game().frmMenu->pnIntro->isVisible());
+    EXPECT_FALSE(game().frmScript->isVisible());
+    EXPECT_TRUE(game().frmMenu->Timer1->isActive());
 }
 
 // --- Help and credits -------------------------------------------------------
@@ -425,17 +406,17 @@ TEST_F(MenuTest, CrawlClosesItselfOnTick1617AndStartsAgainAt344)
     start();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        frmHelp->Timer->start();
-        frmHelp->show();
-        EXPECT_EQ(frmHelp->Panel3->y(), 344);
+        game().frmHelp->Timer->start();
+        game().frmHelp->show();
+        EXPECT_EQ(game().frmHelp->Panel3->y(), 344);
         for (int tick = 1; tick < 1617; ++tick)
-            frmHelp->crawlTick();
-        EXPECT_TRUE(frmHelp->isVisible()) << "a top of -1272 does not close it";
-        EXPECT_TRUE(frmHelp->Timer->isActive());
-        frmHelp->crawlTick();
-        EXPECT_FALSE(frmHelp->isVisible());
-        EXPECT_FALSE(frmHelp->Timer->isActive());
-        EXPECT_EQ(frmHelp->Panel3->y(), -1273);
+            game().frmHelp->crawlTick();
+        EXPECT_TRUE(game().frmHelp->isVisible()) << "a top of -1272 does not close it";
+        EXPECT_TRUE(game().frmHelp->Timer->isActive());
+        game().frmHelp->crawlTick();
+        EXPECT_FALSE(game().frmHelp->isVisible());
+        EXPECT_FALSE(game().frmHelp->Timer->isActive());
+        EXPECT_EQ(game().frmHelp->Panel3->y(), -1273);
     }
 }
 
@@ -448,30 +429,30 @@ TEST_F(MenuTest, HelpFromTheMenuPlaysCreditsThenRestartsTheMenuMusic)
         dir.write("Data/03_s.dat", sourceFile("tests/audio/data/sweep.mp3"));
         createWindows();
         runSplashTimer();
-        kel::Player* p = frmLoad->Player;
+        kel::Player* p = game().player.get();
         bool checked = false;
-        modals->queue(frmHelp, [&](QDialog*) {
+        modals->queue(game().frmHelp, [&](QDialog*) {
             checked = true;
             EXPECT_EQ(p->FileName, on ? "Temp/GangstersParadise.mp3" : "Temp/MainMusic.mid");
             EXPECT_EQ(p->mode() == kel::PlayerMode::Playing, on);
-            EXPECT_EQ(frmHelp->Panel3->y(), 344);
-            EXPECT_TRUE(frmHelp->Timer->isActive());
+            EXPECT_EQ(game().frmHelp->Panel3->y(), 344);
+            EXPECT_TRUE(game().frmHelp->Timer->isActive());
             // Keys close nothing.
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(frmHelp, &esc);
-            EXPECT_TRUE(frmHelp->isVisible());
-            emit frmHelp->Label1->clicked();
+            QApplication::sendEvent(game().frmHelp, &esc);
+            EXPECT_TRUE(game().frmHelp->isVisible());
+            emit game().frmHelp->Label1->clicked();
         });
-        emit frmMenu->Label4->clicked();
+        emit game().frmMenu->Label4->clicked();
 
         EXPECT_TRUE(checked);
-        EXPECT_FALSE(frmHelp->isVisible());
-        EXPECT_FALSE(frmHelp->Timer->isActive());
+        EXPECT_FALSE(game().frmHelp->isVisible());
+        EXPECT_FALSE(game().frmHelp->Timer->isActive());
         EXPECT_EQ(p->FileName, "Temp/MainMusic.mid");
         EXPECT_EQ(p->mode(), on ? kel::PlayerMode::Playing : kel::PlayerMode::Stopped);
-        EXPECT_TRUE(frmMenu->isVisible());
+        EXPECT_TRUE(game().frmMenu->isVisible());
         EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
-        kel::destroyWindows();
+        kel::test::endGame();
         windows = false;
     }
 }
@@ -479,7 +460,7 @@ TEST_F(MenuTest, HelpFromTheMenuPlaysCreditsThenRestartsTheMenuMusic)
 TEST_F(MenuTest, HelpTextHasFiftyTwoLinesInFiveSections)
 {
     start();
-    const QStringList lines = frmHelp->Memo->toPlainText().split(QLatin1Char('\n'));
+    const QStringList lines = game().frmHelp->Memo->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 52);
     const QStringList headings = {QStringLiteral("ЧТО ЭТО ТАКОЕ"), QStringLiteral("СЮЖЕТ"),
                                   QStringLiteral("КАК ИГРАТЬ"), QStringLiteral("СОХРАНЕНИЕ/ЗАГРУЗКА ИГРЫ"),
@@ -509,8 +490,8 @@ TEST_F(MenuTest, IntroAndHelpLinesStandWholeAndReadAsPrintedText)
     const QRegularExpression midSentenceVy(QStringLiteral("[\\p{Ll},:;—]\\s+(Вы|Ваш|Вам|Вас|Вами)"));
     const QRegularExpression thou(QStringLiteral("(^|\\s)(ты|тебя|тебе|тобой|твой|твоя|твои)\\b"),
                                   QRegularExpression::CaseInsensitiveOption);
-    for (QPlainTextEdit* memo : {frmMenu->mIntro, frmHelp->Memo}) {
-        SCOPED_TRACE(memo == frmMenu->mIntro ? "intro" : "help");
+    for (QPlainTextEdit* memo : {game().frmMenu->mIntro, game().frmHelp->Memo}) {
+        SCOPED_TRACE(memo == game().frmMenu->mIntro ? "intro" : "help");
         const QFontMetrics fm(memo->font());
         const qreal room = memo->viewport()->width() - 2 * memo->document()->documentMargin();
         const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));

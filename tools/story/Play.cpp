@@ -2,9 +2,10 @@
 
 #include "Story.h"
 
+#include "game/GameFiles.h"
 #include "game/PlayFolder.h"
+#include "game/Session.h"
 #include "platform/Errors.h"
-#include "platform/GameFiles.h"
 
 #include <QDir>
 #include <QProcess>
@@ -85,13 +86,9 @@ PlayRequest parsePlayArguments(const QStringList& args)
 
 std::string playSlot(int from, const std::vector<int>& items)
 {
-    if (from == 1)
-        return "sg20=1\r\n";
-    const std::set<int> held(items.begin(), items.end());
-    std::string s = "sg20=" + std::to_string(from) + "\r\n";
-    for (int k = 1; k <= kItemCount; ++k)
-        s += "s" + std::to_string(k) + "=" + (held.count(k) ? "1" : "") + "\r\n";
-    return s;
+    if (from == kel::kFirstScene)
+        return Session::emptySlotBytes();
+    return Session::slotBytes(from, items);
 }
 
 void checkPlayRequest(const PlayRequest& r)
@@ -100,7 +97,7 @@ void checkPlayRequest(const PlayRequest& r)
     std::error_code ec;
     if (!fs::is_directory(game, ec))
         fail(QStringLiteral("%1: no such game folder").arg(q(game)));
-    const fs::path descriptor = game / "Scripts" / (std::to_string(r.from) + "-1.scrp");
+    const fs::path descriptor = game / gamefiles::scenePath(r.from, gamefiles::ScenePart::Descriptor);
     if (!fs::is_regular_file(descriptor, ec))
         fail(QStringLiteral("scene %1 has no descriptor %2, so the game cannot open it")
                  .arg(r.from).arg(q(descriptor)));

@@ -3,6 +3,8 @@
 #include "audio/Player.h"
 #include "data/Convert.h"
 #include "data/ValueList.h"
+#include "game/GameFiles.h"
+#include "game/Session.h"
 #include "platform/Cp1251.h"
 #include "platform/Errors.h"
 #include "platform/Jpeg.h"
@@ -24,10 +26,6 @@ namespace fs = std::filesystem;
 namespace kel::story {
 
 namespace {
-
-const char* const kItemNames[kItemCount] = {
-    "Православный Крест", "Колба с жидкостью", "Ключ", "Книга Заклинаний", "Нож",
-};
 
 [[noreturn]] void fail(const QString& what)
 {
@@ -136,7 +134,19 @@ std::string rtfEscape(const QString& marked)
 
 QString sceneFile(int n, int part)
 {
-    return QStringLiteral("Scripts/%1-%2.scrp").arg(n).arg(part);
+    return q(gamefiles::scenePath(n, gamefiles::ScenePart(part)));
+}
+
+// A scene's file in the game folder `game`.
+fs::path scenePath(const fs::path& game, int n, int part)
+{
+    return game / gamefiles::kScriptsDir / gamefiles::sceneFileName(n, gamefiles::ScenePart(part));
+}
+
+// One of the game folder's fixed files (game/GameFiles.h), in the game folder `game`.
+fs::path gamePath(const fs::path& game, const char* name)
+{
+    return game / fs::path(name);
 }
 
 } // namespace
@@ -145,7 +155,7 @@ QString itemName(int item)
 {
     if (item < 1 || item > kItemCount)
         return QStringLiteral("?");
-    return QString::fromUtf8(kItemNames[item - 1]);
+    return kel::itemName(item);
 }
 
 QString plainParagraph(const QString& marked)
@@ -292,19 +302,19 @@ std::vector<SourceScene> parseSource(const QString& text, const QString& fileNam
 
 std::string descriptorBytes(const SourceScene& s)
 {
-    QStringList lines;
-    lines << QStringLiteral("act1=%1").arg(s.number);
+    kel::Scene d;
+    d.self = std::to_string(s.number);
     for (size_t i = 0; i < s.actions.size(); ++i) {
-        lines << QStringLiteral("act%1=%2").arg(i + 2).arg(s.actions[i].caption);
-        lines << QStringLiteral("%1=%2").arg(i + 2).arg(s.actions[i].target);
+        d.captions[i + 2] = toCp1251(s.actions[i].caption);
+        d.targets[i + 2] = std::to_string(s.actions[i].target);
     }
     if (s.gives)
-        lines << QStringLiteral("it=%1").arg(s.gives);
+        d.item = std::to_string(s.gives);
     if (s.accepts) {
-        lines << QStringLiteral("usit=%1").arg(s.accepts);
-        lines << QStringLiteral("1=%1").arg(s.acceptTarget);
+        d.usedItem = std::to_string(s.accepts);
+        d.useTarget = std::to_string(s.acceptTarget);
     }
-    return crlfJoin(lines);
+    return ValueList::serialize(kel::sceneLines(d));
 }
 
 // Every scene reads as one page of the same book. The heading is centred, bold,
@@ -354,32 +364,30 @@ void buildGame(const std::string& contentDir, const std::string& gameDir)
     const auto scenes = parseSource(QString::fromUtf8(text.data(), qsizetype(text.size())), q(source.string()));
 
     std::error_code ec;
-    fs::create_directories(game / "Scripts", ec);
-    fs::create_directories(game / "Data", ec);
-    if (!fs::is_directory(game / "Scripts") || !fs::is_directory(game / "Data"))
+    fs::create_directories(game / gamefiles::kScriptsDir, ec);
+    fs::create_directories(game / gamefiles::kDataDir, ec);
+    if (!fs::is_directory(game / gamefiles::kScriptsDir) || !fs::is_directory(game / gamefiles::kDataDir))
         fail(QStringLiteral("%1: the game folder cannot be made").arg(q(gameDir)));
     // Scene files of an earlier build would stay in the game otherwise.
-    for (const auto& e : fs::directory_iterator(game / "Scripts"))
-        if (e.path().extension() == ".scrp")
+    for (const auto& e : fs::directory_iterator(game / gamefiles::kScriptsDir))
+        if (e.path().extension() == gamefiles::kSceneFileExtension)
             fs::remove(e.path(), ec);
 
     for (const SourceScene& s : scenes) {
-        const fs::path base = game / "Scripts";
-        const std::string n = std::to_string(s.number);
-        writeWhole(base / (n + "-1.scrp"), descriptorBytes(s));
-        copyInto(picturePath(q(contentDir), s.number).toStdString(), base / (n + "-2.scrp"));
-        writeWhole(base / (n + "-3.scrp"), narrativeBytes(s));
+        writeWhole(scenePath(game, s.number, 1), descriptorBytes(s));
+        copyInto(picturePath(q(contentDir), s.number).toStdString(), scenePath(game, s.number, 2));
+        writeWhole(scenePath(game, s.number, 3), narrativeBytes(s));
         if (!s.sound.isEmpty())
-            copyInto(content / "media" / "sounds" / (s.sound.toStdString() + ".mp3"), base / (n + "-4.scrp"));
+            copyInto(content / "media" / "sounds" / (s.sound.toStdString() + ".mp3"), scenePath(game, s.number, 4));
     }
     // Settings and the save slot of an earlier build are the player's: kept.
-    if (!fs::exists(game / "Config.ini"))
-        writeWhole(game / "Config.ini", "Sound=1\r\nShowLnk=1\r\n");
-    if (!fs::exists(game / "Data" / "02_s.dat"))
-        writeWhole(game / "Data" / "02_s.dat", "sg20=1\r\n");
-    copyInto(content / "media" / "music" / "menu.mid", game / "Data" / "01_s.dat");
-    copyInto(content / "media" / "music" / "credits.mp3", game / "Data" / "03_s.dat");
-    copyInto(content / "media" / "music" / "intro.mp3", game / "Data" / "04_s.dat");
+    if (!fs::exists(gamePath(game, gamefiles::kConfig)))
+        writeWhole(gamePath(game, gamefiles::kConfig), Session::newSettingsBytes());
+    if (!fs::exists(gamePath(game, gamefiles::kSaveSlot)))
+        writeWhole(gamePath(game, gamefiles::kSaveSlot), Session::emptySlotBytes());
+    copyInto(content / "media" / "music" / "menu.mid", gamePath(game, gamefiles::kMenuMusicSource));
+    copyInto(content / "media" / "music" / "credits.mp3", gamePath(game, gamefiles::kCreditsMusicSource));
+    copyInto(content / "media" / "music" / "intro.mp3", gamePath(game, gamefiles::kIntroMusicSource));
 }
 
 // ---- Game folder ---------------------------------------------------------------
@@ -418,91 +426,89 @@ QString narrativeTitle(const fs::path& file)
     return first;
 }
 
-int itemValue(const std::string& v)
-{
-    return (v.size() == 1 && v[0] >= '1' && v[0] <= '5') ? v[0] - '0' : 0;
-}
 
 } // namespace
 
 Game loadGame(const std::string& gameDir)
 {
     Game g;
-    const fs::path scripts = fs::path(gameDir) / "Scripts";
+    const fs::path game(gameDir);
+    const fs::path scripts = game / gamefiles::kScriptsDir;
     if (!fs::is_directory(scripts)) {
-        g.problems << QStringLiteral("Scripts: the folder is missing");
+        g.problems << QStringLiteral("%1: the folder is missing").arg(q(gamefiles::kScriptsDir));
         return g;
     }
-    static const QRegularExpression name(QStringLiteral("^([1-9][0-9]{0,8})-([1-4])\\.scrp$"));
     std::set<int> descriptors;
     std::map<int, QStringList> others;
     for (const auto& e : fs::directory_iterator(scripts)) {
-        const auto m = name.match(q(e.path().filename().string()));
-        if (!m.hasMatch())
+        const std::string name = e.path().filename().string();
+        int n = 0;
+        gamefiles::ScenePart part;
+        if (!gamefiles::parseSceneFileName(name, n, part))
             continue;
-        const int n = m.captured(1).toInt();
-        if (m.captured(2) == u"1")
+        if (part == gamefiles::ScenePart::Descriptor)
             descriptors.insert(n);
         else
-            others[n] << m.captured(0);
+            others[n] << q(name);
     }
     for (const auto& [n, files] : others)
         if (!descriptors.count(n))
             for (const QString& f : files)
-                g.problems << QStringLiteral("Scripts/%1: scene %2 has no descriptor Scripts/%2-1.scrp").arg(f).arg(n);
+                g.problems << QStringLiteral("%1/%2: scene %3 has no descriptor %4")
+                                  .arg(q(gamefiles::kScriptsDir), f).arg(n).arg(sceneFile(n, 1));
 
+    using namespace kel::scenekeys;
     for (int n : descriptors) {
         const QString file = sceneFile(n, 1);
         ValueList v;
         try {
-            v.LoadFile((scripts / (std::to_string(n) + "-1.scrp")).string());
+            v.LoadFile(scenePath(game, n, 1).string());
         } catch (const kel::Error& e) {
             g.problems << QStringLiteral("%1: the descriptor does not load: %2").arg(file, e.message());
             continue;
         }
-        const std::string act1 = v.ValueOf("act1");
-        if (act1 != IntegerToText(n))
-            g.problems << QStringLiteral("%1: act1 is \"%2\" but the scene number is %3")
-                              .arg(file, fromCp1251(act1)).arg(n);
+        const kel::Scene d = kel::readScene(v);
+        if (d.self != IntegerToText(n))
+            g.problems << QStringLiteral("%1: %2 is \"%3\" but the scene number is %4")
+                              .arg(file, q(kSelf), fromCp1251(d.self)).arg(n);
         GameScene s;
         s.number = n;
-        for (int k = 2; k <= 4; ++k) {
-            const std::string caption = v.ValueOf("act" + std::to_string(k));
-            if (caption.empty())
+        for (int k = kel::kFirstAction; k <= kel::kLastAction; ++k) {
+            if (d.captions[k].empty())
                 continue;
             Link l;
             l.from = n;
-            l.caption = fromCp1251(caption);
-            l.targetText = fromCp1251(v.ValueOf(std::to_string(k)));
+            l.caption = fromCp1251(d.captions[k]);
+            l.targetText = fromCp1251(d.targets[k]);
             try {
-                l.target = TextToInteger(v.ValueOf(std::to_string(k)));
+                l.target = TextToInteger(d.targets[k]);
             } catch (const kel::Error&) {
                 l.target = 0;
             }
             s.links.push_back(l);
         }
-        const std::string it = v.ValueOf("it");
-        s.gives = itemValue(it);
-        if (!it.empty() && !s.gives)
-            g.problems << QStringLiteral("%1: it is \"%2\", not an item number 1 to 5").arg(file, fromCp1251(it));
-        const std::string usit = v.ValueOf("usit");
-        s.accepts = itemValue(usit);
-        if (!usit.empty() && !s.accepts)
-            g.problems << QStringLiteral("%1: usit is \"%2\", not an item number 1 to 5").arg(file, fromCp1251(usit));
+        s.gives = d.grantedItem();
+        if (!d.item.empty() && !s.gives)
+            g.problems << QStringLiteral("%1: %2 is \"%3\", not an item number 1 to 5")
+                              .arg(file, q(kItem), fromCp1251(d.item));
+        s.accepts = kel::itemNumber(d.usedItem);
+        if (!d.usedItem.empty() && !s.accepts)
+            g.problems << QStringLiteral("%1: %2 is \"%3\", not an item number 1 to 5")
+                              .arg(file, q(kUsedItem), fromCp1251(d.usedItem));
         if (s.accepts) {
             Link l;
             l.from = n;
             l.item = s.accepts;
             l.caption = itemName(s.accepts);
-            l.targetText = fromCp1251(v.ValueOf("1"));
+            l.targetText = fromCp1251(d.useTarget);
             try {
-                l.target = TextToInteger(v.ValueOf("1"));
+                l.target = TextToInteger(d.useTarget);
             } catch (const kel::Error&) {
                 l.target = 0;
             }
             s.links.push_back(l);
         }
-        s.title = narrativeTitle(scripts / (std::to_string(n) + "-3.scrp"));
+        s.title = narrativeTitle(scenePath(game, n, 3));
         g.scenes[n] = s;
     }
     return g;
@@ -649,33 +655,34 @@ QStringList checkGame(const std::string& gameDir)
     out << graphProblems(g);
 
     // Settings and save slot.
-    if (!fs::is_regular_file(game / "Config.ini"))
-        out << QStringLiteral("Config.ini: missing; the program needs it at start");
-    if (!fs::is_regular_file(game / "Data" / "02_s.dat")) {
-        out << QStringLiteral("Data/02_s.dat: missing; the menu needs the save slot");
+    const QString config = q(gamefiles::kConfig), slot = q(gamefiles::kSaveSlot);
+    if (!fs::is_regular_file(gamePath(game, gamefiles::kConfig)))
+        out << QStringLiteral("%1: missing; the program needs it at start").arg(config);
+    if (!fs::is_regular_file(gamePath(game, gamefiles::kSaveSlot))) {
+        out << QStringLiteral("%1: missing; the menu needs the save slot").arg(slot);
     } else {
         ValueList save;
         try {
-            save.LoadFile((game / "Data" / "02_s.dat").string());
-            const std::string sg = save.ValueOf("sg20");
-            if (sg != "1") {
+            save.LoadFile(gamePath(game, gamefiles::kSaveSlot).string());
+            const std::string sg = save.ValueOf(Session::kSavedSceneKey);
+            if (sg != Session::kNoSavedScene) {
                 int n = 0;
                 try {
                     n = TextToInteger(sg);
                 } catch (const kel::Error&) {
                 }
                 if (!g.scenes.count(n))
-                    out << QStringLiteral("Data/02_s.dat: sg20 is \"%1\", which names no scene with a descriptor")
-                               .arg(fromCp1251(sg));
+                    out << QStringLiteral("%1: %2 is \"%3\", which names no scene with a descriptor")
+                               .arg(slot, q(Session::kSavedSceneKey), fromCp1251(sg));
             }
         } catch (const kel::Error& e) {
-            out << QStringLiteral("Data/02_s.dat: does not load: %1").arg(e.message());
+            out << QStringLiteral("%1: does not load: %2").arg(slot, e.message());
         }
     }
 
     // Pictures and narratives.
     for (const auto& [n, s] : g.scenes) {
-        const fs::path pic = game / "Scripts" / (std::to_string(n) + "-2.scrp");
+        const fs::path pic = scenePath(game, n, 2);
         if (fs::exists(pic)) {
             try {
                 JpegPicture p;
@@ -687,7 +694,7 @@ QStringList checkGame(const std::string& gameDir)
                 out << QStringLiteral("%1: libjpeg cannot read the picture: %2").arg(sceneFile(n, 2), e.message());
             }
         }
-        const fs::path nar = game / "Scripts" / (std::to_string(n) + "-3.scrp");
+        const fs::path nar = scenePath(game, n, 3);
         if (fs::exists(nar)) {
             try {
                 const std::string bytes = readWhole(nar);
@@ -727,28 +734,32 @@ QStringList checkGame(const std::string& gameDir)
             audio->close();
     };
     for (const auto& [n, s] : g.scenes) {
-        const fs::path snd = game / "Scripts" / (std::to_string(n) + "-4.scrp");
+        const fs::path snd = scenePath(game, n, 4);
         if (fs::exists(snd))
             tryOpen(snd, sceneFile(n, 4), ".mp3");
     }
-    if (fs::exists(game / "Data" / "01_s.dat")) {
+    const fs::path menuMusic = gamePath(game, gamefiles::kMenuMusicSource);
+    const fs::path creditsMusic = gamePath(game, gamefiles::kCreditsMusicSource);
+    const fs::path introMusic = gamePath(game, gamefiles::kIntroMusicSource);
+    if (fs::exists(menuMusic)) {
         // The MIDI back end opens any bytes and then plays silence: look at the header too.
         std::string head;
         try {
-            head = readWhole(game / "Data" / "01_s.dat").substr(0, 4);
+            head = readWhole(menuMusic).substr(0, 4);
         } catch (const kel::Error&) {
         }
         if (head != "MThd")
-            out << QStringLiteral("Data/01_s.dat: not a standard MIDI file (it does not start with MThd)");
+            out << QStringLiteral("%1: not a standard MIDI file (it does not start with MThd)")
+                       .arg(q(gamefiles::kMenuMusicSource));
         else
-            tryOpen(game / "Data" / "01_s.dat", QStringLiteral("Data/01_s.dat"), ".mid");
+            tryOpen(menuMusic, q(gamefiles::kMenuMusicSource), ".mid");
     }
-    if (fs::exists(game / "Data" / "03_s.dat"))
-        tryOpen(game / "Data" / "03_s.dat", QStringLiteral("Data/03_s.dat"), ".mp3");
-    if (fs::exists(game / "Data" / "04_s.dat"))
-        tryOpen(game / "Data" / "04_s.dat", QStringLiteral("Data/04_s.dat"), ".mp3");
+    if (fs::exists(creditsMusic))
+        tryOpen(creditsMusic, q(gamefiles::kCreditsMusicSource), ".mp3");
+    if (fs::exists(introMusic))
+        tryOpen(introMusic, q(gamefiles::kIntroMusicSource), ".mp3");
     else
-        out << QStringLiteral("Data/04_s.dat: missing; the program needs the intro music at start");
+        out << QStringLiteral("%1: missing; the program needs the intro music at start").arg(q(gamefiles::kIntroMusicSource));
     return out;
 }
 

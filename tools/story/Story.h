@@ -1,6 +1,9 @@
 #pragma once
 // The story author's side of the game: the readable story source (content/story.txt),
 // the game folder written from it, and the checks and graph walks over a game folder.
+#include "game/Items.h"
+#include "game/Scene.h"
+
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -10,8 +13,8 @@
 
 namespace kel::story {
 
-inline constexpr int kFinalScene = 34;
-inline constexpr int kItemCount = 5;
+inline constexpr int kFinalScene = kel::kFinalScene;
+inline constexpr int kItemCount = kel::kItemCount;
 inline constexpr int kAllItems = (1 << kItemCount) - 1;
 
 // The item's name as the inventory shows it (1..5), or "?" for another number.

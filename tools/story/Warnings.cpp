@@ -1,6 +1,8 @@
 #include "Warnings.h"
 
 #include "data/ValueList.h"
+#include "game/GameFiles.h"
+#include "game/Scene.h"
 #include "platform/App.h"
 #include "platform/Cp1251.h"
 #include "platform/Errors.h"
@@ -27,7 +29,7 @@ namespace {
 
 QString sceneFile(int n, int part)
 {
-    return QStringLiteral("Scripts/%1-%2.scrp").arg(n).arg(part);
+    return QString::fromStdString(gamefiles::scenePath(n, gamefiles::ScenePart(part)));
 }
 
 // The action labels' font in the scene window.
@@ -111,28 +113,30 @@ QStringList ignoredRtf(const std::string& bytes)
 QStringList storyWarnings(const std::string& gameDir)
 {
     QStringList out;
-    const fs::path scripts = fs::path(gameDir) / "Scripts";
+    const fs::path game(gameDir);
     std::error_code ec;
-    if (!fs::is_directory(scripts, ec))
+    if (!fs::is_directory(game / gamefiles::kScriptsDir, ec))
         return out;
-    static const QRegularExpression name(QStringLiteral("^([1-9][0-9]{0,8})-1\\.scrp$"));
     std::set<int> scenes;
-    for (const auto& e : fs::directory_iterator(scripts, ec)) {
-        const auto m = name.match(QString::fromStdString(e.path().filename().string()));
-        if (m.hasMatch())
-            scenes.insert(m.captured(1).toInt());
+    for (const auto& e : fs::directory_iterator(game / gamefiles::kScriptsDir, ec)) {
+        int n = 0;
+        gamefiles::ScenePart part;
+        if (gamefiles::parseSceneFileName(e.path().filename().string(), n, part)
+            && part == gamefiles::ScenePart::Descriptor)
+            scenes.insert(n);
     }
     const QFontMetrics captions(captionFont());
     for (int n : scenes) {
-        const fs::path base = scripts / std::to_string(n);
+        auto file = [&](gamefiles::ScenePart part) { return (game / gamefiles::scenePath(n, part)).string(); };
         ValueList v;
         try {
-            v.LoadFile(base.string() + "-1.scrp");
+            v.LoadFile(file(gamefiles::ScenePart::Descriptor));
         } catch (const kel::Error&) {
             continue;   // the check names it
         }
-        for (int k = 2; k <= 4; ++k) {
-            const QString caption = fromCp1251(v.ValueOf("act" + std::to_string(k)));
+        const kel::Scene scene = kel::readScene(v);
+        for (int k = kel::kFirstAction; k <= kel::kLastAction; ++k) {
+            const QString caption = fromCp1251(scene.captions[k]);
             const int width = captions.horizontalAdvance(caption);
             if (width > kCaptionRoom)
                 out << QStringLiteral("%1: action %2 \"%3\" is %4 px wide in its font; %5 px fit before the "
@@ -140,7 +144,7 @@ QStringList storyWarnings(const std::string& gameDir)
                            .arg(sceneFile(n, 1)).arg(k).arg(caption).arg(width).arg(kCaptionRoom);
         }
 
-        const std::string pic = base.string() + "-2.scrp";
+        const std::string pic = file(gamefiles::ScenePart::Picture);
         if (fs::is_regular_file(pic, ec)) {
             try {
                 JpegPicture p;
@@ -155,8 +159,8 @@ QStringList storyWarnings(const std::string& gameDir)
             }
         }
 
-        const std::string nar = base.string() + "-3.scrp";
-        if (n != 34 && fs::is_regular_file(nar, ec)) {   // the ending hides its narrative
+        const std::string nar = file(gamefiles::ScenePart::Narrative);
+        if (n != kel::kFinalScene && fs::is_regular_file(nar, ec)) {   // the ending hides its narrative
             std::string bytes;
             try {
                 bytes = files::readFile(nar);

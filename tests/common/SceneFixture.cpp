@@ -1,6 +1,8 @@
 #include "SceneFixture.h"
 
+#include "app/Game.h"
 #include "app/Load.h"
+#include "game/Session.h"
 #include "platform/Errors.h"
 #include "scene/Items.h"
 #include "scene/NarrativeView.h"
@@ -95,15 +97,15 @@ void Modals::poll()
     if (!d || !d->isVisible() || m_handled[d] >= m_showings[d])
         return;
     m_handled[d] = m_showings[d];
-    if (d == frmMessage)
-        messages.push_back({frmMessage->Msg1->text(), frmMessage->Msg2->text(), frmMessage->Msg3->text()});
+    if (d == game().frmMessage)
+        messages.push_back({game().frmMessage->Msg1->text(), game().frmMessage->Msg2->text(), game().frmMessage->Msg3->text()});
     Step step;
     auto& queue = m_steps[d];
     if (!queue.empty()) {
         step = std::move(queue.front());
         queue.pop_front();
-    } else if (d == frmMessage) {
-        step = [](QDialog*) { click(frmMessage->lbOk); };
+    } else if (d == game().frmMessage) {
+        step = [](QDialog*) { click(game().frmMessage->lbOk); };
     } else {
         ADD_FAILURE() << "unexpected modal window " << d->metaObject()->className();
         step = [](QDialog* dlg) { dlg->done(0); };
@@ -116,16 +118,16 @@ void Modals::poll()
 void SceneTest::SetUp()
 {
     kel::test::resetRecorders();
-    kel::createWindows({});
-    frmLoad->Timer->stop();
-    frmMenu->IniFile.setLines({"Sound=0"});
-    frmMenu->setRestartHook(
+    kel::test::makeGame({});
+    game().frmLoad->Timer->stop();
+    session().settings().setLines({"Sound=0"});
+    game().frmMenu->setRestartHook(
         [this](const QString& program, const QStringList& args) { restarts.emplace_back(program, args); });
 }
 
 void SceneTest::TearDown()
 {
-    kel::destroyWindows();
+    kel::test::endGame();
     kel::test::resetRecorders();
 }
 
@@ -154,18 +156,18 @@ void SceneTest::narrative(int n, const std::string& utf8Text) const
 
 void SceneTest::start(int n)
 {
-    frmScript->ScriptNumber = n;
-    frmMenu->RunGame->trigger();
+    session().setScene(n);
+    game().frmMenu->RunGame->trigger();
 }
 
 QString SceneTest::narrativeText() const
 {
-    return frmScript->Text->toPlainText();
+    return game().frmScript->Text->toPlainText();
 }
 
 int SceneTest::listed(const QString& path) const
 {
-    return int(frmMenu->ListDelFiles.count(path));
+    return int(session().stagedFiles().count(path));
 }
 
 } // namespace scenetest

@@ -6,7 +6,10 @@
 #include "TestSupport.h"
 
 #include "JpegMaker.h"
+#include "app/Game.h"
 #include "app/Load.h"
+#include "game/GameFiles.h"
+#include "game/Session.h"
 #include "data/ValueList.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
@@ -147,12 +150,12 @@ private:
         if (d == m_current)
             return;
         m_current = d;
-        if (d == frmMessage) {
-            boxes.push_back({frmMessage->Msg1->text(), frmMessage->Msg2->text(), frmMessage->Msg3->text()});
-            QTimer::singleShot(0, d, [] { emit frmMessage->lbOk->clicked(); });
-        } else if (d == frmHelp) {
+        if (d == game().frmMessage) {
+            boxes.push_back({game().frmMessage->Msg1->text(), game().frmMessage->Msg2->text(), game().frmMessage->Msg3->text()});
+            QTimer::singleShot(0, d, [] { emit game().frmMessage->lbOk->clicked(); });
+        } else if (d == game().frmHelp) {
             ++helpShown;
-            QTimer::singleShot(0, d, [] { emit frmHelp->Label1->clicked(); });
+            QTimer::singleShot(0, d, [] { emit game().frmHelp->Label1->clicked(); });
         } else {
             ADD_FAILURE() << "unexpected modal window " << d->metaObject()->className();
             QTimer::singleShot(0, d, [d] { d->done(0); });
@@ -176,7 +179,7 @@ protected:
     void TearDown() override
     {
         if (m_windows)
-            kel::destroyWindows();
+            kel::test::endGame();
         resetRecorders();
     }
 
@@ -225,12 +228,12 @@ protected:
 
     void start()
     {
-        kel::createWindows({});
+        kel::test::makeGame({});
         m_windows = true;
-        frmLoad->Timer->stop();
-        frmMenu->setRestartHook([](const QString&, const QStringList&) {});
-        frmLoad->show();
-        kel::guarded([] { frmLoad->timerTick(); });
+        game().frmLoad->Timer->stop();
+        game().frmMenu->setRestartHook([](const QString&, const QStringList&) {});
+        game().frmLoad->show();
+        kel::guarded([] { game().frmLoad->timerTick(); });
     }
 
     void drive(Place place)
@@ -241,25 +244,25 @@ protected:
         case Place::Menu:
             break;
         case Place::LoadGame:
-            emit frmMenu->Label2->clicked();
+            emit game().frmMenu->Label2->clicked();
             break;
         case Place::Scene:
-            emit frmMenu->Label2->clicked();
+            emit game().frmMenu->Label2->clicked();
             settle();
             if (kel::processEnded())
                 return;
             // The picture's pixels are decoded at its first painting.
-            frmScript->grab();
+            game().frmScript->grab();
             settle();
-            m_grantedAfterLoad = frmItems->held(2);
-            if (!kel::processEnded() && !frmScript->Act[2]->isHidden())
-                emit frmScript->Act[2]->clicked();
+            m_grantedAfterLoad = session().held(2);
+            if (!kel::processEnded() && !game().frmScript->Act[2]->isHidden())
+                emit game().frmScript->Act[2]->clicked();
             break;
         case Place::Help:
-            emit frmMenu->Label4->clicked();
+            emit game().frmMenu->Label4->clicked();
             break;
         case Place::NewGame:
-            emit frmMenu->Label1->clicked();
+            emit game().frmMenu->Label1->clicked();
             break;
         }
         settle();
@@ -313,12 +316,12 @@ TEST_P(DamageTest, GameGivesItsOutcomeAndKeepsSettingsAndSave)
     }
     if (row.outcome.kind != Outcome::Fatal) {
         // The game is still there to play: the menu, the intro or a scene shows.
-        EXPECT_TRUE(frmMenu->isVisible() || frmScript->isVisible());
+        EXPECT_TRUE(game().frmMenu->isVisible() || game().frmScript->isVisible());
         if (row.file->place == Place::Scene || row.file->place == Place::LoadGame)
-            EXPECT_EQ(frmScript->isVisible(), row.outcome.kind == Outcome::Nothing || row.file->place == Place::Scene);
+            EXPECT_EQ(game().frmScript->isVisible(), row.outcome.kind == Outcome::Nothing || row.file->place == Place::Scene);
     }
     if (row.sceneAfter)
-        EXPECT_EQ(frmScript->ScriptNumber, row.sceneAfter);
+        EXPECT_EQ(session().scene(), row.sceneAfter);
     if (row.itemGranted >= 0)
         EXPECT_EQ(m_grantedAfterLoad, row.itemGranted == 1);
     if (row.file->place == Place::Help && row.outcome.kind != Outcome::Fatal)

@@ -1,6 +1,9 @@
 #include "ShellFixture.h"
 
+#include "app/Game.h"
 #include "app/Load.h"
+#include "game/GameFiles.h"
+#include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "shell/Menu.h"
@@ -39,9 +42,9 @@ void ModalAnswerer::poll()
     if (!q.empty()) {
         step = std::move(q.front());
         q.erase(q.begin());
-    } else if (d == frmMessage) {
-        boxes.push_back({frmMessage->Msg1->text(), frmMessage->Msg2->text(), frmMessage->Msg3->text()});
-        step = [](QDialog*) { emit frmMessage->lbOk->clicked(); };
+    } else if (d == game().frmMessage) {
+        boxes.push_back({game().frmMessage->Msg1->text(), game().frmMessage->Msg2->text(), game().frmMessage->Msg3->text()});
+        step = [](QDialog*) { emit game().frmMessage->lbOk->clicked(); };
     } else {
         ADD_FAILURE() << "unexpected modal window " << d->metaObject()->className();
         step = [](QDialog* dlg) { dlg->done(0); };
@@ -58,7 +61,7 @@ void ShellTest::SetUp()
 void ShellTest::TearDown()
 {
     if (windows)
-        kel::destroyWindows();
+        kel::test::endGame();
     delete modals;
     resetRecorders();
 }
@@ -73,17 +76,17 @@ void ShellTest::writeGame(const std::string& config)
 
 void ShellTest::createWindows(const QStringList& args)
 {
-    kel::createWindows(args);
+    kel::test::makeGame(args);
     windows = true;
-    frmLoad->Timer->stop();
-    frmMenu->setRestartHook(
+    game().frmLoad->Timer->stop();
+    game().frmMenu->setRestartHook(
         [this](const QString& program, const QStringList& a) { restarts.emplace_back(program, a); });
-    frmLoad->show();
+    game().frmLoad->show();
 }
 
 void ShellTest::runSplashTimer()
 {
-    kel::guarded([] { frmLoad->timerTick(); });
+    kel::guarded([] { game().frmLoad->timerTick(); });
 }
 
 void ShellTest::scene(int n) const

@@ -2,12 +2,16 @@
 // menu, and the fatal routes that end the program before the menu comes up.
 #include "ShellFixture.h"
 
+#include "app/Game.h"
 #include "app/Load.h"
+#include "game/GameFiles.h"
+#include "game/Session.h"
 #include "audio/Player.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "present/LazyPicture.h"
 #include "present/Shape.h"
+#include "scene/FinalScene.h"
 #include "scene/Script.h"
 #include "shell/Help.h"
 #include "shell/Menu.h"
@@ -57,8 +61,8 @@ TEST_P(FailedStartTest, ShowsOneBoxThenEndsWithoutTheMenu)
     EXPECT_EQ(modals->boxes[0], (QStringList{c.box, QString(), QString()}));
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
     EXPECT_EQ(processEnds(), 1);
-    EXPECT_FALSE(frmMenu->isVisible());
-    EXPECT_EQ(frmLoad->isVisible(), !c.splashHidden);
+    EXPECT_FALSE(game().frmMenu->isVisible());
+    EXPECT_EQ(game().frmLoad->isVisible(), !c.splashHidden);
     EXPECT_FALSE(dir.exists("Temp")) << "the exit routine cleans up";
 }
 
@@ -86,7 +90,7 @@ TEST_F(ShellTest, SettingsThatCannotBeReadReportTheOpenFailureAndEnd)
     EXPECT_TRUE(errorBoxes()[0].startsWith(QStringLiteral("Cannot open file \""))) << errorBoxes()[0].toStdString();
     EXPECT_TRUE(modals->boxes.empty());
     EXPECT_EQ(processEnds(), 1);
-    EXPECT_FALSE(frmMenu->isVisible());
+    EXPECT_FALSE(game().frmMenu->isVisible());
 }
 
 namespace {
@@ -112,15 +116,15 @@ TEST_P(GoodStartTest, HandsOverToTheMenuWithTheSettingsApplied)
     EXPECT_TRUE(modals->boxes.empty());
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
     EXPECT_EQ(processEnds(), 0);
-    EXPECT_TRUE(frmMenu->isVisible());
-    EXPECT_FALSE(frmLoad->isVisible());
-    EXPECT_EQ(frmMenu->lbSound->Tag, c.soundTag);
-    EXPECT_EQ(frmMenu->lbSound->text(), c.soundCaption);
-    EXPECT_EQ(!frmHelp->lbLink1->isHidden(), c.links);
-    EXPECT_EQ(!frmHelp->lbLink2->isHidden(), c.links);
+    EXPECT_TRUE(game().frmMenu->isVisible());
+    EXPECT_FALSE(game().frmLoad->isVisible());
+    EXPECT_EQ(game().frmMenu->lbSound->Tag, c.soundTag);
+    EXPECT_EQ(game().frmMenu->lbSound->text(), c.soundCaption);
+    EXPECT_EQ(!game().frmHelp->lbLink1->isHidden(), c.links);
+    EXPECT_EQ(!game().frmHelp->lbLink2->isHidden(), c.links);
     EXPECT_EQ(dir.read("Temp/Intro.mp3"), "intro music");
     EXPECT_EQ(dir.read("Temp/GangstersParadise.mp3"), "credits music");
-    EXPECT_EQ(frmMenu->SavedGame.ValueOf("sg20"), "1");
+    EXPECT_EQ(session().saveSlot().ValueOf("sg20"), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Splash, GoodStartTest,
@@ -135,38 +139,38 @@ INSTANTIATE_TEST_SUITE_P(Splash, GoodStartTest,
 TEST_F(ShellTest, SplashIsShapedAndSelfRestartHandsOverAfterTenMilliseconds)
 {
     writeGame();
-    kel::createWindows({QStringLiteral("run_from_game")});
+    kel::test::makeGame({QStringLiteral("run_from_game")});
     windows = true;
-    EXPECT_EQ(frmLoad->size(), QSize(510, 201));
-    EXPECT_EQ(frmLoad->Timer->interval(), 10);
-    EXPECT_TRUE(frmLoad->Timer->isActive());
-    EXPECT_TRUE(frmLoad->isHidden());
+    EXPECT_EQ(game().frmLoad->size(), QSize(510, 201));
+    EXPECT_EQ(game().frmLoad->Timer->interval(), 10);
+    EXPECT_TRUE(game().frmLoad->Timer->isActive());
+    EXPECT_TRUE(game().frmLoad->isHidden());
     // The mask leaves out the key-coloured corners and the extra column.
-    EXPECT_FALSE(frmLoad->mask().contains(QPoint(0, 0)));
-    EXPECT_TRUE(frmLoad->mask().contains(QPoint(254, 100)));
-    EXPECT_FALSE(frmLoad->mask().contains(QPoint(509, 100)));
-    frmLoad->show(); // the message loop shows the main form
+    EXPECT_FALSE(game().frmLoad->mask().contains(QPoint(0, 0)));
+    EXPECT_TRUE(game().frmLoad->mask().contains(QPoint(254, 100)));
+    EXPECT_FALSE(game().frmLoad->mask().contains(QPoint(509, 100)));
+    game().frmLoad->show(); // the message loop shows the main form
 
     // Wait for the 10 ms timer by the clock: with a time limit, processEvents()
     // does not wait for events, so a count of rounds could end before it fires.
-    for (QDeadlineTimer deadline(5000); !frmMenu->isVisible() && !deadline.hasExpired();) {
+    for (QDeadlineTimer deadline(5000); !game().frmMenu->isVisible() && !deadline.hasExpired();) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(1);
     }
-    EXPECT_TRUE(frmMenu->isVisible());
-    EXPECT_FALSE(frmLoad->isVisible());
-    EXPECT_FALSE(frmLoad->Timer->isActive());
+    EXPECT_TRUE(game().frmMenu->isVisible());
+    EXPECT_FALSE(game().frmLoad->isVisible());
+    EXPECT_FALSE(game().frmLoad->Timer->isActive());
 }
 
 TEST_F(ShellTest, NormalStartWaitsForTheLongInterval)
 {
     writeGame();
-    kel::createWindows({});
+    kel::test::makeGame({});
     windows = true;
-    EXPECT_EQ(frmLoad->Timer->interval(), 2200);
-    EXPECT_TRUE(frmLoad->Timer->isActive());
+    EXPECT_EQ(game().frmLoad->Timer->interval(), 2200);
+    EXPECT_TRUE(game().frmLoad->Timer->isActive());
     EXPECT_TRUE(dir.exists("Temp"));
-    frmLoad->Timer->stop();
+    game().frmLoad->Timer->stop();
 }
 
 TEST_F(ShellTest, SplashAndMenuIgnoreOrObeyTheWindowManagersClose)
@@ -174,14 +178,14 @@ TEST_F(ShellTest, SplashAndMenuIgnoreOrObeyTheWindowManagersClose)
     writeGame();
     createWindows();
     runSplashTimer();
-    ASSERT_TRUE(frmMenu->isVisible());
+    ASSERT_TRUE(game().frmMenu->isVisible());
 
-    frmLoad->show();
-    EXPECT_FALSE(frmLoad->close());
-    EXPECT_TRUE(frmLoad->isVisible());
+    game().frmLoad->show();
+    EXPECT_FALSE(game().frmLoad->close());
+    EXPECT_TRUE(game().frmLoad->isVisible());
     EXPECT_EQ(processEnds(), 0);
 
-    frmMenu->close();
+    game().frmMenu->close();
     EXPECT_EQ(processEnds(), 1) << "closing the menu is its exit";
     EXPECT_FALSE(dir.exists("Temp"));
 }
@@ -192,16 +196,16 @@ TEST_F(ShellTest, SplashAndMenuIgnoreOrObeyTheWindowManagersClose)
 TEST_F(ShellTest, WindowsAreCutToTheirBackgroundsBeforeDecodingThem)
 {
     writeGame();
-    kel::createWindows({});
+    kel::test::makeGame({});
     windows = true;
     const struct {
         QWidget* window;
         QLabel* background;
         const char* picture;
     } cases[] = {
-        {frmLoad, frmLoad->imFon, ":/assets/splash.png"},
-        {frmMenu, frmMenu->imFon, ":/assets/menu.png"},
-        {frmScript, frmScript->imFon, ":/assets/scene.png"},
+        {game().frmLoad, game().frmLoad->imFon, ":/assets/splash.png"},
+        {game().frmMenu, game().frmMenu->imFon, ":/assets/menu.png"},
+        {game().frmScript, game().frmScript->imFon, ":/assets/scene.png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
@@ -222,6 +226,6 @@ TEST_F(ShellTest, WindowsAreCutToTheirBackgroundsBeforeDecodingThem)
                 mismatches += shot.pixel(x, y) != want.pixel(x, y);
         EXPECT_EQ(mismatches, 0);
     }
-    EXPECT_FALSE(frmMenu->Image2.decoded()) << "the figure's strip is decoded before the intro";
-    EXPECT_FALSE(frmScript->imSource.decoded()) << "the final scene's strip is decoded before that scene";
+    EXPECT_FALSE(game().frmMenu->Image2.decoded()) << "the figure's strip is decoded before the intro";
+    EXPECT_FALSE(game().frmScript->finalScene->imSource.decoded()) << "the final scene's strip is decoded before that scene";
 }

@@ -1,0 +1,66 @@
+#include "app/Game.h"
+
+#include "app/Load.h"
+#include "audio/Player.h"
+#include "game/Session.h"
+#include "scene/Items.h"
+#include "scene/Script.h"
+#include "shell/Help.h"
+#include "shell/Menu.h"
+#include "shell/Message.h"
+
+// The built-in texts and pictures live in the static game library; their
+// registration has to be pulled in by name.
+static void initKelResources()
+{
+    Q_INIT_RESOURCE(texts);
+    Q_INIT_RESOURCE(pictures);
+}
+
+namespace kel {
+
+Game::Game(const QStringList& args)
+{
+    initKelResources();
+    session = std::make_unique<Session>();
+    player = std::make_unique<Player>(makeDefaultBackend());
+
+    frmLoad = new TfrmLoad(*this, args);
+    frmLoad->setObjectName(QStringLiteral("frmLoad"));
+    frmMenu = new TfrmMenu(*session, player.get());
+    frmMenu->setObjectName(QStringLiteral("frmMenu"));
+    frmMessage = new TfrmMessage();
+    frmScript = new TfrmScript(*session, player.get(), *frmMessage);
+    frmItems = new TfrmItems(*session);
+    frmHelp = new TfrmHelp(*session, player.get());
+
+    // The menu hands over to the scene window and shows the message box.
+    frmMenu->sceneWindow = frmScript;
+    frmMenu->FileNotExists = frmScript->FileNotExists;
+    frmMenu->notices = frmMessage;
+    frmScript->AppTerm = frmMenu->AppTerm;
+
+    // The scene window's and the menu's requests.
+    QObject::connect(frmScript, &TfrmScript::inventoryRequested, frmItems, [this] { frmItems->exec(); });
+    QObject::connect(frmScript, &TfrmScript::creditsRequested, frmHelp, [this] { frmHelp->showCredits(); });
+    QObject::connect(frmMenu, &TfrmMenu::creditsRequested, frmHelp, [this] { frmHelp->showCredits(); });
+    // An accepted item has made its target the session's scene.
+    QObject::connect(frmItems, &TfrmItems::sceneChosen, frmScript, [this] { frmScript->NextScript->trigger(); });
+    // The inventory shows what the session holds.
+    QObject::connect(session.get(), &Session::itemsChanged, frmItems, [this] { frmItems->showHeldItems(); });
+}
+
+Game::~Game()
+{
+    // Reverse order of making.
+    delete frmHelp;
+    delete frmItems;
+    delete frmScript;
+    delete frmMessage;
+    delete frmMenu;
+    delete frmLoad;
+    player.reset();
+    session.reset();
+}
+
+} // namespace kel

@@ -1,0 +1,225 @@
+#include "game/Session.h"
+
+#include "data/Convert.h"
+#include "game/GameFiles.h"
+#include "platform/Files.h"
+
+namespace kel {
+
+using namespace gamefiles;
+
+namespace {
+constexpr const char* kSoundKey = "Sound";
+constexpr const char* kShowLinksKey = "ShowLnk";
+std::string savedItemKey(int k) { return "s" + std::to_string(k); }
+} // namespace
+
+Session::Session(QObject* parent)
+    : QObject(parent)
+{
+}
+
+std::string Session::newSettingsBytes()
+{
+    return ValueList::serialize({std::string(kSoundKey) + "=1", std::string(kShowLinksKey) + "=1"});
+}
+
+std::string Session::emptySlotBytes()
+{
+    return ValueList::serialize({std::string(kSavedSceneKey) + "=" + kNoSavedScene});
+}
+
+std::string Session::slotBytes(int scene, const std::vector<int>& held)
+{
+    Session s;
+    s.setScene(scene);
+    for (int k : held)
+        s.grant(k);
+    s.m_slot.StoreValue(kSavedSceneKey, IntegerToText(scene));
+    for (int k = 1; k <= kItemCount; ++k)
+        s.m_slot.StoreValue(savedItemKey(k), s.held(k) ? "1" : "");
+    return ValueList::serialize(s.m_slot.lines());
+}
+
+bool Session::loadSettings()
+{
+    if (!files::fileExists(kConfig))
+        return false;
+    m_settings.LoadFile(kConfig);
+    return true;
+}
+
+bool Session::soundOn() const { return m_settings.ValueOf(kSoundKey) == "1"; }
+
+bool Session::showLinks() const { return m_settings.ValueOf(kShowLinksKey) == "1"; }
+
+void Session::setSound(bool on)
+{
+    m_settings.StoreValue(kSoundKey, on ? "1" : "0");
+    m_settings.SaveFile(kConfig);
+}
+
+bool Session::loadSaveSlot()
+{
+    if (!files::fileExists(kSaveSlot))
+        return false;
+    m_slot.LoadFile(kSaveSlot);
+    return true;
+}
+
+bool Session::hasSavedGame() const { return m_slot.ValueOf(kSavedSceneKey) != kNoSavedScene; }
+
+Session::LoadOutcome Session::loadSavedGame()
+{
+    if (!hasSavedGame())
+        return LoadOutcome::NoSavedGame;
+    m_scene = TextToInteger(m_slot.ValueOf(kSavedSceneKey));
+    for (int k = 1; k <= kItemCount; ++k)
+        if (m_slot.ValueOf(savedItemKey(k)) == "1")
+            grant(k);
+    return LoadOutcome::Loaded;
+}
+
+Session::SaveOutcome Session::save()
+{
+    if (m_scene == kFirstScene)
+        return SaveOutcome::Refused;
+    m_slot.StoreValue(kSavedSceneKey, IntegerToText(m_scene));
+    for (int k = 1; k <= kItemCount; ++k)
+        m_slot.StoreValue(savedItemKey(k), held(k) ? "1" : "");
+    m_slot.SaveFile(kSaveSlot);
+    return SaveOutcome::Saved;
+}
+
+Session::Opening Session::openScene()
+{
+    const std::string path = scenePath(IntegerToText(m_scene), ScenePart::Descriptor);
+    if (!files::fileExists(path))
+        return Opening::Missing;
+    m_descriptor.LoadFile(path);
+    m_current = readScene(m_descriptor);
+    return m_current.self == IntegerToText(m_scene) ? Opening::Opened : Opening::Invalid;
+}
+
+std::string Session::stagePicture()
+{
+    const std::string number = IntegerToText(m_scene);
+    const std::string picture = scenePath(number, ScenePart::Picture);
+    if (!files::fileExists(picture))
+        return {};
+    return stage(picture, stagedPicture(number));
+}
+
+std::string Session::narrativePath() const
+{
+    const std::string narrative = scenePath(IntegerToText(m_scene), ScenePart::Narrative);
+    return files::fileExists(narrative) ? narrative : std::string();
+}
+
+std::string Session::stageSound()
+{
+    const std::string number = IntegerToText(m_scene);
+    const std::string sound = scenePath(number, ScenePart::Sound);
+    if (!soundOn() || !files::fileExists(sound))
+        return {};
+    return stage(sound, stagedSound(number));
+}
+
+int Session::grantSceneItem()
+{
+    const int k = m_current.grantedItem();
+    grant(k);
+    return k;
+}
+
+bool Session::takeAction(int k)
+{
+    if (k < kFirstAction || k > kLastAction)
+        return false;
+    const std::string& target = m_current.targets[k];
+    if (target.empty())
+        return false;
+    m_scene = TextToInteger(target);
+    return true;
+}
+
+Session::UseOutcome Session::useItem(int k)
+{
+    if (!m_current.accepts(k))
+        return UseOutcome::Refused;
+    spend(k);
+    m_scene = TextToInteger(m_current.useTarget);
+    return UseOutcome::Accepted;
+}
+
+bool Session::held(int k) const { return k >= 1 && k <= kItemCount && m_held[k]; }
+
+bool Session::anyHeld() const
+{
+    for (int k = 1; k <= kItemCount; ++k)
+        if (m_held[k])
+            return true;
+    return false;
+}
+
+void Session::grant(int k)
+{
+    if (k < 1 || k > kItemCount || m_held[k])
+        return;
+    m_held[k] = true;
+    emit itemsChanged();
+}
+
+void Session::spend(int k)
+{
+    if (k < 1 || k > kItemCount || !m_held[k])
+        return;
+    m_held[k] = false;
+    emit itemsChanged();
+}
+
+bool Session::stageMenuMusic()
+{
+    files::makeDir(kTempDir);
+    if (!files::fileExists(kMenuMusicSource))
+        return false;
+    files::copyFile(kMenuMusicSource, kMainMusic);
+    return true;
+}
+
+void Session::stageCreditsMusic()
+{
+    if (files::fileExists(kCreditsMusicSource))
+        files::copyFile(kCreditsMusicSource, kCreditsMusic);
+}
+
+bool Session::stageIntroMusic()
+{
+    if (!files::fileExists(kIntroMusicSource))
+        return false;
+    files::copyFile(kIntroMusicSource, kIntroMusic);
+    return true;
+}
+
+void Session::removeStagedFiles()
+{
+    for (const char* f : {kMainMusic, kCreditsMusic, kIntroMusic})
+        if (files::fileExists(f))
+            files::removeFile(f);
+    for (const QString& line : m_staged) {
+        const std::string path = line.toStdString();
+        if (!path.empty() && files::fileExists(path))
+            files::removeFile(path);
+    }
+    if (files::dirExists(kTempDir))
+        files::removeEmptyDir(kTempDir);
+}
+
+std::string Session::stage(const std::string& from, const std::string& to)
+{
+    files::copyFile(from, to);
+    m_staged.append(QString::fromStdString(to));
+    return to;
+}
+
+} // namespace kel
