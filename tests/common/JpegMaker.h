@@ -1,6 +1,7 @@
 #pragma once
 // Test pictures made with libjpeg's own compressor: RGB, grayscale and CMYK,
-// baseline or progressive, and byte surgery on the results.
+// baseline or progressive, and byte surgery on the results; and the checks the
+// picture tests share.
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -11,7 +12,34 @@
 #include <cstdlib>
 #include <jpeglib.h>
 
+#include "platform/Errors.h"
+
+#include <QColor>
+#include <QRgb>
+
 namespace kel::test {
+
+// The text the picture control gives for libjpeg's message number `code`.
+inline std::string jpegError(int code) { return "JPEG error #" + std::to_string(code); }
+
+// The message of the kel::Error that body throws ("" when it throws none).
+template <class F>
+std::string errorOf(F&& body)
+{
+    try {
+        body();
+    } catch (const kel::Error& e) {
+        return e.message().toStdString();
+    }
+    return {};
+}
+
+// A pixel within `tol` of a colour in each channel (JPEG is lossy).
+inline bool near(QRgb a, QColor b, int tol = 12)
+{
+    return std::abs(qRed(a) - b.red()) <= tol && std::abs(qGreen(a) - b.green()) <= tol
+        && std::abs(qBlue(a) - b.blue()) <= tol;
+}
 
 enum class JpegKind { Rgb, Gray, CmykAdobe, CmykPlain };
 

@@ -66,21 +66,30 @@ ScratchDir::~ScratchDir()
     fs::remove_all(m_path, ec);
 }
 
-void ScratchDir::write(const std::string& rel, std::string_view bytes) const
+void writeFile(const std::filesystem::path& p, std::string_view bytes)
 {
-    const fs::path p = fs::path(m_path) / rel;
     if (p.has_parent_path())
         fs::create_directories(p.parent_path());
     std::ofstream f(p, std::ios::binary | std::ios::trunc);
     f.write(bytes.data(), std::streamsize(bytes.size()));
 }
 
-std::string ScratchDir::read(const std::string& rel) const
+std::string readFile(const std::filesystem::path& p)
 {
-    std::ifstream f(fs::path(m_path) / rel, std::ios::binary);
+    std::ifstream f(p, std::ios::binary);
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+void ScratchDir::write(const std::string& rel, std::string_view bytes) const
+{
+    writeFile(fs::path(m_path) / rel, bytes);
+}
+
+std::string ScratchDir::read(const std::string& rel) const
+{
+    return readFile(fs::path(m_path) / rel);
 }
 
 bool ScratchDir::exists(const std::string& rel) const { return fs::exists(fs::path(m_path) / rel); }

@@ -2,6 +2,7 @@
 // Test support: recorded error boxes and process ends, scratch game folders.
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ QStringList& errorBoxes();
 int& processEnds();
 void installRecorders();
 void resetRecorders();   // also forgets that the process ended
+
+// A file's bytes written whole (folders made as needed), and read whole ("" when
+// it cannot be read).
+void writeFile(const std::filesystem::path& p, std::string_view bytes);
+std::string readFile(const std::filesystem::path& p);
 
 // A fresh folder made the working directory for the test's life; the old
 // working directory comes back afterwards.

@@ -19,19 +19,8 @@ using kel::makePlayFolder;
 
 namespace {
 
-void put(const fs::path& p, const std::string& bytes)
-{
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
-std::string get(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+void put(const fs::path& p, const std::string& bytes) { kel::test::writeFile(p, bytes); }
+std::string get(const fs::path& p) { return kel::test::readFile(p); }
 
 // Every entry below `root` that is not a folder, with what it is.
 std::string listing(const fs::path& root)

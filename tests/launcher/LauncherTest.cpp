@@ -16,19 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void put(const fs::path& p, const std::string& bytes)
-{
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
-std::string get(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+void put(const fs::path& p, const std::string& bytes) { kel::test::writeFile(p, bytes); }
+std::string get(const fs::path& p) { return kel::test::readFile(p); }
 
 // Every entry below `root`, with its size and, for links, target.
 std::string listing(const fs::path& root)

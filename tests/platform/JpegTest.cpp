@@ -20,26 +20,6 @@ using namespace kel::test;
 
 namespace {
 
-std::string jpegError(int code) { return "JPEG error #" + std::to_string(code); }
-
-// The message of the kel::Error that body throws ("" when it throws none).
-template <class F>
-std::string errorOf(F&& body)
-{
-    try {
-        body();
-    } catch (const kel::Error& e) {
-        return e.message().toStdString();
-    }
-    return {};
-}
-
-bool near(QRgb a, QColor b, int tol = 12)
-{
-    return std::abs(qRed(a) - b.red()) <= tol && std::abs(qGreen(a) - b.green()) <= tol
-        && std::abs(qBlue(a) - b.blue()) <= tol;
-}
-
 // ---- decoding ---------------------------------------------------------------
 
 struct ColourCase {

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -127,7 +128,9 @@ inline void click(const Win& w, int x, int y, int button = 1)
 // The whole screen, as the X server shows it.
 inline QImage grabScreen()
 {
-    const QString file = QDir::temp().absoluteFilePath(QStringLiteral("kel-xdrive-grab.png"));
+    // A name of this process's own, so X tests run side by side never read each other's grab.
+    const QString file = QDir::temp().absoluteFilePath(
+        QStringLiteral("kel-xdrive-grab-%1.png").arg(QCoreApplication::applicationPid()));
     QFile::remove(file);
     run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
     QImage img(file);
