@@ -26,16 +26,6 @@ namespace kel::story {
 
 namespace {
 
-[[noreturn]] void fail(const QString& what)
-{
-    throw kel::Error(what);
-}
-
-QString q(const fs::path& p)
-{
-    return QString::fromStdString(p.string());
-}
-
 // The story itself. Each scene's title is drawn on its placeholder picture.
 const char* const kSkeleton = R"(# Моя история.
 #

@@ -23,16 +23,6 @@ namespace kel::story {
 
 namespace {
 
-[[noreturn]] void fail(const QString& what)
-{
-    throw kel::Error(what);
-}
-
-QString q(const fs::path& p)
-{
-    return QString::fromStdString(p.string());
-}
-
 int positive(const QString& text, const QString& what)
 {
     static const QRegularExpression re(QStringLiteral("^[0-9]{1,9}$"));

@@ -25,17 +25,12 @@ namespace fs = std::filesystem;
 
 namespace kel::story {
 
-namespace {
-
-[[noreturn]] void fail(const QString& what)
+void fail(const QString& what)
 {
     throw kel::Error(what);
 }
 
-QString q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+namespace {
 
 std::string readWhole(const fs::path& p)
 {

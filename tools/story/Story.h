@@ -6,12 +6,20 @@
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace kel::story {
+
+// Ends the command with a plain message (thrown as kel::Error; the tool's main prints it).
+[[noreturn]] void fail(const QString& what);
+// A byte string or a path as text for those messages.
+inline QString q(const char* s) { return QString::fromUtf8(s); }
+inline QString q(const std::string& s) { return QString::fromStdString(s); }
+inline QString q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
 inline constexpr int kFinalScene = kel::kFinalScene;
 inline constexpr int kItemCount = kel::kItemCount;
