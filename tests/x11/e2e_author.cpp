@@ -22,22 +22,6 @@ const QRect kItemPlaces[6] = {
     {}, {31, 88, 113, 121}, {183, 88, 81, 121}, {303, 96, 129, 105}, {455, 96, 137, 97}, {615, 88, 113, 121},
 };
 
-// Waits until `dir`/Temp/Picture_<scene>.jpg was written after `since`: the
-// scene window has loaded that scene.
-bool waitScene(const QString& dir, int scene, const QDateTime& since, int ms = 6000)
-{
-    const QString path = QStringLiteral("%1/Temp/Picture_%2.jpg").arg(dir).arg(scene);
-    QElapsedTimer t;
-    t.start();
-    do {
-        const QFileInfo fi(path);
-        if (fi.exists() && fi.size() > 0 && fi.lastModified() >= since)
-            return true;
-        QThread::msleep(50);
-    } while (t.elapsed() < ms);
-    return false;
-}
-
 QDateTime justNow() { return QDateTime::currentDateTime().addMSecs(-20); }
 
 void useItem(const Win& scene, int item, qint64 pid = 0)
@@ -120,7 +104,7 @@ TEST(NewStory, BuildsChecksAndPlaysToItsEnd)
     click(*menu, 300, 150, 3);
     auto scene = waitForWindow(kMain, 5000, pid);
     ASSERT_TRUE(scene);
-    ASSERT_TRUE(waitScene(here, 1, since)) << "scene 1";
+    ASSERT_TRUE(waitStagedPicture(here, 1, since)) << "scene 1";
 
     // To the river and back, to the house, the key into its lock, the ending.
     const struct {
@@ -137,7 +121,7 @@ TEST(NewStory, BuildsChecksAndPlaysToItsEnd)
             useItem(*scene, 3, pid);
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(waitScene(here, s.to, since)) << "scene " << s.to << " is loaded";
+        ASSERT_TRUE(waitStagedPicture(here, s.to, since)) << "scene " << s.to << " is loaded";
         const auto now = waitForWindow(kMain, 3000, pid);
         ASSERT_TRUE(now);
         scene = now;
@@ -189,14 +173,14 @@ TEST(PlayFrom, OpensTheSceneWithTheItemsAndLeavesTheGameFolderAlone)
     QThread::msleep(300);
     QDateTime since = justNow();
     click(*menu, 368 + 30, 312 + 12);
-    ASSERT_TRUE(waitScene(folder, 3, since)) << "scene 3 opens";
+    ASSERT_TRUE(waitStagedPicture(folder, 3, since)) << "scene 3 opens";
     auto scene = waitForWindow(kMain, 3000, menu->pid);
     ASSERT_TRUE(scene);
     for (int to : {1, 2}) {
         QThread::msleep(400);
         since = justNow();
         click(*scene, actionPoint(2).x(), actionPoint(2).y());
-        ASSERT_TRUE(waitScene(folder, to, since)) << "scene " << to;
+        ASSERT_TRUE(waitStagedPicture(folder, to, since)) << "scene " << to;
     }
     QThread::msleep(300);
     click(*scene, 536 + 25, 8 + 8);
@@ -220,7 +204,7 @@ TEST(PlayFrom, OpensTheSceneWithTheItemsAndLeavesTheGameFolderAlone)
     QThread::msleep(500);
     since = justNow();
     click(*menu2, 368 + 30, 312 + 12);
-    ASSERT_TRUE(waitScene(folder, 2, since)) << "the saved scene 2 opens";
+    ASSERT_TRUE(waitStagedPicture(folder, 2, since)) << "the saved scene 2 opens";
     scene = waitForWindow(kMain, 3000, menu2->pid);
     ASSERT_TRUE(scene);
     QThread::msleep(400);
@@ -228,7 +212,7 @@ TEST(PlayFrom, OpensTheSceneWithTheItemsAndLeavesTheGameFolderAlone)
     useItem(*scene, 3, menu2->pid);
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(waitScene(folder, 34, since)) << "the key opens the ending";
+    ASSERT_TRUE(waitStagedPicture(folder, 34, since)) << "the key opens the ending";
     finishTheEnding(*scene, menu2->pid);
 
     ASSERT_TRUE(play.waitForFinished(15000)) << "kelstory ends after the program";

@@ -79,22 +79,6 @@ void grantOf(const ScratchDir& dir, int scene, std::set<int>& held)
         held.insert(it->second[0] - '0');
 }
 
-// Waits until the scene's staged picture was (re)written after `since`: the
-// scene window has loaded that scene.
-bool waitStaged(int scene, const QDateTime& since, int ms)
-{
-    const QString path = QStringLiteral("Temp/Picture_%1.jpg").arg(scene);
-    QElapsedTimer t;
-    t.start();
-    do {
-        const QFileInfo fi(path);
-        if (fi.exists() && fi.size() > 0 && fi.lastModified() >= since)
-            return true;
-        QThread::msleep(50);
-    } while (t.elapsed() < ms);
-    return false;
-}
-
 // The picture area of the scene window (the panel's top 296 rows).
 QImage pictureArea(const QImage& window) { return window.copy(10, 41, 703, 296); }
 
@@ -153,7 +137,7 @@ TEST(DemoGame, WinningWayWithAllFiveItemsToTheEnd)
     click(*menu, 300, 150, 3);
     auto scene = waitForWindow(kMain, 5000, pid);
     ASSERT_TRUE(scene);
-    ASSERT_TRUE(waitStaged(1, beforeScene1, 5000)) << "scene 1 is loaded";
+    ASSERT_TRUE(waitStagedPicture(QStringLiteral("."), 1, beforeScene1, 5000)) << "scene 1 is loaded";
     QImage previous = shotOfScene(*scene, 1, QStringLiteral("demo-scene-01"));
 
     std::set<int> held;
@@ -187,7 +171,7 @@ TEST(DemoGame, WinningWayWithAllFiveItemsToTheEnd)
             ASSERT_NE(which, 0) << "the descriptor of scene " << s.from << " carries that action";
             click(*scene, actionPoint(which).x(), actionPoint(which).y());
         }
-        ASSERT_TRUE(waitStaged(s.to, before, 5000)) << "scene " << s.to << " is loaded";
+        ASSERT_TRUE(waitStagedPicture(QStringLiteral("."), s.to, before, 5000)) << "scene " << s.to << " is loaded";
         grantOf(dir, s.to, held);
         const auto now = waitForWindow(kMain, 3000, pid);
         ASSERT_TRUE(now) << "the scene window stays up";

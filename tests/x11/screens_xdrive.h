@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -123,6 +124,22 @@ inline void click(const Win& w, int x, int y, int button = 1)
     moveTo(w, x, y);
     run(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(button)});
     QThread::msleep(150);
+}
+
+// Waits until `dir`/Temp/Picture_<scene>.jpg was (re)written after `since`: the
+// scene window has loaded that scene.
+inline bool waitStagedPicture(const QString& dir, int scene, const QDateTime& since, int ms = 6000)
+{
+    const QString path = QStringLiteral("%1/Temp/Picture_%2.jpg").arg(dir).arg(scene);
+    QElapsedTimer t;
+    t.start();
+    do {
+        const QFileInfo fi(path);
+        if (fi.exists() && fi.size() > 0 && fi.lastModified() >= since)
+            return true;
+        QThread::msleep(50);
+    } while (t.elapsed() < ms);
+    return false;
 }
 
 // The whole screen, as the X server shows it.
