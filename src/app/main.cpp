@@ -4,8 +4,7 @@
 #include "app/EndSignals.h"
 #include "app/Game.h"
 #include "app/Load.h"
-#include "audio/Player.h"
-#include "game/GameFiles.h"
+#include "app/Start.h"
 #include "platform/App.h"
 #include "shell/Menu.h"
 
@@ -14,9 +13,7 @@
 
 int main(int argc, char** argv)
 {
-    // The audio library and the synthesizer load on their own thread, beginning
-    // with the menu music, once the first window is up (the owner says when).
-    kel::startAudioLoader(kel::gamefiles::kMenuMusicSource, kel::LoaderStart::WhenAsked);
+    kel::beginProcess();
     QApplication app(argc, argv);
     kel::initApplication();
     kel::Game* game = nullptr;   // lives until the exit routine ends the process

@@ -1,5 +1,7 @@
 #include "present/LazyPicture.h"
 
+#include "present/StoredPicture.h"
+
 #include <QPainter>
 
 namespace kel {
@@ -29,26 +31,24 @@ PictureLabel::PictureLabel(const QString& path, QWidget* parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-const QPixmap& PictureLabel::picture() const
+const QImage& PictureLabel::picture() const
 {
     if (!m_path.isEmpty()) {
-        const QImage image(m_path);
+        m_picture = loadPicture(m_path);
         m_path.clear();
-        if (!image.isNull())
-            m_pixmap = QPixmap::fromImage(image);
     }
-    return m_pixmap;
+    return m_picture;
 }
 
 void PictureLabel::paintEvent(QPaintEvent* e)
 {
-    const QPixmap& pixmap = picture();
-    if (pixmap.isNull()) {
+    const QImage& picture = this->picture();
+    if (picture.isNull()) {
         QLabel::paintEvent(e);
         return;
     }
     QPainter p(this);
-    p.drawPixmap(contentsRect().topLeft(), pixmap);
+    p.drawImage(contentsRect().topLeft(), picture);
 }
 
 } // namespace kel
