@@ -198,10 +198,7 @@ TEST(EarlyLoad, TheLikelyFirstTrackServesAnOpenOfTheSameBytes)
     kel::test::resetRecorders();
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     kel::test::ScratchDir dir;
-    {
-        std::ifstream in(dataFile("tune.mid"), std::ios::binary);
-        dir.write("first.mid", std::string(std::istreambuf_iterator<char>(in), {}));
-    }
+    dir.write("first.mid", kel::test::readFile(dataFile("tune.mid")));   // a copy, as the splash opens it
     kel::startAudioLoader(dataFile("tune.mid"));
     {
         kel::Player player(kel::makeDefaultBackend());
@@ -236,10 +233,7 @@ TEST(WaitingLoader, NothingLoadsUntilAskedAndTheRequestsMadeMeanwhileHold)
     kel::test::resetRecorders();
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     kel::test::ScratchDir dir;
-    {
-        std::ifstream in(dataFile("tune.mid"), std::ios::binary);
-        dir.write("first.mid", std::string(std::istreambuf_iterator<char>(in), {}));
-    }
+    dir.write("first.mid", kel::test::readFile(dataFile("tune.mid")));   // a copy, as the splash opens it
     dir.write("header.mid", "MThd");
     kel::startAudioLoader(dataFile("tune.mid"), kel::LoaderStart::WhenAsked);
     {
