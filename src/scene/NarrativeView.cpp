@@ -87,7 +87,10 @@ void NarrativeView::showBuilt(const std::function<void(QTextDocument&)>& fill)
 
 void NarrativeView::toStart()
 {
-    moveCursor(QTextCursor::Start);
+    // A document just taken over has its cursor at the start already; moving it
+    // there again would only ask for the cursor to be shown once more.
+    if (textCursor().position() != 0)
+        moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
 }
 
