@@ -6,6 +6,7 @@
 // says otherwise. Reads VmHWM from /proc/self/status. Target: under 80 MB.
 // The way is asked of the story tool ("kelstory path") on a copy of the staged game.
 #include "app/Game.h"
+#include "app/Start.h"
 #include "app/Load.h"
 #include "audio/Player.h"
 #include "game/GameFiles.h"
@@ -133,8 +134,8 @@ int main(int argc, char** argv)
     g_dir = dir;
     std::ofstream("Config.ini", std::ios::binary) << "Sound=1\r\nShowLnk=1\r\n";
 
-    // As the program's main: the synthesizer loads beside the start-up.
-    kel::startAudioLoader(kel::gamefiles::kMenuMusicSource);
+    // As the program's main: one heap, the synthesizer loads beside the start-up.
+    kel::beginProcess();
     QApplication app(argc, argv);
     kel::initApplication();
     static int errors = 0;
@@ -152,9 +153,9 @@ int main(int argc, char** argv)
     report("before the windows:");
 
     // The splash plays the menu music and hands over to the menu after 2.2 s.
-    g_game = std::make_unique<kel::Game>(QStringList());
+    g_game = std::make_unique<kel::Game>(QStringList(), kel::Game::Windows::SplashFirst);
     owner().frmLoad->show();
-    if (!pump(5000, [] { return owner().frmMenu->isVisible(); })) {
+    if (!pump(5000, [] { return owner().frmMenu && owner().frmMenu->isVisible(); })) {
         std::fprintf(stderr, "the menu did not appear\n");
         finish(errors + 1);
     }

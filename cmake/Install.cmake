@@ -64,8 +64,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/assets/icons/kelvarra.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${KEL_APP_ID}.svg)
 
 # The Debian package. Library dependencies come from dpkg-shlibdeps over what
-# the build links; the soundfont and the fonts are data read at run time, so
-# they are named here.
+# the build links; the audio library is loaded at run time, and the soundfont
+# and the fonts are data read at run time, so they are named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelvarra)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -82,7 +82,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KEL_WEB_ADDRESS}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "timgm6mb-soundfont | fluid-soundfont-gm | musescore-general-soundfont, fonts-liberation2")
+  "libsdl2-mixer-2.0-0 (>= 2.6.0), timgm6mb-soundfont | fluid-soundfont-gm | musescore-general-soundfont, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/copyright DESTINATION ${KEL_INSTALL_DOCDIR})
 include(CPack)

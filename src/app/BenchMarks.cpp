@@ -10,12 +10,13 @@ namespace kel {
 
 namespace {
 
-// Watches the paint events of one window and its controls; after the first one
-// the mark is printed from the event loop, once that painting has been flushed.
-class PaintMark : public QObject {
+// Watches the paint events of the program's windows and their controls; after
+// the first one of a named window its mark is printed from the event loop, once
+// that painting has been flushed.
+class PaintMarks : public QObject {
 public:
-    PaintMark(QWidget* w, const char* name)
-        : QObject(w), m_window(w), m_name(name)
+    PaintMarks()
+        : QObject(qApp)
     {
         qApp->installEventFilter(this);
     }
@@ -23,36 +24,39 @@ public:
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override
     {
-        if (ev->type() != QEvent::Paint || m_done || !obj->isWidgetType())
+        if (ev->type() != QEvent::Paint || !obj->isWidgetType())
             return false;
-        if (static_cast<QWidget*>(obj)->window() == m_window) {
-            m_done = true;
-            qApp->removeEventFilter(this);
-            const char* name = m_name;
+        const QString window = static_cast<QWidget*>(obj)->window()->objectName();
+        for (Mark& m : m_marks) {
+            if (m.done || window != QLatin1String(m.window))
+                continue;
+            m.done = true;
+            const char* name = m.name;
             QTimer::singleShot(0, [name] {
                 std::printf("kel-mark %s\n", name);
                 std::fflush(stdout);
             });
         }
+        if (m_marks[0].done && m_marks[1].done)
+            qApp->removeEventFilter(this);
         return false;
     }
 
 private:
-    QWidget* m_window;
-    const char* m_name;
-    bool m_done = false;
+    struct Mark {
+        const char* window;
+        const char* name;
+        bool done = false;
+    };
+    Mark m_marks[2] = {{"frmLoad", "splash"}, {"frmMenu", "menu"}};
 };
 
 } // namespace
 
-void installBenchMarks(QWidget* splash, QWidget* menu)
+void installBenchMarks()
 {
-    if (qEnvironmentVariable("KEL_BENCH_MARKS") != QLatin1String("1"))
-        return;
-    if (splash)
-        new PaintMark(splash, "splash");
-    if (menu)
-        new PaintMark(menu, "menu");
+    if (qEnvironmentVariable("KEL_BENCH_MARKS") == QLatin1String("1"))
+        new PaintMarks;
 }
 
 } // namespace kel

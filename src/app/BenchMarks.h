@@ -1,12 +1,12 @@
 #pragma once
 // Timing marks for the start-up benchmarks. With KEL_BENCH_MARKS=1 in the
 // environment the program prints "kel-mark splash" and "kel-mark menu" on
-// standard output once each window has been painted for the first time;
-// otherwise nothing is installed.
-class QWidget;
+// standard output once the splash (object name "frmLoad") and the menu
+// ("frmMenu") have each been painted for the first time; otherwise nothing is
+// installed. Install after the owner of the windows is made.
 
 namespace kel {
 
-void installBenchMarks(QWidget* splash, QWidget* menu);
+void installBenchMarks();
 
 } // namespace kel

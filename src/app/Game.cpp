@@ -3,6 +3,8 @@
 #include "app/Load.h"
 #include "audio/Player.h"
 #include "game/Session.h"
+#include "present/FirstPaint.h"
+#include "present/MinimiseWatch.h"
 #include "scene/Items.h"
 #include "scene/Script.h"
 #include "shell/Help.h"
@@ -19,14 +21,33 @@ static void initKelResources()
 
 namespace kel {
 
-Game::Game(const QStringList& args)
+Game::Game(const QStringList& args, Windows windows)
 {
     initKelResources();
     session = std::make_unique<Session>();
     player = std::make_unique<Player>(makeDefaultBackend());
+    // The track pauses while the program is minimised, whichever window goes first.
+    minimiseWatch = std::make_unique<MinimiseWatch>([this] { player->Pause(); }, [this] { player->Resume(); });
 
     frmLoad = new TfrmLoad(*this, args);
     frmLoad->setObjectName(QStringLiteral("frmLoad"));
+    if (windows == Windows::AllAtOnce) {
+        makeWindows();
+        return;
+    }
+    // Once a window of the program has been painted for the first time: the
+    // audio library and the synthesizer load beside it, the other windows are
+    // made while the splash stands.
+    whenFirstPainted([this] {
+        beginAudioLoad();
+        makeWindows();
+    });
+}
+
+void Game::makeWindows()
+{
+    if (frmMenu)
+        return;
     frmMenu = new TfrmMenu(*session, player.get());
     frmMenu->setObjectName(QStringLiteral("frmMenu"));
     frmMessage = new TfrmMessage();
@@ -59,6 +80,7 @@ Game::~Game()
     delete frmMessage;
     delete frmMenu;
     delete frmLoad;
+    minimiseWatch.reset();
     player.reset();
     session.reset();
 }

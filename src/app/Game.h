@@ -1,7 +1,7 @@
 #pragma once
-// The one owner of a running game: it makes the session, the media player and
-// the six windows (in this order: splash, menu, message box, scene window,
-// inventory, help), gives each window what it uses and connects them. Nothing
+// The one owner of a running game: it makes the session, the media player, the
+// minimise watch and the six windows (in this order: splash, menu, message box,
+// scene window, inventory, help), gives each window what it uses and connects them. Nothing
 // else reaches a window from outside; the windows reach each other only through
 // what this owner passed them.
 #include <QStringList>
@@ -16,22 +16,34 @@ class TfrmHelp;
 
 namespace kel {
 
+class MinimiseWatch;
 class Player;
 class Session;
 
 class Game {
 public:
+    // How the windows are made. AllAtOnce: all six now. SplashFirst (the
+    // program): the splash now; the other five once a window of the program has
+    // been painted for the first time (which also lets the audio loader begin),
+    // or earlier when the splash's timer or the exit needs them.
+    enum class Windows { AllAtOnce, SplashFirst };
+
     // `args`: the command-line arguments after the program name ("run_from_game"
     // first: the splash hands over after 10 ms).
-    explicit Game(const QStringList& args);
+    explicit Game(const QStringList& args, Windows windows = Windows::AllAtOnce);
     // Destroys the windows, the player and the session (tests only; the program ends
     // through the exit routine instead).
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
+    // Makes the menu, the message box, the scene window, the inventory and
+    // help, in this order, and connects them; once (later calls do nothing).
+    void makeWindows();
+
     std::unique_ptr<Session> session;
     std::unique_ptr<Player> player;
+    std::unique_ptr<MinimiseWatch> minimiseWatch;
     TfrmLoad* frmLoad = nullptr;
     TfrmMenu* frmMenu = nullptr;
     TfrmMessage* frmMessage = nullptr;

@@ -50,6 +50,7 @@ TfrmLoad::TfrmLoad(kel::Game& game, const QStringList& args, QWidget* parent)
 void TfrmLoad::timerTick()
 {
     Timer->stop();
+    m_game.makeWindows();
     kel::Session& session = *m_game.session;
     kel::Player& player = *m_game.player;
     TfrmMenu* menu = m_game.frmMenu;

@@ -1,11 +1,10 @@
-// Program entry: the application, the game's owner with its six windows, and
-// the message loop.
+// Program entry: the audio loader, the application, the game's owner with its
+// splash (the other windows follow once it is up), and the message loop.
 #include "app/BenchMarks.h"
 #include "app/EndSignals.h"
 #include "app/Game.h"
 #include "app/Load.h"
-#include "audio/Player.h"
-#include "game/GameFiles.h"
+#include "app/Start.h"
 #include "platform/App.h"
 #include "shell/Menu.h"
 
@@ -14,19 +13,23 @@
 
 int main(int argc, char** argv)
 {
-    // Before anything can start the audio library, on this thread or another.
-    kel::keepAudioOutOfSignals();
-    // The synthesizer loads beside the start-up, beginning with the menu music.
-    kel::startAudioLoader(kel::gamefiles::kMenuMusicSource);
+    kel::beginProcess();
     QApplication app(argc, argv);
     kel::initApplication();
     kel::Game* game = nullptr;   // lives until the exit routine ends the process
-    kel::installEndSignals(&app, [&game]() -> QAction* { return game ? game->frmMenu->AppTerm : nullptr; });
+    kel::installEndSignals(&app, [&game]() -> QAction* {
+        if (!game)
+            return nullptr;
+        game->makeWindows();   // the exit routine is the menu's
+        return game->frmMenu->AppTerm;
+    });
     QStringList args = QApplication::arguments();
     if (!args.isEmpty())
         args.removeFirst();
-    game = new kel::Game(args);
-    kel::installBenchMarks(game->frmLoad, game->frmMenu);
+    game = new kel::Game(args, kel::Game::Windows::SplashFirst);
+    // After the owner: the marks are printed before the owner's work on the
+    // same paintings (the application's newest event filter is asked first).
+    kel::installBenchMarks();
     // The splash is the main form: the loop always starts with it on screen,
     // even after a self-restart hid it (its timer hides it again at once).
     game->frmLoad->show();

@@ -41,7 +41,13 @@ std::unique_ptr<AudioBackend> makeDefaultBackend();
 // `likelyFirstTrack` (may be empty) is loaded at once: a later open of a file
 // with the very same bytes takes it over. The checks that decide whether a
 // track opens stay with the open. Call once, at the beginning of main.
-void startAudioLoader(const std::string& likelyFirstTrack);
+// With LoaderStart::WhenAsked the thread loads nothing (not even the audio
+// library) until beginAudioLoad() is called or a request needs the output, so
+// the program's first window comes up without sharing the processor with it;
+// the likely first track's checks are done at once all the same.
+enum class LoaderStart { Now, WhenAsked };
+void startAudioLoader(const std::string& likelyFirstTrack, LoaderStart start = LoaderStart::Now);
+void beginAudioLoad();
 // Tells the audio library to leave the process's signal handlers alone (it would
 // otherwise turn SIGINT and SIGTERM into events nobody reads). Called before any
 // of its initialisation, whichever thread that happens on; calling it again is harmless.

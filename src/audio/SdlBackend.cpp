@@ -1,8 +1,6 @@
 #include "audio/SdlBackend.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
+#include "audio/SdlApi.h"
 #include "platform/Errors.h"
 
 #include <QCoreApplication>
@@ -35,13 +33,20 @@ namespace kel {
 
 namespace {
 
+// The audio library's functions; only reached once the output is open (or its
+// opening under way), which loads the library first.
+const sdl::Api& mix()
+{
+    return *sdl::loaded();
+}
+
 // Set by the mixer's thread when the music stops (at its end, or halted by us):
 // the tick it stopped at, plus one so that zero means "still running".
 std::atomic<std::uint64_t> g_finishedAt{0};
 
 void SDLCALL onMusicFinished()
 {
-    g_finishedAt.store(SDL_GetTicks64() + 1, std::memory_order_release);
+    g_finishedAt.store(mix().SDL_GetTicks64() + 1, std::memory_order_release);
 }
 
 constexpr int kRate = 44100;
@@ -50,14 +55,16 @@ constexpr int kChunk = 2048;
 
 bool openOutput(QString& error)
 {
+    if (!sdl::load(&error))
+        return false;
     keepAudioOutOfSignals();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = QString::fromUtf8(SDL_GetError());
+    if (mix().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = QString::fromUtf8(mix().SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kChunk) != 0) {
-        error = QString::fromUtf8(Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (mix().Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kChunk) != 0) {
+        error = QString::fromUtf8(mix().SDL_GetError());
+        mix().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
@@ -75,7 +82,7 @@ QString lowerSuffix(const std::string& path)
 
 // Opens the file for reading only when it is a regular file; a FIFO or a device
 // is never read (opening it does not block either). Null with `error` set on failure.
-SDL_RWops* openRegularFile(const std::string& path, QString& error)
+std::FILE* openRegularFile(const std::string& path, QString& error)
 {
 #ifndef _WIN32
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -97,53 +104,63 @@ SDL_RWops* openRegularFile(const std::string& path, QString& error)
     if (!fp) {
         ::close(fd);
         error = QStringLiteral("Couldn't open %1").arg(QString::fromStdString(path));
-        return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromFP(fp, SDL_TRUE);
-    if (!rw) {
-        std::fclose(fp);
-        error = QString::fromUtf8(SDL_GetError());
-    }
-    return rw;
+    return fp;
 #else
     const QFileInfo info(QString::fromStdString(path));
     if (info.exists() && !info.isFile()) {
         error = QStringLiteral("Couldn't open %1: not a regular file").arg(info.filePath());
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw)
-        error = QString::fromUtf8(SDL_GetError());
-    return rw;
+    FILE* fp = ::_wfopen(reinterpret_cast<const wchar_t*>(info.filePath().utf16()), L"rb");
+    if (!fp)
+        error = QStringLiteral("Couldn't open %1: %2")
+                    .arg(info.filePath(), QString::fromLocal8Bit(std::strerror(errno)));
+    return fp;
 #endif
+}
+
+// The file as the mixer reads it (the library is loaded), after the same checks.
+SDL_RWops* openForMixer(const std::string& path, QString& error)
+{
+    std::FILE* fp = openRegularFile(path, error);
+    if (!fp)
+        return nullptr;
+#ifndef _WIN32
+    SDL_RWops* rw = mix().SDL_RWFromFP(fp, SDL_TRUE);
+    if (!rw)
+        std::fclose(fp);
+#else
+    // A FILE may not cross into a library built with another C runtime.
+    std::fclose(fp);
+    SDL_RWops* rw = mix().SDL_RWFromFile(path.c_str(), "rb");
+#endif
+    if (!rw)
+        error = QString::fromUtf8(mix().SDL_GetError());
+    return rw;
 }
 
 // FluidSynth takes any bytes at load time and fails only while playing, so the
 // chunk layout is checked here: an "MThd" header, then at least one complete
 // track. Whatever follows the last complete chunk (padding, a cut chunk) is not
-// part of the tune. The stream is left at its beginning.
+// part of the tune.
 struct MidiLayout {
-    Sint64 used = 0;     // bytes up to the end of the last complete chunk; 0: not a MIDI file
-    int tracks = 0;      // complete "MTrk" chunks among them
+    std::size_t used = 0;   // bytes up to the end of the last complete chunk; 0: not a MIDI file
+    int tracks = 0;         // complete "MTrk" chunks among them
 };
 
-MidiLayout midiLayout(SDL_RWops* rw)
+MidiLayout midiLayout(const std::vector<unsigned char>& bytes)
 {
-    constexpr Sint64 kLargest = 16 * 1024 * 1024;   // far beyond any tune; kept in memory
-    const Sint64 size = SDL_RWsize(rw);
-    if (size > kLargest)
-        return {};
-    Uint8 head[8];
-    Sint64 at = 0;
+    const std::size_t size = bytes.size();
+    std::size_t at = 0;
     bool header = false;
     int tracks = 0;
     while (at + 8 <= size) {
-        if (SDL_RWseek(rw, at, RW_SEEK_SET) < 0 || SDL_RWread(rw, head, 1, 8) != 8)
-            break;
-        const Sint64 len = (Sint64(head[4]) << 24) | (head[5] << 16) | (head[6] << 8) | head[7];
+        const unsigned char* head = bytes.data() + at;
+        const std::size_t len = (std::size_t(head[4]) << 24) | (head[5] << 16) | (head[6] << 8) | head[7];
         if (!header && (std::memcmp(head, "MThd", 4) != 0 || len < 6))
             break;
-        if (at + 8 + len > size)
+        if (len > size - at - 8)
             break;
         if (!header)
             header = true;
@@ -151,7 +168,6 @@ MidiLayout midiLayout(SDL_RWops* rw)
             ++tracks;
         at += 8 + len;
     }
-    SDL_RWseek(rw, 0, RW_SEEK_SET);
     if (!header || tracks == 0)
         return {};
     return {at, tracks};
@@ -160,26 +176,32 @@ MidiLayout midiLayout(SDL_RWops* rw)
 // A MIDI file's bytes, after the checks above: only the complete chunks are
 // kept, and when the header counts more tracks than arrived whole it is told the
 // true number, so the synthesizer never reads past the end. False with `error` set.
+// Needs nothing of the audio library, so the checks run before it is loaded.
 bool readMidiFile(const std::string& path, std::vector<unsigned char>& bytes, QString& error)
 {
+    constexpr long kLargest = 16 * 1024 * 1024;   // far beyond any tune; kept in memory
     bytes.clear();
-    SDL_RWops* rw = openRegularFile(path, error);
-    if (!rw)
+    std::FILE* fp = openRegularFile(path, error);
+    if (!fp)
         return false;
-    const MidiLayout layout = midiLayout(rw);
-    if (layout.used > 0) {
-        bytes.resize(static_cast<std::size_t>(layout.used));
-        if (SDL_RWread(rw, bytes.data(), 1, bytes.size()) != bytes.size())
-            bytes.clear();
-        else if (((bytes[10] << 8) | bytes[11]) > layout.tracks) {
-            bytes[10] = static_cast<unsigned char>(layout.tracks >> 8);
-            bytes[11] = static_cast<unsigned char>(layout.tracks & 0xff);
+    if (std::fseek(fp, 0, SEEK_END) == 0) {
+        const long size = std::ftell(fp);
+        if (size > 0 && size <= kLargest && std::fseek(fp, 0, SEEK_SET) == 0) {
+            bytes.resize(static_cast<std::size_t>(size));
+            if (std::fread(bytes.data(), 1, bytes.size(), fp) != bytes.size())
+                bytes.clear();
         }
     }
-    SDL_RWclose(rw);
+    std::fclose(fp);
+    const MidiLayout layout = midiLayout(bytes);
+    bytes.resize(layout.used);
     if (bytes.empty()) {
         error = QStringLiteral("The file is not a valid MIDI file");
         return false;
+    }
+    if (((bytes[10] << 8) | bytes[11]) > layout.tracks) {
+        bytes[10] = static_cast<unsigned char>(layout.tracks >> 8);
+        bytes[11] = static_cast<unsigned char>(layout.tracks & 0xff);
     }
     return true;
 }
@@ -189,26 +211,26 @@ bool readMidiFile(const std::string& path, std::vector<unsigned char>& bytes, QS
 bool openOutputOrSilence(QString& error)
 {
     bool open = openOutput(error);
-    if (!open) {
+    if (!open && sdl::loaded()) {
         // No device: play into SDL's silent output, so the game runs the same.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        mix().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         open = openOutput(error);
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        mix().SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
     if (open) {
-        Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
-        Mix_HookMusicFinished(onMusicFinished);
+        mix().Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
+        mix().Mix_HookMusicFinished(onMusicFinished);
     }
     return open;
 }
 
 Mix_Music* loadMidi(const std::vector<unsigned char>& bytes, QString& error)
 {
-    SDL_ClearError();
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Music* music = rw ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;
+    mix().SDL_ClearError();
+    SDL_RWops* rw = mix().SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Music* music = rw ? mix().Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;
     if (!music)
-        error = QString::fromUtf8(Mix_GetError());
+        error = QString::fromUtf8(mix().SDL_GetError());
     return music;
 }
 
@@ -239,6 +261,7 @@ struct Loader {
     bool quit = false;
     bool held = false;
     bool busy = false;
+    bool begun = false;        // may load the library and open the output
     bool outputReady = false;
     bool outputOpen = false;
     bool outputTaken = false;
@@ -259,7 +282,7 @@ void abandonLocked(const std::shared_ptr<MidiLoad>& job)
     job->owner = nullptr;
     if (job->done) {
         if (job->music)
-            Mix_FreeMusic(job->music);
+            mix().Mix_FreeMusic(job->music);
         job->music = nullptr;
     } else {
         job->abandoned = true;
@@ -281,6 +304,27 @@ void loaderMain(std::string firstTrack)
 {
     Loader& l = loader();
     QString error;
+    // The likely first track: its checks need nothing of the audio library, so
+    // it is ready to be taken over before the library is even loaded.
+    if (!firstTrack.empty()) {
+        auto job = std::make_shared<MidiLoad>();
+        job->font = findSoundFont();
+        if (!job->font.empty() && readMidiFile(firstTrack, job->bytes, error)) {
+            std::lock_guard<std::mutex> g(l.lock);
+            const bool asked = std::any_of(l.queue.begin(), l.queue.end(), [&](const auto& queued) {
+                return queued->bytes == job->bytes && queued->font == job->font;
+            });
+            if (!asked) {
+                l.early = job;
+                l.queue.push_front(job);
+            }
+        }
+    }
+    {
+        std::unique_lock<std::mutex> g(l.lock);
+        l.changed.wait(g, [&] { return l.begun; });
+    }
+
     const bool open = openOutputOrSilence(error);
     {
         std::lock_guard<std::mutex> g(l.lock);
@@ -295,16 +339,6 @@ void loaderMain(std::string firstTrack)
     // give way to the user interface when the processor is busy.
     ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 10);
 #endif
-
-    if (open && !firstTrack.empty()) {
-        auto job = std::make_shared<MidiLoad>();
-        job->font = findSoundFont();
-        if (!job->font.empty() && readMidiFile(firstTrack, job->bytes, error)) {
-            std::lock_guard<std::mutex> g(l.lock);
-            l.early = job;
-            l.queue.push_front(job);
-        }
-    }
 
     std::unique_lock<std::mutex> g(l.lock);
     for (;;) {
@@ -323,11 +357,14 @@ void loaderMain(std::string firstTrack)
         }
         l.busy = true;
         g.unlock();
-        // Only this thread sets the soundfont while it runs, so a load on
-        // another thread never sees the list half-replaced.
-        Mix_SetSoundFonts(job->font.c_str());
-        QString loadError;
-        Mix_Music* music = loadMidi(job->bytes, loadError);
+        QString loadError = l.outputError;
+        Mix_Music* music = nullptr;
+        if (l.outputOpen) {
+            // Only this thread sets the soundfont while it runs, so a load on
+            // another thread never sees the list half-replaced.
+            mix().Mix_SetSoundFonts(job->font.c_str());
+            music = loadMidi(job->bytes, loadError);
+        }
         g.lock();
         l.busy = false;
         job->done = true;
@@ -335,7 +372,7 @@ void loaderMain(std::string firstTrack)
         job->error = loadError;
         if (job->abandoned) {
             if (job->music)
-                Mix_FreeMusic(job->music);
+                mix().Mix_FreeMusic(job->music);
             job->music = nullptr;
         } else if (job->owner) {
             tellOwner(job);
@@ -349,8 +386,8 @@ void waitForLoaderIdle()
 {
     Loader& l = loader();
     std::unique_lock<std::mutex> g(l.lock);
-    if (!l.running)
-        return;
+    if (!l.running || !l.begun)
+        return;   // nothing loads before the loader has begun
     l.held = false;
     l.changed.notify_all();
     l.changed.wait(g, [&] { return !l.busy && l.queue.empty(); });
@@ -358,7 +395,7 @@ void waitForLoaderIdle()
 
 } // namespace
 
-void startAudioLoader(const std::string& likelyFirstTrack)
+void startAudioLoader(const std::string& likelyFirstTrack, LoaderStart start)
 {
     Loader& l = loader();
     std::lock_guard<std::mutex> g(l.lock);
@@ -366,8 +403,21 @@ void startAudioLoader(const std::string& likelyFirstTrack)
         return;
     l.running = true;
     l.quit = false;
+    l.begun = start == LoaderStart::Now;
     l.outputReady = l.outputOpen = l.outputTaken = false;
     l.thread = std::thread(loaderMain, likelyFirstTrack);
+}
+
+void beginAudioLoad()
+{
+    Loader& l = loader();
+    {
+        std::lock_guard<std::mutex> g(l.lock);
+        if (!l.running || l.begun)
+            return;
+        l.begun = true;
+    }
+    l.changed.notify_all();
 }
 
 void stopAudioLoader()
@@ -379,6 +429,7 @@ void stopAudioLoader()
             return;
         l.quit = true;
         l.held = false;
+        l.begun = true;   // what is queued is finished first, as always
     }
     l.changed.notify_all();
     l.thread.join();
@@ -389,10 +440,10 @@ void stopAudioLoader()
     l.early.reset();
     if (l.outputOpen && !l.outputTaken) {
         // Nobody took the output the loader opened: close it again.
-        Mix_HookMusicFinished(nullptr);
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mix().Mix_HookMusicFinished(nullptr);
+        mix().Mix_CloseAudio();
+        mix().Mix_Quit();
+        mix().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     l.outputOpen = false;
 }
@@ -440,17 +491,30 @@ SdlMixerBackend::SdlMixerBackend()
 {
     Loader& l = loader();
     {
-        // The first back end takes the output the loader opened.
-        std::unique_lock<std::mutex> g(l.lock);
+        // The first back end takes the output the loader opens, when it first
+        // needs it: a MIDI track's open does not, the loader makes the track.
+        std::lock_guard<std::mutex> g(l.lock);
         if (l.running && !l.outputTaken) {
-            l.changed.wait(g, [&] { return l.outputReady; });
             l.outputTaken = true;
-            m_audioOpen = l.outputOpen;
-            m_audioError = l.outputError;
+            m_outputPending = true;
             return;
         }
     }
     m_audioOpen = openOutputOrSilence(m_audioError);
+}
+
+bool SdlMixerBackend::takeOutput()
+{
+    if (!m_outputPending)
+        return m_audioOpen;
+    beginAudioLoad();
+    Loader& l = loader();
+    std::unique_lock<std::mutex> g(l.lock);
+    l.changed.wait(g, [&] { return l.outputReady; });
+    m_outputPending = false;
+    m_audioOpen = l.outputOpen;
+    m_audioError = l.outputError;
+    return m_audioOpen;
 }
 
 SdlMixerBackend::~SdlMixerBackend()
@@ -463,27 +527,35 @@ SdlMixerBackend::~SdlMixerBackend()
             abandonLocked(l.early);
             l.early.reset();
         }
+        if (m_outputPending && !l.begun) {
+            // Not opened, nor about to be: whoever stops the loader closes it.
+            m_outputPending = false;
+            l.outputTaken = false;
+        }
     }
+    // Being opened: it is closed here, once open.
+    takeOutput();
     // A load still under way uses the mixer: it ends before the output closes.
     waitForLoaderIdle();
     if (m_audioOpen) {
-        Mix_HookMusicFinished(nullptr);
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mix().Mix_HookMusicFinished(nullptr);
+        mix().Mix_CloseAudio();
+        mix().Mix_Quit();
+        mix().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
 QString SdlMixerBackend::driverName()
 {
-    const char* name = SDL_GetCurrentAudioDriver();
+    const sdl::Api* api = sdl::loaded();
+    const char* name = api ? api->SDL_GetCurrentAudioDriver() : nullptr;
     return name ? QString::fromUtf8(name) : QString();
 }
 
 bool SdlMixerBackend::open(const std::string& path, QString& error)
 {
     close();
-    if (!m_audioOpen) {
+    if (!m_outputPending && !m_audioOpen) {
         error = m_audioError;
         return false;
     }
@@ -539,7 +611,12 @@ bool SdlMixerBackend::open(const std::string& path, QString& error)
             return true;
         }
         g.unlock();
-        Mix_SetSoundFonts(font.c_str());
+        if (!takeOutput()) {
+            m_midi.clear();
+            error = m_audioError;
+            return false;
+        }
+        mix().Mix_SetSoundFonts(font.c_str());
         Mix_Music* music = loadMidi(m_midi, error);
         if (!music) {
             m_midi.clear();
@@ -547,18 +624,22 @@ bool SdlMixerBackend::open(const std::string& path, QString& error)
         }
         m_music = music;
     } else {
-        SDL_RWops* rw = openRegularFile(path, error);
+        if (!takeOutput()) {
+            error = m_audioError;
+            return false;
+        }
+        SDL_RWops* rw = openForMixer(path, error);
         if (!rw)
             return false;
-        SDL_ClearError();
-        Mix_Music* music = Mix_LoadMUSType_RW(rw, type, SDL_TRUE);
+        mix().SDL_ClearError();
+        Mix_Music* music = mix().Mix_LoadMUSType_RW(rw, type, SDL_TRUE);
         if (!music) {
-            error = QString::fromUtf8(Mix_GetError());
+            error = QString::fromUtf8(mix().SDL_GetError());
             return false;
         }
         m_music = music;
     }
-    const double seconds = Mix_MusicDuration(m_music);
+    const double seconds = mix().Mix_MusicDuration(m_music);
     m_durationMs = seconds > 0 ? static_cast<std::int64_t>(seconds * 1000.0 + 0.5) : -1;
     m_mode = PlayerMode::Stopped;
     m_started = false;
@@ -596,8 +677,9 @@ void SdlMixerBackend::takeLoad()
         showErrorBox(error.isEmpty() ? QStringLiteral("Unknown error code") : error);
         return;
     }
+    takeOutput();   // open by now: the loader made the track with it
     m_music = music;
-    const double seconds = Mix_MusicDuration(m_music);
+    const double seconds = mix().Mix_MusicDuration(m_music);
     m_durationMs = seconds > 0 ? static_cast<std::int64_t>(seconds * 1000.0 + 0.5) : -1;
     m_mode = PlayerMode::Stopped;
     // What was asked meanwhile, from the track's beginning.
@@ -622,7 +704,7 @@ void SdlMixerBackend::close()
     if (!m_music)
         return;
     halt();
-    Mix_FreeMusic(m_music);
+    mix().Mix_FreeMusic(m_music);
     m_music = nullptr;
     m_midi.clear();
     m_mode = PlayerMode::NoTrack;
@@ -639,7 +721,7 @@ std::int64_t SdlMixerBackend::clockMs() const
 {
     if (m_mode != PlayerMode::Playing || !m_started)
         return m_playedMs;
-    std::uint64_t until = SDL_GetTicks64();
+    std::uint64_t until = mix().SDL_GetTicks64();
     if (const std::uint64_t at = g_finishedAt.load(std::memory_order_acquire); at != 0)
         until = std::min(until, at - 1);
     return m_playedMs + static_cast<std::int64_t>(until > m_runStart ? until - m_runStart : 0);
@@ -665,7 +747,7 @@ void SdlMixerBackend::settle()
 void SdlMixerBackend::halt()
 {
     if (m_started)
-        Mix_HaltMusic();   // runs the finished hook before it returns
+        mix().Mix_HaltMusic();   // runs the finished hook before it returns
     m_started = false;
     g_finishedAt.store(0, std::memory_order_release);
 }
@@ -683,15 +765,15 @@ void SdlMixerBackend::play()
     if (m_atEnd)
         rewind();
     if (m_started) {
-        Mix_ResumeMusic();
+        mix().Mix_ResumeMusic();
     } else {
         g_finishedAt.store(0, std::memory_order_release);
-        if (Mix_PlayMusic(m_music, 1) != 0)
+        if (mix().Mix_PlayMusic(m_music, 1) != 0)
             return;   // not reported; the track stays stopped
-        Mix_ResumeMusic();   // a pause left behind by an earlier track
+        mix().Mix_ResumeMusic();   // a pause left behind by an earlier track
         m_started = true;
     }
-    m_runStart = SDL_GetTicks64();
+    m_runStart = mix().SDL_GetTicks64();
     m_mode = PlayerMode::Playing;
 }
 
@@ -704,7 +786,7 @@ void SdlMixerBackend::stop()
     }
     settle();
     if (m_mode == PlayerMode::Playing) {
-        Mix_PauseMusic();
+        mix().Mix_PauseMusic();
         m_playedMs = clockMs();
     }
     if (m_mode == PlayerMode::Playing || m_mode == PlayerMode::Paused)
@@ -722,7 +804,7 @@ void SdlMixerBackend::pause()
     settle();
     if (m_mode != PlayerMode::Playing)
         return;
-    Mix_PauseMusic();
+    mix().Mix_PauseMusic();
     m_playedMs = clockMs();
     m_mode = PlayerMode::Paused;
 }
@@ -737,8 +819,8 @@ bool SdlMixerBackend::resume()
     }
     settle();
     if (m_mode == PlayerMode::Paused) {
-        Mix_ResumeMusic();
-        m_runStart = SDL_GetTicks64();
+        mix().Mix_ResumeMusic();
+        m_runStart = mix().SDL_GetTicks64();
         m_mode = PlayerMode::Playing;
     }
     // Accepted in every mode: a track that is not paused stays as it is.
@@ -758,9 +840,9 @@ void SdlMixerBackend::rewind()
     const bool reload = m_started && !m_midi.empty();
     halt();
     if (reload) {
-        SDL_RWops* rw = SDL_RWFromConstMem(m_midi.data(), static_cast<int>(m_midi.size()));
-        if (Mix_Music* fresh = rw ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr) {
-            Mix_FreeMusic(m_music);
+        SDL_RWops* rw = mix().SDL_RWFromConstMem(m_midi.data(), static_cast<int>(m_midi.size()));
+        if (Mix_Music* fresh = rw ? mix().Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr) {
+            mix().Mix_FreeMusic(m_music);
             m_music = fresh;
         }
     }
@@ -792,7 +874,7 @@ std::int64_t SdlMixerBackend::position() const
     if (!m_started)
         return m_playedMs;
     std::int64_t pos = -1;
-    const double seconds = Mix_GetMusicPosition(m_music);
+    const double seconds = mix().Mix_GetMusicPosition(m_music);
     if (seconds >= 0)
         pos = static_cast<std::int64_t>(seconds * 1000.0 + 0.5);
     else
@@ -816,7 +898,13 @@ std::int64_t SdlMixerBackend::length() const
     return INT64_MAX;
 }
 
-void keepAudioOutOfSignals() { SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); }
+void keepAudioOutOfSignals()
+{
+    // Before the library is loaded there is nothing to tell: the output's
+    // opening loads it and comes here before initialising anything.
+    if (const sdl::Api* api = sdl::loaded())
+        api->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
 
 std::unique_ptr<AudioBackend> makeDefaultBackend()
 {

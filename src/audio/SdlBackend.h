@@ -71,6 +71,10 @@ private:
     std::int64_t clockMs() const;  // milliseconds played by the clock
     std::int64_t endPosition() const;
 
+    // The output the loader opens, taken at the first need; waits for it.
+    bool takeOutput();
+
+    bool m_outputPending = false;   // the loader's output, not taken yet
     bool m_audioOpen = false;
     QString m_audioError;
     _Mix_Music* m_music = nullptr;

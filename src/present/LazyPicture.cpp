@@ -1,5 +1,7 @@
 #include "present/LazyPicture.h"
 
+#include "present/StoredPicture.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -35,21 +37,19 @@ PictureLabel::PictureLabel(const QString& path, QWidget* parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-const QPixmap& PictureLabel::picture() const
+const QImage& PictureLabel::picture() const
 {
     if (!m_path.isEmpty()) {
-        const QImage image(m_path);
+        m_picture = loadPicture(m_path);
         m_path.clear();
-        if (!image.isNull())
-            m_pixmap = QPixmap::fromImage(image);
     }
-    return m_pixmap;
+    return m_picture;
 }
 
 void PictureLabel::paintEvent(QPaintEvent* e)
 {
-    const QPixmap& pixmap = picture();
-    if (pixmap.isNull()) {
+    const QImage& picture = this->picture();
+    if (picture.isNull()) {
         QLabel::paintEvent(e);
         return;
     }
@@ -63,12 +63,12 @@ void PictureLabel::paintEvent(QPaintEvent* e)
     QPainter p(this);
     const QPoint at = contentsRect().topLeft();
     if (e->region().rectCount() > kMostPieces) {
-        p.drawPixmap(at, pixmap);
+        p.drawImage(at, picture);
         return;
     }
     for (const QRect& r : e->region()) {
         p.setClipRect(r);
-        p.drawPixmap(at, pixmap);
+        p.drawImage(at, picture);
     }
 }
 

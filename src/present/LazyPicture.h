@@ -32,22 +32,23 @@ private:
 };
 
 // A window's background: the picture drawn unscaled at the top-left corner,
-// decoded and turned into a pixmap at the label's first painting.
+// read at the label's first painting (from its stored pixels when the build
+// made them, see StoredPicture.h, else decoded).
 class PictureLabel : public QLabel {
     Q_OBJECT
 public:
     explicit PictureLabel(const QString& path, QWidget* parent = nullptr);
 
     bool decoded() const { return m_path.isEmpty(); }
-    // The picture, decoded now if it has not been painted yet.
-    const QPixmap& picture() const;
+    // The picture, read now if it has not been painted yet.
+    const QImage& picture() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    mutable QPixmap m_pixmap;
-    mutable QString m_path; // cleared once decoded
+    mutable QImage m_picture;
+    mutable QString m_path; // cleared once read
 };
 
 } // namespace kel

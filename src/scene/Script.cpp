@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QHideEvent>
 #include <QShowEvent>
-#include <QWindowStateChangeEvent>
 
 namespace {
 
@@ -53,43 +52,6 @@ kel::KLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font, 
 }
 
 } // namespace
-
-// The application's minimise and restore notifications: the track pauses while
-// the program is minimised. Minimise and restore alternate strictly.
-class TfrmScript::AppEvents : public QObject {
-public:
-    explicit AppEvents(TfrmScript* owner)
-        : QObject(owner)
-        , m_owner(owner)
-    {
-        qApp->installEventFilter(this);
-    }
-
-    bool minimised = false;
-
-protected:
-    bool eventFilter(QObject* obj, QEvent* ev) override
-    {
-        if (ev->type() != QEvent::WindowStateChange || !obj->isWidgetType())
-            return false;
-        auto* w = static_cast<QWidget*>(obj);
-        if (!w->isWindow())
-            return false;
-        const bool now = w->windowState() & Qt::WindowMinimized;
-        const bool was = static_cast<QWindowStateChangeEvent*>(ev)->oldState() & Qt::WindowMinimized;
-        if (now && !was && !minimised) {
-            minimised = true;
-            kel::guarded([&] { m_owner->applicationMinimised(); });
-        } else if (!now && was && minimised) {
-            minimised = false;
-            kel::guarded([&] { m_owner->applicationRestored(); });
-        }
-        return false;
-    }
-
-private:
-    TfrmScript* m_owner;
-};
 
 TfrmScript::TfrmScript(kel::Session& session, kel::Player* player, kel::NoticeBox& notices, QWidget* parent)
     : Borderless(parent, Qt::Window, false, Closing::Ignored)
@@ -256,8 +218,6 @@ TfrmScript::TfrmScript(kel::Session& session, kel::Player* player, kel::NoticeBo
     kel::makeDragSurface(pnHead, this);
     kel::makeDragSurface(Label1, this);
 
-    ApplicationEvents1 = new AppEvents(this);
-
     // Creation: the outline, black, the background's size, double-buffered painting
     // (Qt's backing store always is).
     kel::shapeWindowToPicture(this, background);
@@ -387,23 +347,6 @@ void TfrmScript::minimiseApplication()
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && !w->isMinimized())
             w->showMinimized();
-}
-
-void TfrmScript::applicationMinimised()
-{
-    if (m_player)
-        m_player->Pause();
-}
-
-void TfrmScript::applicationRestored()
-{
-    if (m_player)
-        m_player->Resume();
-}
-
-bool TfrmScript::applicationIsMinimised() const
-{
-    return ApplicationEvents1->minimised;
 }
 
 void TfrmScript::closeGame()

@@ -75,10 +75,6 @@ public:
     void fatalEnd();
     // "_": every visible window of the program is minimised.
     static void minimiseApplication();
-    // The application's minimise and restore notifications (pause and resume).
-    void applicationMinimised();
-    void applicationRestored();
-    bool applicationIsMinimised() const;
 
 signals:
     // "Использовать предмет...": the inventory is to be shown.
@@ -93,8 +89,6 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
-    class AppEvents;
-    AppEvents* ApplicationEvents1 = nullptr;
     kel::Session& m_session;
     kel::Player* m_player;
     kel::NoticeBox& m_notices;

@@ -10,11 +10,14 @@
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "present/LazyPicture.h"
+#include "present/MinimiseWatch.h"
 #include "present/Shape.h"
 #include "scene/FinalScene.h"
 #include "scene/Script.h"
 #include "shell/Help.h"
 #include "shell/Menu.h"
+#include "shell/Message.h"
+#include "scene/Items.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -160,6 +163,75 @@ TEST_F(ShellTest, SplashIsShapedAndSelfRestartHandsOverAfterTenMilliseconds)
     EXPECT_TRUE(game().frmMenu->isVisible());
     EXPECT_FALSE(game().frmLoad->isVisible());
     EXPECT_FALSE(game().frmLoad->Timer->isActive());
+}
+
+namespace {
+
+bool menuMade() { return game().frmMenu != nullptr; }
+
+// Runs the event loop by the clock until `done` or five seconds.
+template <class F>
+void waitFor(F done)
+{
+    for (QDeadlineTimer deadline(5000); !done() && !deadline.hasExpired();) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+}
+
+} // namespace
+
+// The program makes the splash alone; the other windows come once it has been
+// painted, while it stands, and the long interval is not disturbed. Minimising
+// the splash pauses the menu music before any other window exists.
+TEST_F(ShellTest, TheProgramMakesTheOtherWindowsOnceTheSplashIsPainted)
+{
+    writeGame();
+    dir.write("Data/01_s.dat", kel::test::readFile(KEL_SOURCE_DIR "/tests/audio/data/tune.mid"));   // the menu music
+    kel::test::makeGame({}, kel::Game::Windows::SplashFirst);
+    windows = true;
+    EXPECT_FALSE(menuMade());
+    EXPECT_EQ(game().frmScript, nullptr);
+    EXPECT_EQ(game().frmHelp, nullptr);
+    kel::Player& player = *game().player;
+    ASSERT_EQ(player.mode(), kel::PlayerMode::Playing);
+
+    game().frmLoad->showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(game().minimiseWatch->minimised());
+    EXPECT_EQ(player.mode(), kel::PlayerMode::Paused);
+    EXPECT_FALSE(menuMade()) << "nothing painted yet";
+    game().frmLoad->showNormal();
+    EXPECT_EQ(player.mode(), kel::PlayerMode::Playing);
+
+    waitFor(menuMade);
+    ASSERT_TRUE(menuMade());
+    const QWidget* made[] = {game().frmMenu, game().frmMessage, game().frmScript, game().frmItems, game().frmHelp};
+    for (const QWidget* w : made) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->isVisible());
+    }
+    EXPECT_TRUE(game().frmLoad->isVisible());
+    EXPECT_TRUE(game().frmLoad->Timer->isActive());
+    EXPECT_EQ(game().frmLoad->Timer->interval(), 2200);
+    game().frmLoad->Timer->stop();
+}
+
+// A self-restart's hidden splash is never painted: its timer makes the windows
+// and hands over to the menu.
+TEST_F(ShellTest, AHiddenSplashsTimerMakesTheWindowsItHandsOverTo)
+{
+    writeGame();
+    kel::test::makeGame({QStringLiteral("run_from_game")}, kel::Game::Windows::SplashFirst);
+    windows = true;
+    EXPECT_FALSE(menuMade());
+    waitFor([] { return menuMade() && game().frmMenu->isVisible(); });
+    ASSERT_TRUE(menuMade());
+    EXPECT_TRUE(game().frmMenu->isVisible());
+    EXPECT_NE(game().frmScript, nullptr);
+    EXPECT_EQ(game().frmMenu->sceneWindow, game().frmScript);
+    EXPECT_EQ(processEnds(), 0);
+    EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
 }
 
 TEST_F(ShellTest, NormalStartWaitsForTheLongInterval)

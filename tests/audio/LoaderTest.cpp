@@ -182,6 +182,8 @@ TEST_F(HeldLoader, FailedChecksGiveTheirBoxAtTheOpenWithoutALoad)
 TEST_F(HeldLoader, TheOutputItOpensLeavesTheSignalsToTheProgram)
 {
     kel::Player player(kel::makeDefaultBackend());
+    player.FileName = dataFile("sweep.mp3");
+    player.Open();   // an MP3 track needs the output at once
     ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), Uint32(SDL_INIT_AUDIO));
     EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_NO_SIGNAL_HANDLERS, SDL_FALSE));
     for (int sig : {SIGINT, SIGTERM}) {
@@ -196,10 +198,7 @@ TEST(EarlyLoad, TheLikelyFirstTrackServesAnOpenOfTheSameBytes)
     kel::test::resetRecorders();
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     kel::test::ScratchDir dir;
-    {
-        std::ifstream in(dataFile("tune.mid"), std::ios::binary);
-        dir.write("first.mid", std::string(std::istreambuf_iterator<char>(in), {}));
-    }
+    dir.write("first.mid", kel::test::readFile(dataFile("tune.mid")));   // a copy, as the splash opens it
     kel::startAudioLoader(dataFile("tune.mid"));
     {
         kel::Player player(kel::makeDefaultBackend());
@@ -224,6 +223,73 @@ TEST(EarlyLoad, TheLikelyFirstTrackServesAnOpenOfTheSameBytes)
     kel::stopAudioLoader();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     EXPECT_TRUE(kel::test::errorBoxes().isEmpty());
+}
+
+// The program's start: the loader waits until the first window is up. Until
+// then nothing of the audio library is touched, yet the menu music's open and
+// play are taken; an MP3 track, which needs the output at once, does not wait.
+TEST(WaitingLoader, NothingLoadsUntilAskedAndTheRequestsMadeMeanwhileHold)
+{
+    kel::test::resetRecorders();
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    kel::test::ScratchDir dir;
+    dir.write("first.mid", kel::test::readFile(dataFile("tune.mid")));   // a copy, as the splash opens it
+    dir.write("header.mid", "MThd");
+    kel::startAudioLoader(dataFile("tune.mid"), kel::LoaderStart::WhenAsked);
+    {
+        kel::Player player(kel::makeDefaultBackend());
+        player.FileName = "header.mid";
+        player.Open();   // the checks still answer at the open
+        EXPECT_EQ(kel::test::errorBoxes(), QStringList{QStringLiteral("The file is not a valid MIDI file.")});
+        player.FileName = "first.mid";
+        player.Open();
+        player.Play();
+        QThread::msleep(150);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the output opened before it was asked for";
+        EXPECT_TRUE(sdl(player)->loading());
+        EXPECT_EQ(player.mode(), PlayerMode::Playing);
+
+        kel::beginAudioLoad();
+        letLoad(player);
+        QThread::msleep(100);
+        EXPECT_EQ(player.mode(), PlayerMode::Playing);
+        EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_MID);
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the player's release closes the output";
+    kel::stopAudioLoader();
+    EXPECT_EQ(kel::test::errorBoxes().size(), 1);
+}
+
+TEST(WaitingLoader, AnMp3TrackOpensTheOutputWithoutWaitingToBeAsked)
+{
+    kel::test::resetRecorders();
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    kel::startAudioLoader({}, kel::LoaderStart::WhenAsked);
+    {
+        kel::Player player(kel::makeDefaultBackend());
+        player.FileName = dataFile("sweep.mp3");
+        player.Open();
+        player.Play();
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), Uint32(SDL_INIT_AUDIO));
+        EXPECT_EQ(player.mode(), PlayerMode::Playing);
+        EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_MP3);
+    }
+    kel::stopAudioLoader();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_TRUE(kel::test::errorBoxes().isEmpty());
+}
+
+TEST(WaitingLoader, StoppedBeforeItWasAskedLeavesNothingOpen)
+{
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    kel::startAudioLoader(dataFile("tune.mid"), kel::LoaderStart::WhenAsked);
+    {
+        kel::Player player(kel::makeDefaultBackend());
+    }
+    kel::stopAudioLoader();
+    EXPECT_FALSE(kel::audioLoaderRunning());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 TEST(EarlyLoad, AnOutputNobodyTookIsClosedWhenTheLoaderStops)

@@ -19,7 +19,10 @@ namespace {
 std::unique_ptr<kel::Game> g_game;
 } // namespace
 
-void makeGame(const QStringList& args) { g_game = std::make_unique<kel::Game>(args); }
+void makeGame(const QStringList& args, kel::Game::Windows windows)
+{
+    g_game = std::make_unique<kel::Game>(args, windows);
+}
 
 void endGame() { g_game.reset(); }
 

@@ -2,6 +2,7 @@
 // Test support: recorded error boxes and process ends, scratch game folders.
 #include <QString>
 #include <QStringList>
+#include "app/Game.h"
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -47,7 +48,7 @@ private:
 
 // The game a window test runs: the owner with its session, player and windows,
 // made in the working directory (the scratch folder) and destroyed at the end.
-void makeGame(const QStringList& args = {});
+void makeGame(const QStringList& args = {}, kel::Game::Windows windows = kel::Game::Windows::AllAtOnce);
 void endGame();
 
 // A fixture file from tests/fixtures, read whole.

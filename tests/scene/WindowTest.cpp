@@ -9,6 +9,7 @@
 #include "audio/Player.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
+#include "present/MinimiseWatch.h"
 #include "scene/NarrativeView.h"
 #include "scene/Script.h"
 #include "shell/Menu.h"
@@ -125,11 +126,11 @@ TEST_F(SceneTest, MinimiseAndRestorePauseAndResumeWithoutReloadingTheScene)
 
     click(game().frmScript->lbMinimize);
     EXPECT_TRUE(game().frmScript->isMinimized());
-    EXPECT_TRUE(game().frmScript->applicationIsMinimised());
+    EXPECT_TRUE(game().minimiseWatch->minimised());
     EXPECT_EQ(player->mode(), kel::PlayerMode::Paused);
 
     game().frmScript->showNormal();
-    EXPECT_FALSE(game().frmScript->applicationIsMinimised());
+    EXPECT_FALSE(game().minimiseWatch->minimised());
     EXPECT_EQ(player->mode(), kel::PlayerMode::Playing);
 
     // Strict alternation: a second restore notification does not resume twice,

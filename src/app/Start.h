@@ -1,0 +1,9 @@
+#pragma once
+// What the program does before anything else, shared with the benchmarks that
+// measure it: the heap kept to one arena, and the audio loader started, waiting
+// for the first window (the game's owner lets it begin).
+namespace kel {
+
+void beginProcess();
+
+} // namespace kel

@@ -1,0 +1,49 @@
+#include "present/FirstPaint.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace kel {
+
+namespace {
+
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(std::function<void()> then)
+        : QObject(qApp)
+        , m_then(std::move(then))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (ev->type() != QEvent::Paint || !obj->isWidgetType() || m_seen)
+            return false;
+        m_seen = true;
+        qApp->removeEventFilter(this);
+        // The painting this event belongs to is flushed before the loop takes
+        // the next timer.
+        QTimer::singleShot(0, this, [this] {
+            const std::function<void()> then = std::move(m_then);
+            deleteLater();
+            then();
+        });
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+    bool m_seen = false;
+};
+
+} // namespace
+
+void whenFirstPainted(std::function<void()> then)
+{
+    new FirstPaint(std::move(then));
+}
+
+} // namespace kel
