@@ -34,14 +34,16 @@ void KLabel::paintEvent(QPaintEvent* e)
 // draws the text in the foreground colour, laid out on one line of unlimited
 // width, placed by the alignment in the contents rectangle, clipped to it when
 // it does not fit), from a layout kept while the text and font stay the same.
-// Returns false for anything else, which the label paints itself.
+// Returns false for anything else (a style sheet, say), which the label paints
+// itself.
 bool KLabel::paintCaption()
 {
     const QString caption = text();
     if (caption.isEmpty() || textFormat() != Qt::PlainText || wordWrap() || margin() != 0 || indent() >= 0
         || frameWidth() != 0 || !isEnabled() || layoutDirection() != Qt::LeftToRight || buddy() || hasSelectedText()
         || textInteractionFlags() != Qt::LinksAccessibleByMouse || !pixmap().isNull() || movie()
-        || (alignment() & Qt::AlignJustify))
+        || (alignment() & Qt::AlignJustify) || testAttribute(Qt::WA_StyleSheet) || graphicsEffect()
+        || style()->inherits("QStyleSheetStyle"))
         return false;
     for (const QChar c : caption)
         if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator

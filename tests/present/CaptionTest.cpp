@@ -90,6 +90,23 @@ TEST(Caption, PaintsWhatAPlainLabelPaints)
     }
 }
 
+// A style sheet's colour (the help and menu captions carry one) reaches the text.
+TEST(Caption, StyleSheetColourIsPainted)
+{
+    const Look look{"styled", kel::gameFont("MS Sans Serif", 13), QStringLiteral("Ok"), Qt::white, {}, {}};
+    kel::KLabel caption;
+    QLabel plain;
+    for (QLabel* l : {static_cast<QLabel*>(&caption), &plain})
+        l->setStyleSheet(QStringLiteral("color: blue; background: transparent;"));
+    const QImage got = shot(caption, look);
+    EXPECT_TRUE(got == shot(plain, look));
+    int blue = 0;
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x)
+            blue += qBlue(got.pixel(x, y)) > 100 && qRed(got.pixel(x, y)) < 60;
+    EXPECT_GT(blue, 5);
+}
+
 TEST(Caption, ChangesShowAtTheNextPainting)
 {
     const Look before{"before", kel::gameFont("MS Sans Serif", 16, true), QStringLiteral("сохранить"), Qt::white, {}, {}};
