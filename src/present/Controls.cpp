@@ -3,7 +3,10 @@
 #include "platform/Errors.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
 
 namespace kel {
 
@@ -17,6 +20,80 @@ KLabel::KLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent)
 {
     setMouseTracking(true);
+}
+
+KLabel::~KLabel() = default;
+
+void KLabel::paintEvent(QPaintEvent* e)
+{
+    if (!paintCaption())
+        QLabel::paintEvent(e);
+}
+
+// Paints a one-line plain caption as the label's own painting does (its style
+// draws the text in the foreground colour, laid out on one line of unlimited
+// width, placed by the alignment in the contents rectangle, clipped to it when
+// it does not fit), from a layout kept while the text and font stay the same.
+// Returns false for anything else (a style sheet, say), which the label paints
+// itself.
+bool KLabel::paintCaption()
+{
+    const QString caption = text();
+    if (caption.isEmpty() || textFormat() != Qt::PlainText || wordWrap() || margin() != 0 || indent() >= 0
+        || frameWidth() != 0 || !isEnabled() || layoutDirection() != Qt::LeftToRight || buddy() || hasSelectedText()
+        || textInteractionFlags() != Qt::LinksAccessibleByMouse || !pixmap().isNull() || movie()
+        || (alignment() & Qt::AlignJustify) || testAttribute(Qt::WA_StyleSheet) || graphicsEffect()
+        || style()->inherits("QStyleSheetStyle"))
+        return false;
+    for (const QChar c : caption)
+        if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+            || c.isSurrogate() || c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
+            return false;
+
+    QPainter p(this);
+    const QFont font = p.font();
+    if (!m_caption || m_caption->text() != caption || m_caption->font() != font) {
+        auto layout = std::make_unique<QTextLayout>(caption, font);
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setAlignment(Qt::AlignLeft);
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        QTextLine line = layout->createLine();
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+        layout->endLayout();
+        if (layout->lineCount() != 1)
+            return false;
+        m_caption = std::move(layout);
+    }
+    const QTextLine line = m_caption->lineAt(0);
+    const QRectF r = contentsRect();
+    const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
+    const qreal height = line.ascent() + line.descent();
+    const qreal width = line.naturalTextWidth();
+    qreal yoff = 0;
+    if (align & Qt::AlignBottom)
+        yoff = r.height() - height;
+    else if (align & Qt::AlignVCenter)
+        yoff = (r.height() - height) / 2;
+    qreal xoff = 0;
+    if (align & Qt::AlignRight)
+        xoff = r.width() - width;
+    else if (align & Qt::AlignHCenter)
+        xoff = (r.width() - width) / 2;
+    if (!r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height)))
+        p.setClipRect(r, Qt::IntersectClip);
+    const qreal advance = line.horizontalAdvance();
+    xoff = 0;
+    if (align & Qt::AlignRight)
+        xoff = r.width() - advance;
+    else if (align & Qt::AlignHCenter)
+        xoff = (r.width() - advance) / 2;
+    p.setPen(QPen(palette().brush(foregroundRole()), p.pen().widthF()));
+    line.draw(&p, QPointF(r.x() + xoff, r.y() + yoff));
+    return true;
 }
 
 ClickTracker::Click ClickTracker::release(Qt::MouseButton button, bool inside)

@@ -9,6 +9,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
+class QTextLayout;
+
 namespace kel {
 
 // Turns presses and releases into clicks: a click is the release, inside the
@@ -30,11 +34,14 @@ void emitClick(ClickTracker& clicks, Control* control, QMouseEvent* e);
 
 // A text label. clicked(): left button pressed and released over it.
 // rightClicked(): right button released over it (the context-menu request).
+// A one-line plain caption keeps its laid-out text between paintings (a label
+// lays its text out again each time it paints); it paints the same pixels.
 class KLabel : public QLabel {
     Q_OBJECT
 public:
     explicit KLabel(QWidget* parent = nullptr);
     KLabel(const QString& text, QWidget* parent = nullptr);
+    ~KLabel() override;
     int Tag = 0;
 
 signals:
@@ -49,9 +56,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     ClickTracker m_clicks;
+    std::unique_ptr<QTextLayout> m_caption;   // the caption laid out, for its text and font
+    bool paintCaption();
 };
 
 // A timer whose integer tag carries an animation's step.

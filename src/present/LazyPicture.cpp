@@ -2,9 +2,15 @@
 
 #include "present/StoredPicture.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace kel {
+
+namespace {
+// Up to this many rectangles, a background is drawn rectangle by rectangle.
+constexpr int kMostPieces = 64;
+} // namespace
 
 LazyImage::LazyImage(const QString& path, QImage::Format format)
     : m_path(path)
@@ -47,8 +53,23 @@ void PictureLabel::paintEvent(QPaintEvent* e)
         QLabel::paintEvent(e);
         return;
     }
+    // Drawn rectangle by rectangle of the area to paint, each through a
+    // rectangular clip: the picture is then copied row by row. Through an
+    // irregular clip (the window's outline, the controls above) Qt would blend
+    // it span by span, handing large drawings to its helper threads and waiting
+    // for them, which costs more than the copy itself. The pixels are the same.
+    // An area of very many small pieces is drawn at once, as each piece costs a
+    // drawing of its own.
     QPainter p(this);
-    p.drawImage(contentsRect().topLeft(), picture);
+    const QPoint at = contentsRect().topLeft();
+    if (e->region().rectCount() > kMostPieces) {
+        p.drawImage(at, picture);
+        return;
+    }
+    for (const QRect& r : e->region()) {
+        p.setClipRect(r);
+        p.drawImage(at, picture);
+    }
 }
 
 } // namespace kel

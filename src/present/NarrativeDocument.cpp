@@ -112,12 +112,11 @@ void loadNarrative(QTextDocument& doc, const std::string& path)
     // Whatever happens, the earlier narrative does not stay. A huge file is refused
     // before it is read; one that cannot be opened fails with the open error.
     doc.clear();
+    // (The size is known only for a regular file.)
     std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) {
-        const auto size = std::filesystem::file_size(path, ec);
-        if (!ec && size > kMaxNarrativeBytes && std::ifstream(path, std::ios::binary).is_open())
-            throw loadFailed();
-    }
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxNarrativeBytes && std::ifstream(path, std::ios::binary).is_open())
+        throw loadFailed();
     buildNarrative(doc, files::readFile(path));
 }
 

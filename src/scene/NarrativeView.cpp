@@ -5,10 +5,18 @@
 #include <QPalette>
 #include <QScrollBar>
 #include <QTextCharFormat>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 
 namespace kel {
+
+namespace {
+// Longer texts (no story page comes near) are shaped again when needed rather
+// than keeping their glyphs.
+constexpr int kCachedGlyphsUpTo = 64 * 1024;
+} // namespace
 
 NarrativeView::NarrativeView(QWidget* parent)
     : QTextEdit(parent)
@@ -58,6 +66,14 @@ void NarrativeView::showBuilt(const std::function<void(QTextDocument&)>& fill)
         clearText();
         throw;
     }
+    // Not laid out before the view takes it over: the view lays it out at its own width.
+    doc->setPageSize(QSizeF(0, 0));
+    // Each paragraph keeps its shaped glyphs from its layout to its painting and
+    // through a second layout (when the scroll bar comes or goes), instead of
+    // shaping its text again each time.
+    if (doc->characterCount() <= kCachedGlyphsUpTo)
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            b.layout()->setCacheEnabled(true);
     // The first document belongs to the view's text control, which deletes it
     // itself when it is replaced; later ones belong to the view.
     QTextDocument* old = document();
@@ -71,7 +87,10 @@ void NarrativeView::showBuilt(const std::function<void(QTextDocument&)>& fill)
 
 void NarrativeView::toStart()
 {
-    moveCursor(QTextCursor::Start);
+    // A document just taken over has its cursor at the start already; moving it
+    // there again would only ask for the cursor to be shown once more.
+    if (textCursor().position() != 0)
+        moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
 }
 

@@ -9,6 +9,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 QImage sample()
@@ -52,6 +55,43 @@ TEST(LazyPicture, LabelDecodesAtFirstPaintingAndPaintsThePicture)
             mismatches += shot.pixel(x, y) != want.pixel(x, y);
     EXPECT_EQ(mismatches, 0);
     EXPECT_EQ(label->picture().size(), want.size());
+}
+
+// Controls above the background leave it an irregular area to paint (several
+// rectangles, strips beside and between them): all of it shows the picture,
+// and nothing of it reaches the controls.
+TEST(LazyPicture, LabelPaintsAllOfAnIrregularAreaAroundOpaqueControls)
+{
+    Files files;
+    ASSERT_TRUE(files.dir.isValid());
+    QWidget window;
+    window.resize(60, 40);
+    auto* label = new kel::PictureLabel(files.picture, &window);
+    label->setGeometry(0, 0, 60, 40);
+    const QRect covers[] = {QRect(3, 4, 20, 30), QRect(30, 0, 10, 12), QRect(30, 20, 25, 15)};
+    for (const QRect& r : covers) {
+        auto* control = new QWidget(&window);
+        control->setGeometry(r);
+        control->setAutoFillBackground(true);
+        QPalette pal = control->palette();
+        pal.setColor(QPalette::Window, QColor(0, 0, 255));
+        control->setPalette(pal);
+    }
+
+    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage want = sample().convertToFormat(QImage::Format_RGB32);
+    int pictureWrong = 0, controlWrong = 0;
+    for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x) {
+            const bool covered = std::any_of(std::begin(covers), std::end(covers),
+                                             [&](const QRect& r) { return r.contains(x, y); });
+            if (covered)
+                controlWrong += shot.pixel(x, y) != qRgb(0, 0, 255);
+            else
+                pictureWrong += shot.pixel(x, y) != want.pixel(x, y);
+        }
+    EXPECT_EQ(pictureWrong, 0);
+    EXPECT_EQ(controlWrong, 0);
 }
 
 TEST(LazyPicture, LabelWithoutItsPictureLeavesTheParentShowing)

@@ -257,6 +257,61 @@ TEST(NarrativeFile, ANarrativeShownAfterOthersLooksAsIfShownFirstAndOldOnesGo)
     EXPECT_LE(used.findChildren<QTextDocument*>().size(), 1);
 }
 
+// The view lays a new narrative out once, at its own width, and keeps the shaped
+// text for painting. What it shows must be what the toolkit's own hand-over of
+// the same document shows: short and long pages (the long ones get the scroll
+// bar, so they are laid out again narrower), bold and coloured runs, an overlong
+// word, scrolled to the end, and in the final scene's yellow.
+TEST(NarrativeLook, ShownAsTheToolkitShowsTheSameDocument)
+{
+    std::string rich = "{\\rtf1{\\colortbl ;\\red255\\green0\\blue0;}";
+    for (int i = 0; i < 80; ++i)
+        rich += std::string(i % 3 ? "" : "\\b ") + "\\'cd\\'ee\\'f7\\'fc " + (i % 3 ? "" : "\\b0 ")
+                + (i % 4 ? "" : "{\\cf1 red} ") + "word" + std::to_string(i) + (i % 5 ? " " : "\\par ");
+    rich += "}";
+    std::string plain = std::string(300, 'w') + "\r\n";
+    for (int i = 0; i < 25; ++i)
+        plain += "line " + std::to_string(i) + " of a page that wraps once or twice in the view\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool scrolls;
+    } cases[] = {
+        {"short", "A short page.", false},
+        {"rich", rich, true},
+        {"plain", plain, true},
+    };
+    const auto shot = [](QTextEdit& v) {
+        QImage img(v.size(), QImage::Format_RGB32);
+        v.render(&img);
+        return img;
+    };
+    for (const auto& c : cases) {
+        NarrativeView view;
+        view.resize(kel::kNarrativeViewWidth, kel::kNarrativeViewHeight);
+        view.loadFromBytes("an earlier page");
+        view.loadFromBytes(c.bytes);
+
+        NarrativeView reference;
+        reference.resize(view.size());
+        auto* doc = new QTextDocument(&reference);
+        doc->setDefaultTextOption(reference.document()->defaultTextOption());
+        doc->setDocumentMargin(reference.document()->documentMargin());
+        kel::buildNarrative(*doc, c.bytes);
+        static_cast<QTextEdit&>(reference).setDocument(doc);
+
+        EXPECT_EQ(view.verticalScrollBar()->maximum() > 0, c.scrolls) << c.name;
+        EXPECT_EQ(view.verticalScrollBar()->maximum(), reference.verticalScrollBar()->maximum()) << c.name;
+        EXPECT_TRUE(shot(view) == shot(reference)) << c.name;
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+        reference.verticalScrollBar()->setValue(reference.verticalScrollBar()->maximum());
+        EXPECT_TRUE(shot(view) == shot(reference)) << c.name << ", scrolled to the end";
+        view.setDefaultColour(Qt::yellow);
+        reference.setDefaultColour(Qt::yellow);
+        EXPECT_TRUE(shot(view) == shot(reference)) << c.name << ", yellow";
+    }
+}
+
 // A right-click on the narrative opens no menu (no Copy, no Select All).
 TEST(NarrativeFile, RightClickOpensNoMenu)
 {
