@@ -163,7 +163,16 @@ bool copyFile(const std::string& from, const std::string& to)
     if (!fs::is_regular_file(from, ec))
         return false;
     const std::string tmp = tempNameBeside(to);
-    if (!fs::copy_file(from, tmp, fs::copy_options::overwrite_existing, ec)) {
+    // A file of its own (not a symbolic link, which would be linked itself) gets
+    // a second name where the file system allows it: the same bytes, with
+    // nothing read or written. Elsewhere (another device, a file system without
+    // links, another user's file) the bytes are copied.
+    bool made = false;
+    if (fs::is_regular_file(fs::symlink_status(from, ec))) {
+        fs::create_hard_link(from, tmp, ec);
+        made = !ec;
+    }
+    if (!made && !fs::copy_file(from, tmp, fs::copy_options::overwrite_existing, ec)) {
         fs::remove(tmp, ec);
         return false;
     }

@@ -39,8 +39,11 @@ using WriteFault = std::function<bool(std::size_t)>;
 void setWriteFault(WriteFault fault);
 
 // Copies a file, replacing an earlier copy. The copy is made under a new name
-// and renamed into place, so a reader of the old copy keeps its bytes. Failures
-// are not reported; later existence tests and opens decide.
+// and renamed into place, so a reader of the old copy keeps its bytes. Where the
+// file system allows, the copy is a second name for the same file (a hard link)
+// rather than a second file: nothing ever writes to a copy, it is only read,
+// replaced or removed. Failures are not reported; later existence tests and
+// opens decide.
 bool copyFile(const std::string& from, const std::string& to);
 
 bool removeFile(const std::string& path);       // failures ignored by callers

@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -342,6 +344,41 @@ TEST_F(SessionTest, SceneMediaAreStagedAndListedEachShowingAndRemovedAtTheEnd)
     session.removeStagedFiles();
     EXPECT_FALSE(dir.exists("Temp"));
     EXPECT_TRUE(dir.exists("Scripts/7-2.scrp"));
+}
+
+// A staged copy is the game file's bytes under the Temp name, whatever the game
+// file is: a file of its own, or a link into an installed game (a player's
+// folder). Removing or replacing the copy never touches the game's file, and a
+// reader of the old copy keeps its bytes.
+TEST_F(SessionTest, StagedCopiesLeaveTheGameFilesAsTheyAre)
+{
+    namespace fs = std::filesystem;
+    descriptor(7, {});
+    descriptor(8, {});
+    dir.write("Scripts/7-2.scrp", "picture seven");
+    dir.write("installed/8-2.jpg", "picture eight");
+    fs::create_symlink(fs::absolute("installed/8-2.jpg"), "Scripts/8-2.scrp");
+    fs::create_directory(kel::gamefiles::kTempDir);   // made by the splash
+
+    enter(7);
+    ASSERT_EQ(session.stagePicture(), "Temp/Picture_7.jpg");
+    std::ifstream reader("Temp/Picture_7.jpg", std::ios::binary);
+    dir.write("Scripts/7-2.scrp.new", "picture seven, redrawn");
+    fs::rename("Scripts/7-2.scrp.new", "Scripts/7-2.scrp");
+    ASSERT_EQ(session.stagePicture(), "Temp/Picture_7.jpg");   // staged again over the first copy
+    EXPECT_EQ(dir.read("Temp/Picture_7.jpg"), "picture seven, redrawn");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), "picture seven");
+
+    enter(8);
+    ASSERT_EQ(session.stagePicture(), "Temp/Picture_8.jpg");
+    EXPECT_FALSE(fs::is_symlink("Temp/Picture_8.jpg"));
+    EXPECT_EQ(dir.read("Temp/Picture_8.jpg"), "picture eight");
+
+    session.removeStagedFiles();
+    EXPECT_FALSE(dir.exists("Temp"));
+    EXPECT_EQ(dir.read("Scripts/7-2.scrp"), "picture seven, redrawn");
+    EXPECT_EQ(dir.read("installed/8-2.jpg"), "picture eight");
+    EXPECT_TRUE(fs::is_symlink("Scripts/8-2.scrp"));
 }
 
 TEST_F(SessionTest, OnlyTheEndingSceneIsFinal)
