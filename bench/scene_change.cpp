@@ -4,6 +4,7 @@
 // should cost at most 2.5 times the decode, 2 the aim.
 #include "app/Game.h"
 #include "app/Load.h"
+#include "app/Start.h"
 #include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
@@ -173,6 +174,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
+    kel::beginProcess();   // as the program's main begins
     QApplication app(argc, argv);
     kel::initApplication();
     kel::setErrorBoxHook([](const QString& text) { std::cerr << "error box: " << text.toStdString() << "\n"; });

@@ -3,6 +3,8 @@
 #include "audio/Player.h"
 #include "game/GameFiles.h"
 
+#include <QtGlobal>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -18,6 +20,12 @@ void beginProcess()
     // before any thread starts.
     ::mallopt(M_ARENA_MAX, 1);
 #endif
+    // The toolkit's own event loop rather than glib's: glib's is woken through
+    // a system call for every event posted (a scene change posts about twenty),
+    // the toolkit's once until it runs. Nothing in the game needs glib's loop.
+    // Set before any thread starts; a player's own setting is kept.
+    if (qEnvironmentVariableIsEmpty("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     // The audio library and the synthesizer load on their own thread, beginning
     // with the menu music, once the first window is up.
     startAudioLoader(gamefiles::kMenuMusicSource, LoaderStart::WhenAsked);

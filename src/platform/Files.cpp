@@ -4,12 +4,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <sys/stat.h>
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -94,13 +96,31 @@ std::string readFile(const std::string& path)
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         throw Error(openError(path, osErrorText(errno)));
+    // Read straight into the result, in one piece when the size known at the
+    // check still holds; a file that grew meanwhile is read to its end.
     std::string out;
-    if (const std::uintmax_t size = fs::file_size(path, ec); !ec && size > 0)
-        out.reserve(size_t(size));
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        out.append(buf, n);
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    std::uint64_t expected = 0;
+#ifndef _WIN32
+    struct stat opened {};
+    if (::fstat(::fileno(f), &opened) == 0 && S_ISREG(opened.st_mode))
+        expected = std::uint64_t(opened.st_size);
+#else
+    struct _stat64 opened {};
+    if (::_fstat64(::_fileno(f), &opened) == 0)
+        expected = std::uint64_t(opened.st_size);
+#endif
+    std::size_t have = 0;
+    std::size_t want = expected > 0 && expected < (std::uint64_t(1) << 40) ? std::size_t(expected) + 1 : 65536;
+    for (;;) {
+        out.resize(have + want);
+        const std::size_t n = std::fread(out.data() + have, 1, want, f);
+        have += n;
+        if (n < want)
+            break;
+        want = std::max<std::size_t>(want, 65536);
+    }
+    out.resize(have);
     const bool bad = std::ferror(f);
     const int err = errno;
     std::fclose(f);

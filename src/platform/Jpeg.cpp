@@ -187,15 +187,15 @@ int JpegPicture::height() const { return m_height; }
 
 QImage JpegPicture::decode() const { return decodeAs(false); }
 
-QImage JpegPicture::decodeForScreen() const
+QImage JpegPicture::decodeForScreen(QImage reuse) const
 {
-    QImage image = decodeAs(true);
+    QImage image = decodeAs(true, std::move(reuse));
     if (!image.isNull() && image.format() != QImage::Format_RGB32)
         image.convertTo(QImage::Format_RGB32);   // CMYK, or a library without 32-bit output
     return image;
 }
 
-QImage JpegPicture::decodeAs(bool forScreen) const
+QImage JpegPicture::decodeAs(bool forScreen, QImage reuse) const
 {
     if (!m_loaded)
         return {};
@@ -205,8 +205,13 @@ QImage JpegPicture::decodeAs(bool forScreen) const
     if (int code = d.start(forScreen))
         throw Error(errorText(code));
     const bool wide = d.cinfo.out_color_space != JCS_RGB && d.cinfo.out_color_space != JCS_CMYK;
-    QImage image(int(d.cinfo.output_width), int(d.cinfo.output_height),
-                 wide ? QImage::Format_RGB32 : QImage::Format_RGB888);
+    const QSize size(int(d.cinfo.output_width), int(d.cinfo.output_height));
+    const QImage::Format format = wide ? QImage::Format_RGB32 : QImage::Format_RGB888;
+    QImage image;
+    if (!reuse.isNull() && reuse.size() == size && reuse.format() == format && reuse.isDetached())
+        image = std::move(reuse);   // every row is written below
+    else
+        image = QImage(size, format);
     if (image.isNull())
         throw Error(errorText(JERR_OUT_OF_MEMORY));
     if (int code = d.readRows(image.bits(), std::size_t(image.bytesPerLine())))

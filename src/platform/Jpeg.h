@@ -20,12 +20,14 @@ public:
     // Decodes at full size to 24-bit RGB; throws "JPEG error #%d".
     QImage decode() const;
     // The same pixels as 32-bit opaque pixels (QImage::Format_RGB32), the form
-    // painting copies fastest; libjpeg writes them directly where it can.
-    QImage decodeForScreen() const;
+    // painting copies fastest; libjpeg writes them directly where it can. An
+    // image of the same size and format that nothing else shares, passed as
+    // `reuse`, is written over instead of a new one (its memory stays warm).
+    QImage decodeForScreen(QImage reuse = {}) const;
     void clear();
 
 private:
-    QImage decodeAs(bool forScreen) const;
+    QImage decodeAs(bool forScreen, QImage reuse = {}) const;
     std::string m_bytes;
     bool m_loaded = false;
     int m_width = 0;

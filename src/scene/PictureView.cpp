@@ -31,8 +31,11 @@ void PictureView::loadFromFile(const std::string& path)
 void PictureView::clear()
 {
     m_jpeg.clear();
-    m_decoded = QImage();
     m_scaled = QImage();
+    // The next picture of the same size is decoded into the same memory.
+    if (m_decoded.isDetached())
+        m_spare = std::move(m_decoded);
+    m_decoded = QImage();
     m_failed = false;
     update();
 }
@@ -59,7 +62,8 @@ bool PictureView::ensureDecoded()
     try {
         // 32-bit pixels straight from the decoder: every painting is then a plain
         // copy, with no conversion (which Qt would hand to its thread pool).
-        m_decoded = m_jpeg.decodeForScreen();
+        m_decoded = m_jpeg.decodeForScreen(std::move(m_spare));
+        m_spare = QImage();
     } catch (...) {
         m_failed = true;
         m_decoded = QImage();

@@ -39,6 +39,7 @@ private:
     JpegPicture m_jpeg;
     QImage m_decoded;
     QImage m_scaled;
+    QImage m_spare;   // the last decoded picture's memory, for the next one
     bool m_failed = false;
     bool m_transparent = false;
 

@@ -109,6 +109,36 @@ TEST_F(Picture, TruncatedFileShowsPartlyWithoutError)
     EXPECT_TRUE(near(last, QColor(128, 128, 128), 4)) << std::hex << last;
 }
 
+// One scene's picture after another of the same size: the second is decoded
+// into the first one's memory, and nothing of the first shows through, not
+// even below where a truncated second file ends.
+TEST_F(Picture, EachPictureShowsOnlyItsOwnPixels)
+{
+    const std::string green = makeJpeg(703, 296, JpegKind::Rgb, [](int, int) {
+        return std::vector<unsigned char>{0, 255, 0};
+    });
+    const std::string red = makeJpeg(703, 296, JpegKind::Rgb, [](int, int) {
+        return std::vector<unsigned char>{255, 0, 0};
+    });
+    dir.write("Temp/Picture_2.jpg", green);
+    dir.write("Temp/Picture_3.jpg", red.substr(0, red.size() / 3));
+    dir.write("Temp/Picture_4.jpg", red);
+    PictureView view;
+    view.loadFromFile("Temp/Picture_2.jpg");
+    EXPECT_TRUE(near(render(view).pixel(350, 290), Qt::green));
+    view.clear();   // as the scene window's hide handler
+    view.loadFromFile("Temp/Picture_3.jpg");
+    const QImage cut = render(view);
+    EXPECT_TRUE(near(cut.pixel(10, 5), Qt::red));
+    EXPECT_TRUE(near(cut.pixel(690, 292), QColor(128, 128, 128), 4)) << std::hex << cut.pixel(690, 292);
+    view.clear();
+    view.loadFromFile("Temp/Picture_4.jpg");
+    const QImage whole = render(view);
+    EXPECT_TRUE(near(whole.pixel(10, 5), Qt::red));
+    EXPECT_TRUE(near(whole.pixel(690, 292), Qt::red));
+    EXPECT_TRUE(errorBoxes().isEmpty());
+}
+
 struct FitCase {
     const char* name;
     QSize picture;
