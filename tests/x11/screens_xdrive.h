@@ -126,7 +126,7 @@ inline void click(const Win& w, int x, int y, int button = 1)
     QThread::msleep(150);
 }
 
-// Waits until `dir`/Temp/Picture_<scene>.jpg was (re)written after `since`: the
+// Waits until `dir`/Temp/Picture_<scene>.jpg was (re)staged after `since`: the
 // scene window has loaded that scene.
 inline bool waitStagedPicture(const QString& dir, int scene, const QDateTime& since, int ms = 6000)
 {
@@ -135,7 +135,10 @@ inline bool waitStagedPicture(const QString& dir, int scene, const QDateTime& si
     t.start();
     do {
         const QFileInfo fi(path);
-        if (fi.exists() && fi.size() > 0 && fi.lastModified() >= since)
+        // Staged as a fresh copy or as a new name for the game's own file: either
+        // way the staged name's status changed then (a link keeps the file's
+        // modification time).
+        if (fi.exists() && fi.size() > 0 && fi.metadataChangeTime() >= since)
             return true;
         QThread::msleep(50);
     } while (t.elapsed() < ms);
