@@ -38,7 +38,7 @@ Game::Game(const QStringList& args, Windows windows)
     // Once a window of the program has been painted for the first time: the
     // audio library and the synthesizer load beside it, the other windows are
     // made while the splash stands.
-    whenFirstPainted([this] {
+    whenFirstPainted(frmLoad, [this] {
         beginAudioLoad();
         makeWindows();
     });

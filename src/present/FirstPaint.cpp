@@ -10,8 +10,8 @@ namespace {
 
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(std::function<void()> then)
-        : QObject(qApp)
+    FirstPaint(QObject* owner, std::function<void()> then)
+        : QObject(owner)
         , m_then(std::move(then))
     {
         qApp->installEventFilter(this);
@@ -41,9 +41,9 @@ private:
 
 } // namespace
 
-void whenFirstPainted(std::function<void()> then)
+void whenFirstPainted(QObject* owner, std::function<void()> then)
 {
-    new FirstPaint(std::move(then));
+    new FirstPaint(owner, std::move(then));
 }
 
 } // namespace kel
