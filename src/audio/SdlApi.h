@@ -13,7 +13,7 @@
 namespace kel::sdl {
 
 #define KEL_SDL_FUNCTIONS(X)                                                                  \
-    X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_WasInit) X(SDL_GetError) X(SDL_ClearError) \
+    X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_GetError) X(SDL_ClearError)              \
     X(SDL_SetHint) X(SDL_SetHintWithPriority) X(SDL_ResetHint) X(SDL_GetTicks64)              \
     X(SDL_GetCurrentAudioDriver) X(SDL_RWFromConstMem) X(SDL_RWFromFP) X(SDL_RWFromFile)
 #define KEL_MIX_FUNCTIONS(X)                                                                  \

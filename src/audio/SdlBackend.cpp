@@ -224,6 +224,15 @@ bool openOutputOrSilence(QString& error)
     return open;
 }
 
+// Closes an output openOutputOrSilence() opened.
+void closeOutput()
+{
+    mix().Mix_HookMusicFinished(nullptr);
+    mix().Mix_CloseAudio();
+    mix().Mix_Quit();
+    mix().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 Mix_Music* loadMidi(const std::vector<unsigned char>& bytes, QString& error)
 {
     mix().SDL_ClearError();
@@ -440,10 +449,7 @@ void stopAudioLoader()
     l.early.reset();
     if (l.outputOpen && !l.outputTaken) {
         // Nobody took the output the loader opened: close it again.
-        mix().Mix_HookMusicFinished(nullptr);
-        mix().Mix_CloseAudio();
-        mix().Mix_Quit();
-        mix().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        closeOutput();
     }
     l.outputOpen = false;
 }
@@ -538,10 +544,7 @@ SdlMixerBackend::~SdlMixerBackend()
     // A load still under way uses the mixer: it ends before the output closes.
     waitForLoaderIdle();
     if (m_audioOpen) {
-        mix().Mix_HookMusicFinished(nullptr);
-        mix().Mix_CloseAudio();
-        mix().Mix_Quit();
-        mix().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        closeOutput();
     }
 }
 

@@ -180,7 +180,9 @@ void writeFileAtomic(const std::string& path, const std::string& bytes)
 bool copyFile(const std::string& from, const std::string& to)
 {
     std::error_code ec;
-    if (!fs::is_regular_file(from, ec))
+    const fs::file_status own = fs::symlink_status(from, ec);
+    const bool plainFile = !ec && fs::is_regular_file(own);
+    if (!plainFile && !(fs::is_symlink(own) && fs::is_regular_file(from, ec)))
         return false;
     const std::string tmp = tempNameBeside(to);
     // A file of its own (not a symbolic link, which would be linked itself) gets
@@ -188,7 +190,7 @@ bool copyFile(const std::string& from, const std::string& to)
     // nothing read or written. Elsewhere (another device, a file system without
     // links, another user's file) the bytes are copied.
     bool made = false;
-    if (fs::is_regular_file(fs::symlink_status(from, ec))) {
+    if (plainFile) {
         fs::create_hard_link(from, tmp, ec);
         made = !ec;
     }

@@ -72,25 +72,23 @@ bool KLabel::paintCaption()
     const QRectF r = contentsRect();
     const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
     const qreal height = line.ascent() + line.descent();
-    const qreal width = line.naturalTextWidth();
     qreal yoff = 0;
     if (align & Qt::AlignBottom)
         yoff = r.height() - height;
     else if (align & Qt::AlignVCenter)
         yoff = (r.height() - height) / 2;
-    qreal xoff = 0;
-    if (align & Qt::AlignRight)
-        xoff = r.width() - width;
-    else if (align & Qt::AlignHCenter)
-        xoff = (r.width() - width) / 2;
-    if (!r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height)))
+    // Where a run `width` wide starts across the contents rectangle.
+    const auto across = [&](qreal width) -> qreal {
+        if (align & Qt::AlignRight)
+            return r.width() - width;
+        if (align & Qt::AlignHCenter)
+            return (r.width() - width) / 2;
+        return 0;
+    };
+    const qreal width = line.naturalTextWidth();
+    if (!r.contains(QRectF(r.x() + across(width), r.y() + yoff, width, height)))
         p.setClipRect(r, Qt::IntersectClip);
-    const qreal advance = line.horizontalAdvance();
-    xoff = 0;
-    if (align & Qt::AlignRight)
-        xoff = r.width() - advance;
-    else if (align & Qt::AlignHCenter)
-        xoff = (r.width() - advance) / 2;
+    const qreal xoff = across(line.horizontalAdvance());
     p.setPen(QPen(palette().brush(foregroundRole()), p.pen().widthF()));
     line.draw(&p, QPointF(r.x() + xoff, r.y() + yoff));
     return true;

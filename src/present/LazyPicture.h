@@ -4,7 +4,6 @@
 // painting, and an image value that decodes at its first use.
 #include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QString>
 
 namespace kel {
