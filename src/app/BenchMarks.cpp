@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 
@@ -12,7 +11,8 @@ namespace {
 
 // Watches the paint events of the program's windows and their controls; after
 // the first one of a named window its mark is printed from the event loop, once
-// that painting has been flushed.
+// that painting has been flushed, ahead of any work the program queued on the
+// same painting (a posted event of high priority is delivered first).
 class PaintMarks : public QObject {
 public:
     PaintMarks()
@@ -31,18 +31,32 @@ protected:
             if (m.done || window != QLatin1String(m.window))
                 continue;
             m.done = true;
-            const char* name = m.name;
-            QTimer::singleShot(0, [name] {
-                std::printf("kel-mark %s\n", name);
-                std::fflush(stdout);
-            });
+            QCoreApplication::postEvent(this, new MarkEvent(m.name), Qt::HighEventPriority);
         }
         if (m_marks[0].done && m_marks[1].done)
             qApp->removeEventFilter(this);
         return false;
     }
 
+    bool event(QEvent* ev) override
+    {
+        if (ev->type() != MarkEvent::kType)
+            return QObject::event(ev);
+        std::printf("kel-mark %s\n", static_cast<MarkEvent*>(ev)->name);
+        std::fflush(stdout);
+        return true;
+    }
+
 private:
+    struct MarkEvent : QEvent {
+        static constexpr QEvent::Type kType = QEvent::Type(QEvent::User + 71);
+        explicit MarkEvent(const char* n)
+            : QEvent(kType)
+            , name(n)
+        {
+        }
+        const char* name;
+    };
     struct Mark {
         const char* window;
         const char* name;

@@ -35,40 +35,71 @@ Game::Game(const QStringList& args, Windows windows)
         makeWindows();
         return;
     }
+    m_sceneAfterMenu = !args.isEmpty() && args.first() == QLatin1String("run_from_game");
     // Once a window of the program has been painted for the first time: the
     // audio library and the synthesizer load beside it, the other windows are
-    // made while the splash stands.
+    // made while the splash stands. A self-restart's menu is made at once, and
+    // the rest once the menu has been painted (see makeMenu).
     whenFirstPainted(frmLoad, [this] {
+        makeMenu();
+        if (m_sceneAfterMenu)
+            return;
         beginAudioLoad();
-        makeWindows();
+        makeSceneWindows();
     });
 }
 
-void Game::makeWindows()
+void Game::makeMenu()
 {
     if (frmMenu)
         return;
     frmMenu = new TfrmMenu(*session, player.get());
     frmMenu->setObjectName(QStringLiteral("frmMenu"));
     frmMessage = new TfrmMessage();
+    frmMenu->notices = frmMessage;
+    // The menu asks for the scene window when it needs it before it was made.
+    QObject::connect(frmMenu, &TfrmMenu::sceneWindowNeeded, frmMenu, [this] { makeSceneWindows(); });
+    QObject::connect(frmMenu, &TfrmMenu::creditsRequested, frmMenu, [this] {
+        makeSceneWindows();
+        frmHelp->showCredits();
+    });
+    if (m_sceneAfterMenu)
+        whenFirstPainted(frmMenu, [this] {
+            makeSceneWindows();
+            beginAudioLoad();
+        }, frmMenu);
+}
+
+void Game::makeSceneWindows()
+{
+    if (frmScript)
+        return;
+    makeMenu();
     frmScript = new TfrmScript(*session, player.get(), *frmMessage);
     frmItems = new TfrmItems(*session);
     frmHelp = new TfrmHelp(*session, player.get());
+    // Links asked for by the settings already read.
+    if (session->showLinks())
+        frmHelp->showLinks(true);
 
-    // The menu hands over to the scene window and shows the message box.
+    // The menu hands over to the scene window.
     frmMenu->sceneWindow = frmScript;
     frmMenu->FileNotExists = frmScript->FileNotExists;
-    frmMenu->notices = frmMessage;
     frmScript->AppTerm = frmMenu->AppTerm;
 
-    // The scene window's and the menu's requests.
+    // The scene window's requests.
     QObject::connect(frmScript, &TfrmScript::inventoryRequested, frmItems, [this] { frmItems->exec(); });
     QObject::connect(frmScript, &TfrmScript::creditsRequested, frmHelp, [this] { frmHelp->showCredits(); });
-    QObject::connect(frmMenu, &TfrmMenu::creditsRequested, frmHelp, [this] { frmHelp->showCredits(); });
     // An accepted item has made its target the session's scene.
     QObject::connect(frmItems, &TfrmItems::sceneChosen, frmScript, [this] { frmScript->NextScript->trigger(); });
     // The inventory shows what the session holds.
     QObject::connect(session.get(), &Session::itemsChanged, frmItems, [this] { frmItems->showHeldItems(); });
+}
+
+void Game::makeWindows()
+{
+    makeMenu();
+    makeSceneWindows();
 }
 
 Game::~Game()

@@ -25,7 +25,11 @@ public:
     // How the windows are made. AllAtOnce: all six now. SplashFirst (the
     // program): the splash now; the other five once a window of the program has
     // been painted for the first time (which also lets the audio loader begin),
-    // or earlier when the splash's timer or the exit needs them.
+    // or earlier when the splash's timer or the exit needs them. After a
+    // self-restart ("run_from_game") the menu comes up at once: the menu and the
+    // message box are made then, and the scene window, the inventory, help and
+    // the audio loader wait until the menu has been painted, or until the menu
+    // or the splash's timer needs them.
     enum class Windows { AllAtOnce, SplashFirst };
 
     // `args`: the command-line arguments after the program name ("run_from_game"
@@ -37,8 +41,11 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Makes the menu, the message box, the scene window, the inventory and
-    // help, in this order, and connects them; once (later calls do nothing).
+    // Each makes what it names (and what that needs) and connects it; once
+    // (later calls do nothing). makeMenu: the menu and the message box;
+    // makeSceneWindows: the scene window, the inventory and help; makeWindows: all five.
+    void makeMenu();
+    void makeSceneWindows();
     void makeWindows();
 
     std::unique_ptr<Session> session;
@@ -50,6 +57,9 @@ public:
     TfrmScript* frmScript = nullptr;
     TfrmItems* frmItems = nullptr;
     TfrmHelp* frmHelp = nullptr;
+
+private:
+    bool m_sceneAfterMenu = false;   // a self-restart's menu goes first
 };
 
 } // namespace kel

@@ -50,7 +50,7 @@ TfrmLoad::TfrmLoad(kel::Game& game, const QStringList& args, QWidget* parent)
 void TfrmLoad::timerTick()
 {
     Timer->stop();
-    m_game.makeWindows();
+    m_game.makeMenu();
     kel::Session& session = *m_game.session;
     kel::Player& player = *m_game.player;
     TfrmMenu* menu = m_game.frmMenu;
@@ -82,12 +82,13 @@ void TfrmLoad::timerTick()
     }
     session.stageCreditsMusic();
     if (!session.stageIntroMusic()) {
+        m_game.makeSceneWindows();
         m_game.frmScript->FileNotExists->trigger();
         return;
     }
     if (kel::processEnded())
         return;
-    if (session.showLinks())
+    if (session.showLinks() && m_game.frmHelp)   // help made later shows them itself
         m_game.frmHelp->showLinks(true);
     if (!kel::files::fileExists(kel::kProgramFile)) {
         message->setNotice(1, QStringLiteral("           Переименуйте файл программы в \"%1\" и запустите снова.")

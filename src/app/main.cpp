@@ -20,15 +20,15 @@ int main(int argc, char** argv)
     kel::installEndSignals(&app, [&game]() -> QAction* {
         if (!game)
             return nullptr;
-        game->makeWindows();   // the exit routine is the menu's
+        game->makeMenu();   // the exit routine is the menu's
         return game->frmMenu->AppTerm;
     });
     QStringList args = QApplication::arguments();
     if (!args.isEmpty())
         args.removeFirst();
     game = new kel::Game(args, kel::Game::Windows::SplashFirst);
-    // After the owner: the marks are printed before the owner's work on the
-    // same paintings (the application's newest event filter is asked first).
+    // Marks of the first paintings, for the start-up benchmark (printed only
+    // when asked for).
     kel::installBenchMarks();
     // The splash is the main form: the loop always starts with it on screen,
     // even after a self-restart hid it (its timer hides it again at once).

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWidget>
 
 namespace kel {
 
@@ -10,9 +11,10 @@ namespace {
 
 class FirstPaint : public QObject {
 public:
-    FirstPaint(QObject* owner, std::function<void()> then)
+    FirstPaint(QObject* owner, std::function<void()> then, const QWidget* window)
         : QObject(owner)
         , m_then(std::move(then))
+        , m_window(window)
     {
         qApp->installEventFilter(this);
     }
@@ -21,6 +23,8 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override
     {
         if (ev->type() != QEvent::Paint || !obj->isWidgetType() || m_seen)
+            return false;
+        if (m_window && static_cast<QWidget*>(obj)->window() != m_window)
             return false;
         m_seen = true;
         qApp->removeEventFilter(this);
@@ -36,14 +40,15 @@ protected:
 
 private:
     std::function<void()> m_then;
+    const QWidget* m_window;
     bool m_seen = false;
 };
 
 } // namespace
 
-void whenFirstPainted(QObject* owner, std::function<void()> then)
+void whenFirstPainted(QObject* owner, std::function<void()> then, const QWidget* window)
 {
-    new FirstPaint(owner, std::move(then));
+    new FirstPaint(owner, std::move(then), window);
 }
 
 } // namespace kel

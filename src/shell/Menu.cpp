@@ -217,8 +217,16 @@ void TfrmMenu::setVisible(bool visible)
 void TfrmMenu::prepareShow()
 {
     IntroSpriteOffset = 0;
-    if (!m_session.loadSaveSlot())
+    if (!m_session.loadSaveSlot()) {
+        needSceneWindow();
         FileNotExists->trigger();
+    }
+}
+
+void TfrmMenu::needSceneWindow()
+{
+    if (!sceneWindow || !FileNotExists)
+        emit sceneWindowNeeded();
 }
 
 void TfrmMenu::closeRequested()
@@ -272,6 +280,7 @@ void TfrmMenu::runGame()
 {
     Timer1->stop();
     Timer2->stop();
+    needSceneWindow();
     sceneWindow->move(pos());
     sceneWindow->show();
     if (!kel::processEnded())

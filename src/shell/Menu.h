@@ -50,7 +50,8 @@ public:
     QAction* AppTerm = nullptr;      // its data() holds the tag: 1 restarts the program
     QAction* RunGame = nullptr;
     // Given by the program: the scene window RunGame shows in the menu's place,
-    // the routine run when the save slot is missing, and the message box.
+    // the routine run when the save slot is missing, and the message box. The
+    // first two may come later than the menu: sceneWindowNeeded asks for them.
     QWidget* sceneWindow = nullptr;
     QAction* FileNotExists = nullptr;
     kel::NoticeBox* notices = nullptr;
@@ -76,12 +77,15 @@ public:
 signals:
     // "Помощь": the credits are to be shown; they return once closed.
     void creditsRequested();
+    // The scene window and its routines are needed now and not given yet.
+    void sceneWindowNeeded();
 
 protected:
     void closeRequested() override;
 
 private:
     void prepareShow();
+    void needSceneWindow();   // asks for the scene window when it is not given yet
     void runGame();
     void appTerm();
     kel::Session& m_session;

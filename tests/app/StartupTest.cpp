@@ -217,20 +217,88 @@ TEST_F(ShellTest, TheProgramMakesTheOtherWindowsOnceTheSplashIsPainted)
     game().frmLoad->Timer->stop();
 }
 
-// A self-restart's hidden splash is never painted: its timer makes the windows
-// and hands over to the menu.
-TEST_F(ShellTest, AHiddenSplashsTimerMakesTheWindowsItHandsOverTo)
+// A self-restart's hidden splash is never painted: its timer makes the menu
+// and hands over to it. The scene window, the inventory and help are made once
+// the menu has been painted, with the links the settings ask for.
+TEST_F(ShellTest, ARestartPaintsTheMenuBeforeMakingTheSceneWindows)
+{
+    writeGame("Sound=0\r\nShowLnk=1\r\n");
+    kel::test::makeGame({QStringLiteral("run_from_game")}, kel::Game::Windows::SplashFirst);
+    windows = true;
+    EXPECT_FALSE(menuMade());
+
+    // Whether the scene window existed when the menu was first painted.
+    struct MenuPaint : QObject {
+        bool painted = false, sceneWindowMade = false;
+        bool eventFilter(QObject* obj, QEvent* ev) override
+        {
+            if (!painted && ev->type() == QEvent::Paint && obj->isWidgetType()
+                && static_cast<QWidget*>(obj)->window() == game().frmMenu) {
+                painted = true;
+                sceneWindowMade = game().frmScript != nullptr;
+            }
+            return false;
+        }
+    } menuPaint;
+    qApp->installEventFilter(&menuPaint);
+    waitFor([] { return game().frmScript != nullptr; });
+    qApp->removeEventFilter(&menuPaint);
+
+    ASSERT_TRUE(menuMade());
+    EXPECT_TRUE(game().frmMenu->isVisible());
+    EXPECT_TRUE(menuPaint.painted);
+    EXPECT_FALSE(menuPaint.sceneWindowMade);
+    ASSERT_NE(game().frmScript, nullptr);
+    ASSERT_NE(game().frmHelp, nullptr);
+    EXPECT_NE(game().frmItems, nullptr);
+    EXPECT_EQ(game().frmMenu->sceneWindow, game().frmScript);
+    EXPECT_EQ(game().frmMenu->FileNotExists, game().frmScript->FileNotExists);
+    EXPECT_EQ(game().frmScript->AppTerm, game().frmMenu->AppTerm);
+    EXPECT_FALSE(game().frmHelp->lbLink1->isHidden());
+    EXPECT_FALSE(game().frmHelp->lbLink2->isHidden());
+    EXPECT_EQ(processEnds(), 0);
+    EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
+}
+
+// Before that, a player's choice that needs the scene window or the credits
+// makes them at once.
+TEST_F(ShellTest, TheMenuMakesTheSceneWindowWhenAChoiceNeedsIt)
+{
+    writeGame();
+    scene(1);
+    kel::test::makeGame({QStringLiteral("run_from_game")}, kel::Game::Windows::SplashFirst);
+    windows = true;
+    game().frmLoad->Timer->stop();
+    game().makeMenu();
+    ASSERT_EQ(game().frmScript, nullptr);
+    game().frmMenu->show();
+
+    game().frmMenu->skipIntro();
+    ASSERT_NE(game().frmScript, nullptr);
+    EXPECT_TRUE(game().frmScript->isVisible());
+    EXPECT_FALSE(game().frmMenu->isVisible());
+    EXPECT_EQ(game().frmScript->pos(), game().frmMenu->pos());
+    EXPECT_EQ(session().scene(), 1);
+    EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
+}
+
+TEST_F(ShellTest, TheCreditsAreMadeWhenTheMenuAsksForThemFirst)
 {
     writeGame();
     kel::test::makeGame({QStringLiteral("run_from_game")}, kel::Game::Windows::SplashFirst);
     windows = true;
-    EXPECT_FALSE(menuMade());
-    waitFor([] { return menuMade() && game().frmMenu->isVisible(); });
-    ASSERT_TRUE(menuMade());
-    EXPECT_TRUE(game().frmMenu->isVisible());
+    game().frmLoad->Timer->stop();
+    game().makeMenu();
+    ASSERT_EQ(game().frmHelp, nullptr);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        shown = game().frmHelp && game().frmHelp->isVisible();
+        if (game().frmHelp)
+            game().frmHelp->close();
+    });
+    game().frmMenu->showHelp();
+    EXPECT_TRUE(shown);
     EXPECT_NE(game().frmScript, nullptr);
-    EXPECT_EQ(game().frmMenu->sceneWindow, game().frmScript);
-    EXPECT_EQ(processEnds(), 0);
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
 }
 
