@@ -15,6 +15,7 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -93,24 +94,51 @@ std::string readFile(const std::string& path)
         throw Error(openError(path, errorText(std::make_error_code(std::errc::is_a_directory))));
     if (!fs::is_regular_file(st))
         throw Error(openError(path, QStringLiteral("Not a regular file")));
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        throw Error(openError(path, osErrorText(errno)));
     // Read straight into the result, in one piece when the size known at the
     // check still holds; a file that grew meanwhile is read to its end.
     std::string out;
+    std::size_t have = 0;
+#ifndef _WIN32
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw Error(openError(path, osErrorText(errno)));
+    std::uint64_t expected = 0;
+    struct stat opened {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode))
+        expected = std::uint64_t(opened.st_size);
+    std::size_t want = expected > 0 && expected < (std::uint64_t(1) << 40) ? std::size_t(expected) + 1 : 65536;
+    for (;;) {
+        out.resize(have + want);
+        const ssize_t n = ::read(fd, out.data() + have, want);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int err = errno;
+            ::close(fd);
+            throw Error(openError(path, osErrorText(err)));
+        }
+        have += std::size_t(n);
+        if (n == 0)
+            break;
+        // Read to the size it had when opened, with room to spare: at its end,
+        // without asking once more.
+        if (std::size_t(n) < want && have == expected)
+            break;
+        if (std::size_t(n) == want)
+            want = std::max<std::size_t>(want, 65536);
+    }
+    ::close(fd);
+    out.resize(have);
+    return out;
+#else
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        throw Error(openError(path, osErrorText(errno)));
     std::setvbuf(f, nullptr, _IONBF, 0);
     std::uint64_t expected = 0;
-#ifndef _WIN32
-    struct stat opened {};
-    if (::fstat(::fileno(f), &opened) == 0 && S_ISREG(opened.st_mode))
-        expected = std::uint64_t(opened.st_size);
-#else
     struct _stat64 opened {};
     if (::_fstat64(::_fileno(f), &opened) == 0)
         expected = std::uint64_t(opened.st_size);
-#endif
-    std::size_t have = 0;
     std::size_t want = expected > 0 && expected < (std::uint64_t(1) << 40) ? std::size_t(expected) + 1 : 65536;
     for (;;) {
         out.resize(have + want);
@@ -127,6 +155,7 @@ std::string readFile(const std::string& path)
     if (bad)
         throw Error(openError(path, osErrorText(err)));
     return out;
+#endif
 }
 
 void setWriteFault(WriteFault fault) { g_writeFault = std::move(fault); }
