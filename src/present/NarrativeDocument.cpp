@@ -104,7 +104,9 @@ QString plainLines(const std::string& bytes)
 
 QFont narrativeFont()
 {
-    return gameFont("MS Sans Serif", 13);
+    QFont f = gameFont("MS Sans Serif", 13);
+    f.setKerning(false);
+    return f;
 }
 
 void loadNarrative(QTextDocument& doc, const std::string& path)
