@@ -105,8 +105,6 @@ QString plainLines(const std::string& bytes)
 QFont narrativeFont()
 {
     QFont f = gameFont("MS Sans Serif", 13);
-    // Set without kerning: a page's shaping and drawing cost about a tenth of a
-    // scene change less, and the letters stand as evenly as on a bitmap face.
     f.setKerning(false);
     return f;
 }
