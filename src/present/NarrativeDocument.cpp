@@ -104,9 +104,7 @@ QString plainLines(const std::string& bytes)
 
 QFont narrativeFont()
 {
-    QFont f = gameFont("MS Sans Serif", 13);
-    f.setKerning(false);
-    return f;
+    return gameFont("MS Sans Serif", 13);
 }
 
 void loadNarrative(QTextDocument& doc, const std::string& path)
