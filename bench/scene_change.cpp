@@ -1,7 +1,8 @@
 // A scene change (hide, show with the scene's loading, and the first painting of
 // the window through its own backing store, by the event loop, as the game
 // paints) against the bare libjpeg decode of the same picture. The change
-// should cost at most 2.5 times the decode, 2 the aim.
+// should cost at most 2.5 times the decode, 2 the aim. Each case runs nine
+// times in a shuffled order; the ratio is that of the medians.
 #include "app/Game.h"
 #include "app/Load.h"
 #include "app/Start.h"
@@ -16,8 +17,10 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -151,20 +154,35 @@ void BM_JpegDecode(benchmark::State& state)
 }
 
 
+// Keeps each case's times, one per repetition.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> realTime, cpuTime;
+    std::map<std::string, std::vector<double>> realTime, cpuTime;
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration) {
                 const std::string name = r.benchmark_name().substr(0, r.benchmark_name().find('/'));
-                realTime[name] = r.GetAdjustedRealTime();
-                cpuTime[name] = r.GetAdjustedCPUTime();
+                realTime[name].push_back(r.GetAdjustedRealTime());
+                cpuTime[name].push_back(r.GetAdjustedCPUTime());
             }
         ConsoleReporter::ReportRuns(runs);
     }
 };
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+bool hasFlag(int argc, char** argv, const char* flag)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0)
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -202,16 +220,33 @@ int main(int argc, char** argv)
         if (fixed > 0)
             b->Iterations(fixed);
     }
-    benchmark::Initialize(&argc, argv);
+    // Unless told otherwise: nine runs of each case, in a shuffled order, so that
+    // a slow moment of the machine falls on both; the medians are compared.
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=9", interleave = "--benchmark_enable_random_interleaving=true",
+                minTime = "--benchmark_min_time=0.3";
+    if (fixed <= 0 && !hasFlag(argc, argv, "--benchmark_repetitions")) {
+        args.push_back(repetitions.data());
+        args.push_back(interleave.data());
+        if (!hasFlag(argc, argv, "--benchmark_min_time"))
+            args.push_back(minTime.data());
+    }
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto change = reporter.realTime.find("BM_SceneChange");
-    const auto decode = reporter.realTime.find("BM_JpegDecode");
-    if (change != reporter.realTime.end() && decode != reporter.realTime.end() && decode->second > 0) {
+    const auto change = reporter.cpuTime.find("BM_SceneChange");
+    const auto decode = reporter.cpuTime.find("BM_JpegDecode");
+    if (change != reporter.cpuTime.end() && decode != reporter.cpuTime.end()) {
+        const double decodeCpu = median(decode->second);
+        const double decodeReal = median(reporter.realTime[decode->first]);
         std::printf("scene change / JPEG decode, CPU time = %.2f (target: at most 2.5, aim 2)\n",
-                    reporter.cpuTime[change->first] / reporter.cpuTime[decode->first]);
+                    median(change->second) / decodeCpu);
+        const auto [lo, hi] = std::minmax_element(change->second.begin(), change->second.end());
+        std::printf("  medians of %zu and %zu runs; single runs of the change gave %.2f to %.2f\n",
+                    change->second.size(), decode->second.size(), *lo / decodeCpu, *hi / decodeCpu);
         std::printf("scene change / JPEG decode, real time = %.2f (on an idle machine)\n",
-                    change->second / decode->second);
+                    median(reporter.realTime[change->first]) / decodeReal);
     }
     benchmark::Shutdown();
     g_owner.reset();
