@@ -92,7 +92,9 @@ void Game::makeSceneWindows()
     QObject::connect(frmScript, &TfrmScript::creditsRequested, frmHelp, [this] { frmHelp->showCredits(); });
     // An accepted item has made its target the session's scene.
     QObject::connect(frmItems, &TfrmItems::sceneChosen, frmScript, [this] { frmScript->NextScript->trigger(); });
-    // The inventory shows what the session holds.
+    // The inventory shows what the session holds, already (a saved game may have
+    // been loaded before it was made) and from now on.
+    frmItems->showHeldItems();
     QObject::connect(session.get(), &Session::itemsChanged, frmItems, [this] { frmItems->showHeldItems(); });
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Errors.h"
 #include "present/LazyPicture.h"
 #include "present/MinimiseWatch.h"
+#include "present/KeyedImage.h"
 #include "present/Shape.h"
 #include "scene/FinalScene.h"
 #include "scene/Script.h"
@@ -261,11 +262,12 @@ TEST_F(ShellTest, ARestartPaintsTheMenuBeforeMakingTheSceneWindows)
 }
 
 // Before that, a player's choice that needs the scene window or the credits
-// makes them at once.
+// makes them at once; the inventory shows what a saved game loaded first holds.
 TEST_F(ShellTest, TheMenuMakesTheSceneWindowWhenAChoiceNeedsIt)
 {
     writeGame();
-    scene(1);
+    dir.write("Data/02_s.dat", "sg20=12\r\ns1=\r\ns2=1\r\ns3=\r\ns4=\r\ns5=1\r\n");
+    scene(12);
     kel::test::makeGame({QStringLiteral("run_from_game")}, kel::Game::Windows::SplashFirst);
     windows = true;
     game().frmLoad->Timer->stop();
@@ -273,12 +275,14 @@ TEST_F(ShellTest, TheMenuMakesTheSceneWindowWhenAChoiceNeedsIt)
     ASSERT_EQ(game().frmScript, nullptr);
     game().frmMenu->show();
 
-    game().frmMenu->skipIntro();
+    game().frmMenu->loadSavedGame();
     ASSERT_NE(game().frmScript, nullptr);
     EXPECT_TRUE(game().frmScript->isVisible());
     EXPECT_FALSE(game().frmMenu->isVisible());
     EXPECT_EQ(game().frmScript->pos(), game().frmMenu->pos());
-    EXPECT_EQ(session().scene(), 1);
+    EXPECT_EQ(session().scene(), 12);
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(!game().frmItems->Item[k]->isHidden(), k == 2 || k == 5) << "item " << k;
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
 }
 
