@@ -3,7 +3,7 @@
 // environment the program prints "kel-mark splash" and "kel-mark menu" on
 // standard output once the splash (object name "frmLoad") and the menu
 // ("frmMenu") have each been painted for the first time; otherwise nothing is
-// installed. Install after the owner of the windows is made.
+// installed.
 
 namespace kel {
 

@@ -52,6 +52,15 @@ std::string tempNameBeside(const std::string& path)
     std::snprintf(suffix, sizeof suffix, ".~%08x", unsigned(rng()));
     return path + suffix;
 }
+
+// How much the first read of a file asks for: one byte more than its size at
+// opening (so that a file read whole is known to be at its end), or a block
+// when the size is unknown or absurd.
+std::size_t firstReadSize(std::uint64_t expected)
+{
+    return expected > 0 && expected < (std::uint64_t(1) << 40) ? std::size_t(expected) + 1 : 65536;
+}
+
 } // namespace
 
 bool fileExists(const std::string& path)
@@ -106,7 +115,7 @@ std::string readFile(const std::string& path)
     struct stat opened {};
     if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode))
         expected = std::uint64_t(opened.st_size);
-    std::size_t want = expected > 0 && expected < (std::uint64_t(1) << 40) ? std::size_t(expected) + 1 : 65536;
+    std::size_t want = firstReadSize(expected);
     for (;;) {
         out.resize(have + want);
         const ssize_t n = ::read(fd, out.data() + have, want);
@@ -139,7 +148,7 @@ std::string readFile(const std::string& path)
     struct _stat64 opened {};
     if (::_fstat64(::_fileno(f), &opened) == 0)
         expected = std::uint64_t(opened.st_size);
-    std::size_t want = expected > 0 && expected < (std::uint64_t(1) << 40) ? std::size_t(expected) + 1 : 65536;
+    std::size_t want = firstReadSize(expected);
     for (;;) {
         out.resize(have + want);
         const std::size_t n = std::fread(out.data() + have, 1, want, f);

@@ -1,6 +1,5 @@
 #include "present/StoredPicture.h"
 
-#include <QFile>
 #include <QResource>
 
 #include <cstdint>
