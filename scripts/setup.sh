@@ -10,6 +10,7 @@ PKGS=(
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
+  qemu-user
   clang libclang-rt-14-dev
   graphviz ccache
   desktop-file-utils appstream dpkg-dev file

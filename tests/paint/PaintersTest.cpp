@@ -1,9 +1,11 @@
 // The painters shared by the two picture generators: artgen must still write
-// the built-in artwork exactly as it is kept under assets/, the moon in phase
+// the built-in artwork as it is kept under assets/ (alike to the eye, with the
+// same outlines and see-through pixels, on any processor), the moon in phase
 // lights the side it is asked to, and every scene of the demo story gets a
 // picture of its own, the same on every run.
 #include "Media.h"
 #include "Paint.h"
+#include "PictureCompare.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -36,7 +38,7 @@ QStringList filesUnder(const QString& root)
     return out;
 }
 
-TEST(ArtworkGenerator, WritesTheBuiltInArtworkByteForByte)
+TEST(ArtworkGenerator, WritesTheBuiltInArtworkAsKeptUnderAssets)
 {
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
@@ -44,8 +46,13 @@ TEST(ArtworkGenerator, WritesTheBuiltInArtworkByteForByte)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     gen.setProcessEnvironment(env);
-    gen.start(QStringLiteral(KEL_BINARY_DIR "/tools/artgen/artgen"), {out.path()});
-    ASSERT_TRUE(gen.waitForFinished(120000)) << "artgen did not finish";
+    // KEL_TEST_EMULATOR names a command artgen is run through, as a processor
+    // emulator ("qemu-x86_64 -cpu Nehalem"): the test command draws once more
+    // as an older processor would.
+    QStringList command = qEnvironmentVariable("KEL_TEST_EMULATOR").split(u' ', Qt::SkipEmptyParts);
+    command << QStringLiteral(KEL_BINARY_DIR "/tools/artgen/artgen") << out.path();
+    gen.start(command.takeFirst(), command);
+    ASSERT_TRUE(gen.waitForFinished(300000)) << "artgen did not finish";
     ASSERT_EQ(gen.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
 
@@ -53,9 +60,21 @@ TEST(ArtworkGenerator, WritesTheBuiltInArtworkByteForByte)
     ASSERT_FALSE(written.isEmpty());
     for (const QString& name : written) {
         SCOPED_TRACE(name.toStdString());
-        const QByteArray kept = readAll(QStringLiteral(KEL_SOURCE_DIR "/assets/") + name);
+        const QString keptPath = QStringLiteral(KEL_SOURCE_DIR "/assets/") + name;
+        const QByteArray kept = readAll(keptPath);
         ASSERT_FALSE(kept.isEmpty()) << "artgen writes a picture that assets/ does not keep";
-        EXPECT_TRUE(readAll(out.path() + u'/' + name) == kept) << "differs from the copy under assets/";
+        const QString drawnPath = out.path() + u'/' + name;
+        if (name.endsWith(u".png")) {
+            // Painted: alike to the eye, see-through exactly where the kept one is.
+            EXPECT_TRUE(kel::test::looksAlike(QImage(keptPath), QImage(drawnPath), 3));
+        } else if (name.endsWith(u".jpg")) {
+            // Painted, then compressed: the compression spreads a level's
+            // difference over its block. No key colour.
+            EXPECT_TRUE(kel::test::looksAlike(QImage(keptPath), QImage(drawnPath), 12, false));
+        } else {
+            // Outlines and the scalable icon are written from numbers, not painted.
+            EXPECT_TRUE(readAll(drawnPath) == kept) << "differs from the copy under assets/";
+        }
     }
     // Every picture kept under assets/ is one artgen draws, and every window
     // outline kept beside one is one artgen stores.
