@@ -24,6 +24,9 @@ namespace kel {
 Game::Game(const QStringList& args, Windows windows)
 {
     initKelResources();
+    // What a save or a sound switch cut short by a crash left beside its file goes
+    // first: two short folder listings.
+    Session::removeStaleTemporaries();
     session = std::make_unique<Session>();
     player = std::make_unique<Player>(makeDefaultBackend());
     // The track pauses while the program is minimised, whichever window goes first.

@@ -3,7 +3,8 @@
 // minimise watch and the six windows (in this order: splash, menu, message box,
 // scene window, inventory, help), gives each window what it uses and connects them. Nothing
 // else reaches a window from outside; the windows reach each other only through
-// what this owner passed them.
+// what this owner passed them. Before all that it removes the temporaries a
+// save or a sound switch cut short left beside the settings and the save slot.
 #include <QStringList>
 #include <memory>
 

@@ -59,6 +59,12 @@ void Session::setSound(bool on)
     m_settings.SaveFile(kConfig);
 }
 
+void Session::removeStaleTemporaries()
+{
+    files::removeStaleTemporaries(kConfig);
+    files::removeStaleTemporaries(kSaveSlot);
+}
+
 bool Session::loadSaveSlot()
 {
     if (!files::fileExists(kSaveSlot))

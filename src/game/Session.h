@@ -45,6 +45,11 @@ public:
     // keeps the new value here and the file's old bytes on disc.
     void setSound(bool on);
 
+    // Removes what a save or a sound switch cut short (a crash, a kill) left
+    // beside the settings file and the slot (files::removeStaleTemporaries:
+    // only their own temporaries, a minute old). Never fails; done at start.
+    static void removeStaleTemporaries();
+
     // ---- The save slot (Data/02_s.dat) ----
     // Reads the slot; false when it is missing (the slot stays as it was).
     bool loadSaveSlot();

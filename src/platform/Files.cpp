@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -45,12 +46,51 @@ QString errorText(const std::error_code& ec)
     return t;
 }
 
+// A new file beside `path` is named "<path>.~" and this many lowercase hex digits.
+constexpr int kTempDigits = 8;
+
 std::string tempNameBeside(const std::string& path)
 {
     static std::mt19937 rng{std::random_device{}()};
     char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".~%08x", unsigned(rng()));
+    std::snprintf(suffix, sizeof suffix, ".~%0*x", kTempDigits, unsigned(rng()));
     return path + suffix;
+}
+
+// True when `name` is what tempNameBeside makes of a file named `target`.
+template <class String>
+bool isTempNameOf(const String& name, const String& target)
+{
+    const std::size_t n = target.size();
+    if (name.size() != n + 2 + kTempDigits || name.compare(0, n, target) != 0)
+        return false;
+    if (name[n] != '.' || name[n + 1] != '~')
+        return false;
+    return std::all_of(name.begin() + std::ptrdiff_t(n + 2), name.end(),
+                       [](auto c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// The folder holding `path`: "." for a bare file name.
+fs::path folderHolding(const std::string& path)
+{
+    fs::path folder = fs::path(path).parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+// Syncs the folder holding `path`, so that a file renamed into it stays renamed
+// after a power cut. Where the system cannot (Windows, a file system that
+// refuses to sync a folder) nothing more is done: the file's bytes are on disc.
+void syncFolderHolding(const std::string& path)
+{
+#ifndef _WIN32
+    const int fd = ::open(folderHolding(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    (void)::fsync(fd);
+    ::close(fd);
+#else
+    (void)path;
+#endif
 }
 
 // How much the first read of a file asks for: one byte more than its size at
@@ -212,6 +252,39 @@ void writeFileAtomic(const std::string& path, const std::string& bytes)
     if (ec) {
         std::remove(tmp.c_str());
         throw Error(createError(path, QString::fromLocal8Bit(ec.message().c_str())));
+    }
+    syncFolderHolding(path);
+}
+
+void removeStaleTemporaries(const std::string& path)
+{
+    const fs::path::string_type target = fs::path(path).filename().native();
+    if (target.empty())
+        return;
+    std::error_code ec;
+    fs::directory_iterator it(folderHolding(path), ec);
+    if (ec)
+        return;
+    const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    for (const fs::directory_iterator end; it != end;) {
+        const fs::path& p = it->path();
+        if (isTempNameOf(p.filename().native(), target)) {
+            std::error_code sec;
+            // A link, a folder or anything else of such a name is not ours.
+            if (fs::is_regular_file(it->symlink_status(sec))) {
+                const auto modified = it->last_write_time(sec);
+                if (!sec && modified < cutoff) {
+#ifndef _WIN32
+                    (void)::unlink(p.c_str());   // never a folder put there meanwhile
+#else
+                    fs::remove(p, sec);
+#endif
+                }
+            }
+        }
+        it.increment(ec);
+        if (ec)
+            return;
     }
 }
 

@@ -26,12 +26,22 @@ QString osErrorText(int err);
 std::string readFile(const std::string& path);
 
 // Writes a whole file without ever leaving it half-written: the bytes go to a
-// new file in the same folder, are flushed, and the new file is renamed over the
-// old one. A target that cannot be created fails with
+// new file in the same folder, "<path>.~<8 lowercase hex digits>", are flushed
+// to disc, the new file is renamed over the old one, and then the folder itself
+// is synced where the system allows (a folder that cannot be synced is no
+// failure). A target that cannot be created fails with
 // Cannot create file "<absolute path>". <system text>  before anything is written;
 // a failure while writing fails with "Stream write error", leaving the old file
 // byte for byte as it was and no temporary file behind.
 void writeFileAtomic(const std::string& path, const std::string& bytes);
+
+// Removes what writes cut short (a crash, a kill) left beside `path`: in the
+// folder holding it, the files named exactly as writeFileAtomic names its new
+// files for `path` that are regular files last modified more than a minute ago
+// (a newer one may be another instance's write in progress). Nothing else is
+// touched. The folder is listed once, and only names of that form are looked at
+// further. Failures are ignored: a file that cannot be removed stays.
+void removeStaleTemporaries(const std::string& path);
 
 // Test support: when set, called with the number of bytes about to be written;
 // returning false makes the write fail midway.

@@ -26,6 +26,8 @@
 #include <QEventLoop>
 #include <QThread>
 #include <QLabel>
+#include <chrono>
+#include <filesystem>
 #include <sys/stat.h>
 
 using namespace kel::test;
@@ -304,6 +306,37 @@ TEST_F(ShellTest, TheCreditsAreMadeWhenTheMenuAsksForThemFirst)
     EXPECT_TRUE(shown);
     EXPECT_NE(game().frmScript, nullptr);
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
+}
+
+// The program, as it starts, removes the temporaries a save or a sound switch
+// cut short left beside the settings and the slot, once they are a minute old.
+TEST_F(ShellTest, TheProgramRemovesStaleTemporariesOfTheSettingsAndTheSlotAtStart)
+{
+    writeGame();
+    const struct {
+        const char* name;
+        bool stale;
+        bool removed;
+    } entries[] = {
+        {"Config.ini.~0badf00d", true, true},
+        {"Data/02_s.dat.~9e3779b9", true, true},
+        {"Config.ini.~89abcdef", false, false},      // another running copy may be writing it
+        {"Data/02_s.dat.~1234567", true, false},     // not a name the program makes
+        {"Data/01_s.dat.~12345678", true, false},    // the program never writes the menu music
+    };
+    for (const auto& e : entries) {
+        dir.write(e.name, "half a save");
+        if (e.stale)
+            std::filesystem::last_write_time(e.name, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2));
+    }
+    kel::test::makeGame({}, kel::Game::Windows::SplashFirst);
+    windows = true;
+    game().frmLoad->Timer->stop();
+
+    for (const auto& e : entries)
+        EXPECT_EQ(dir.exists(e.name), !e.removed) << e.name;
+    EXPECT_EQ(dir.read("Config.ini"), "Sound=0\r\n");
+    EXPECT_EQ(dir.read("Data/02_s.dat"), "sg20=1\r\n");
 }
 
 TEST_F(ShellTest, NormalStartWaitsForTheLongInterval)
