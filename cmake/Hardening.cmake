@@ -1,0 +1,49 @@
+# The system's hardening flags for every compiled file and every link: stack
+# protector, fortified libc calls, read-only relocations bound at start-up,
+# position-independent executables. On Debian they come from dpkg-buildflags,
+# as a distribution's own build would set them. The checking builds
+# (sanitizers, fuzzing) keep their own flags, and so does a system without
+# dpkg-buildflags.
+option(KEL_HARDEN "Build with the system's hardening flags (dpkg-buildflags)" ON)
+
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+include(CheckPIESupported)
+check_pie_supported(LANGUAGES C CXX)
+
+find_program(KEL_DPKG_BUILDFLAGS dpkg-buildflags)
+if(KEL_HARDEN AND KEL_DPKG_BUILDFLAGS AND NOT KEL_SANITIZE AND NOT KEL_FUZZ)
+  # One flag a line: the flags of `name` for hardening only. The optimisation
+  # and debugging levels stay the build type's, and the source paths in the
+  # debugging information stay whole.
+  function(kel_buildflags name out)
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+              ${KEL_DPKG_BUILDFLAGS} --get ${name}
+      OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
+      RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "dpkg-buildflags --get ${name} failed (${rc})")
+    endif()
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    list(FILTER flags EXCLUDE REGEX "^-(O[0-9sgz]?|g[0-9]*|ffile-prefix-map=.*|fdebug-prefix-map=.*)$")
+    set(${out} ${flags} PARENT_SCOPE)
+  endfunction()
+
+  kel_buildflags(CPPFLAGS KEL_HARDEN_CPPFLAGS)
+  kel_buildflags(CXXFLAGS KEL_HARDEN_CXXFLAGS)
+  kel_buildflags(LDFLAGS KEL_HARDEN_LDFLAGS)
+
+  # Fortified calls need the optimiser; an unoptimised build would only warn
+  # in every file.
+  foreach(flag IN LISTS KEL_HARDEN_CPPFLAGS)
+    if(flag MATCHES "^-D_FORTIFY_SOURCE")
+      add_compile_options("$<$<NOT:$<CONFIG:Debug>>:${flag}>")
+    else()
+      add_compile_options(${flag})
+    endif()
+  endforeach()
+  add_compile_options(${KEL_HARDEN_CXXFLAGS})
+  add_link_options(${KEL_HARDEN_LDFLAGS})
+  string(JOIN " " shown ${KEL_HARDEN_CPPFLAGS} ${KEL_HARDEN_CXXFLAGS} ${KEL_HARDEN_LDFLAGS})
+  message(STATUS "Hardening flags: ${shown}")
+endif()
