@@ -26,20 +26,26 @@ namespace {
 
 constexpr const char* kName = "kelvarra";
 
+// The synopsis, also the line said when the command line is wrong.
+constexpr const char* kSynopsis = "Usage: kelvarra [--help] [--version] [TOOLKIT-OPTION]...\n";
+
 void usage()
 {
+    std::fputs(kSynopsis, stdout);
     std::printf(
-        "Usage: %s [--help] [--version]\n"
+        "Start Kelvarra, a night quest game of pictures and text, in the player's own\n"
+        "game folder: $XDG_DATA_HOME/kelvarra (when XDG_DATA_HOME is unset,\n"
+        "~/.local/share/kelvarra). That folder keeps the settings (%s) and the\n"
+        "saved game (%s); the game's scenes, pictures and music are linked\n"
+        "from the installed game and follow its updates.\n"
         "\n"
-        "Starts Kelvarra, a quest game, in the player's own game folder:\n"
-        "  $XDG_DATA_HOME/kelvarra (when XDG_DATA_HOME is unset: ~/.local/share/kelvarra).\n"
-        "That folder keeps the settings (%s) and the saved game\n"
-        "(%s); the game's scenes, pictures and music are linked from the\n"
-        "installed game and follow its updates.\n"
+        "Options:\n"
+        "  -h, --help     show this text and end\n"
+        "      --version  show the version and end\n"
         "\n"
-        "  --help     show this text and end\n"
-        "  --version  show the version and end\n",
-        kName, kel::gamefiles::kConfig, kel::gamefiles::kSaveSlot);
+        "The toolkit's own options, with a single dash (-platform NAME,\n"
+        "-display DISPLAY, ...), are passed to the game.\n",
+        kel::gamefiles::kConfig, kel::gamefiles::kSaveSlot);
 }
 
 int fail(const std::string& line)
@@ -90,6 +96,11 @@ int main(int argc, char** argv)
         if (a == "--version") {
             std::printf("%s %s\n", kName, KEL_VERSION);
             return 0;
+        }
+        if (a.rfind("--", 0) == 0) {
+            std::fprintf(stderr, "%s: unknown option %s\n", kName, a.c_str());
+            std::fputs(kSynopsis, stderr);
+            return 2;
         }
         pass.push_back(a);
     }

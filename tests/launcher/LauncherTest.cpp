@@ -148,18 +148,43 @@ TEST_F(Launcher, PlayersFolderFollowsTheDataHome)
     }
 }
 
-TEST_F(Launcher, HelpAndVersionAnswerWithoutStartingAnything)
+TEST_F(Launcher, OwnOptionsAnswerWithoutStartingAnything)
 {
-    for (const char* arg : {"--help", "--version"}) {
-        const Result r = launch({QString::fromLatin1(arg)});
-        EXPECT_EQ(r.code, 0) << arg;
-        EXPECT_EQ(r.err, "") << arg;
-        EXPECT_TRUE(fs::is_empty(home)) << arg << ": no folder made, no program started";
-        if (std::string(arg) == "--help")
-            EXPECT_NE(r.out.find("Usage: kelvarra"), std::string::npos) << r.out;
-        else
-            EXPECT_EQ(r.out, "kelvarra " KEL_VERSION "\n");
+    struct Case {
+        QStringList args;
+        int code;
+        std::string outStart, errStart;   // what each stream begins with; "" for nothing at all
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--help")}, 0, "Usage: kelvarra [--help]", ""},
+        {{QStringLiteral("-h")}, 0, "Usage: kelvarra [--help]", ""},
+        {{QStringLiteral("--version")}, 0, "kelvarra " KEL_VERSION "\n", ""},
+        {{QStringLiteral("--fullscreen")}, 2, "", "kelvarra: unknown option --fullscreen\nUsage: kelvarra [--help]"},
+        {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--platform=xcb")}, 2, "",
+         "kelvarra: unknown option --platform=xcb\nUsage: kelvarra [--help]"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.args.join(QLatin1Char(' ')).toStdString();
+        const Result r = launch(c.args);
+        EXPECT_EQ(r.code, c.code) << what;
+        for (const auto& [stream, start] : {std::pair{r.out, c.outStart}, std::pair{r.err, c.errStart}}) {
+            if (start.empty())
+                EXPECT_EQ(stream, "") << what;
+            else
+                EXPECT_EQ(stream.substr(0, start.size()), start) << what << ": " << stream;
+        }
+        EXPECT_TRUE(fs::is_empty(home)) << what << ": no folder made, no program started";
     }
+}
+
+TEST_F(Launcher, ToolkitOptionsReachTheProgram)
+{
+    const Result r = launch({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-display"),
+                             QStringLiteral(":7"), QStringLiteral("run_from_game")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const fs::path folder = home / ".local/share/kelvarra";
+    EXPECT_EQ(get(home / "started"),
+              folder.string() + "\n" + (folder / "Kelvarra").string() + "\n-platform offscreen -display :7 run_from_game\n");
 }
 
 TEST_F(Launcher, FolderThatCannotBeMadeIsSaidAndNothingStarts)

@@ -16,20 +16,45 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
+constexpr const char* kSynopsis =
+    "Usage: kelstory COMMAND ARGUMENT...\n"
+    "  or:  kelstory --help | --version\n";
+
+// The whole help, on standard output.
+void help()
+{
+    std::fputs(kSynopsis, stdout);
+    std::fputs("Build, check and try the game folders of Kelvarra stories.\n"
+               "\n"
+               "Commands:\n"
+               "  build <content-dir> <game-dir>   write a game folder from the story source\n"
+               "  check <game-dir>                 say what is wrong in a game folder (exit status 1\n"
+               "                                   if anything is); warnings leave the status alone\n"
+               "  map <game-dir> <out.dot>         draw scenes, actions and item uses as Graphviz DOT,\n"
+               "                                   and as SVG too when dot (graphviz) is installed\n"
+               "  path <game-dir>                  print a shortest winning way (with all five items\n"
+               "                                   if there is one)\n"
+               "  new <dir>                        start a story: three scenes, an item, the ending,\n"
+               "                                   placeholder pictures, and sounds made with lame\n"
+               "  play <game-dir> --from <scene> [--items 1,3]\n"
+               "                                   play from that scene (\"Загрузить игру\") with\n"
+               "                                   those items held, in a folder of its own\n"
+               "\n"
+               "Options:\n"
+               "  --help     show this text and end\n"
+               "  --version  show the version and end\n",
+               stdout);
+}
+
+// A command line that is not understood: the synopsis on standard error.
 int usage()
 {
-    std::fputs("usage:\n"
-               "  kelstory build <content-dir> <game-dir>   write a game folder from the story source\n"
-               "  kelstory check <game-dir>                 say what is wrong in a game folder\n"
-               "  kelstory map <game-dir> <out.dot>         draw scenes, actions and item uses (DOT, SVG)\n"
-               "  kelstory path <game-dir>                  print a shortest winning way (with all five items if there is one)\n"
-               "  kelstory new <dir>                        start a story: three scenes, an item, the ending, placeholder media\n"
-               "  kelstory play <game-dir> --from <scene> [--items 1,3]\n"
-               "                                            play from that scene (\"Загрузить игру\") with those items held\n",
-               stderr);
+    std::fputs(kSynopsis, stderr);
+    std::fputs("Try 'kelstory --help' for more.\n", stderr);
     return 2;
 }
 
@@ -43,6 +68,14 @@ void say(const QString& s)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        help();
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("kelstory %s\n", KEL_VERSION);
+        return 0;
+    }
     // Drawing pictures and measuring text need fonts: a GUI application on the
     // window-less platform, which needs no display. The other commands (and
     // "play", whose program gets the caller's display settings untouched) do
