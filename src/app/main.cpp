@@ -1,21 +1,33 @@
-// Program entry: the audio loader, the application, the game's owner with its
-// splash (the other windows follow once it is up), and the message loop.
+// Program entry: the audio loader, the application and the windows' icon, the
+// game's owner with its splash (the other windows follow once it is up), and
+// the message loop.
 #include "app/BenchMarks.h"
 #include "app/EndSignals.h"
 #include "app/Game.h"
 #include "app/Load.h"
 #include "app/Start.h"
 #include "platform/App.h"
+#include "present/StoredPicture.h"
 #include "shell/Menu.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char** argv)
 {
     kel::beginProcess();
     QApplication app(argc, argv);
     kel::initApplication();
+    // Every window carries the game's icon, the one of its menu entry, in two
+    // sizes for a task bar and a window switcher. Its pixels are stored ready
+    // to use, as the window backgrounds are: the start waits for no decoder.
+    Q_INIT_RESOURCE(icons);
+    QIcon icon;
+    for (int size : {48, 128})
+        icon.addPixmap(QPixmap::fromImage(kel::loadPicture(QStringLiteral(":/assets/kelvarra-%1.png").arg(size))));
+    QApplication::setWindowIcon(icon);
     kel::Game* game = nullptr;   // lives until the exit routine ends the process
     kel::installEndSignals(&app, [&game]() -> QAction* {
         if (!game)

@@ -1,6 +1,7 @@
-// Backgrounds stored as ready pixels: the build's stored form reads back as the
-// very picture the PNG gives, from aligned or unaligned bytes; a stored form
-// that does not match its header is refused, and the PNG is read instead.
+// Backgrounds and icons stored as ready pixels: the build's stored form reads
+// back as the very picture the PNG gives (transparency included), from aligned
+// or unaligned bytes; a stored form that does not match its header is refused,
+// and the PNG is read instead.
 #include "present/StoredPicture.h"
 
 #include <QFile>
@@ -11,6 +12,9 @@
 
 #include <cstring>
 #include <vector>
+
+// The windows' icon lives in resources of its own, registered by name.
+static void initIcons() { Q_INIT_RESOURCE(icons); }
 
 namespace {
 
@@ -96,9 +100,11 @@ TEST(StoredPicture, BytesThatDoNotMatchTheirHeaderAreRefused)
 
 // The program's big backgrounds are compiled in both ways, uncompressed, and
 // agree pixel for pixel; a picture without a stored form is decoded.
-TEST(StoredPicture, TheBuiltInBackgroundsReadAsTheirPngs)
+TEST(StoredPicture, TheBuiltInBackgroundsAndIconsReadAsTheirPngs)
 {
-    for (const char* name : {":/assets/splash.png", ":/assets/menu.png", ":/assets/scene.png"}) {
+    initIcons();
+    for (const char* name : {":/assets/splash.png", ":/assets/menu.png", ":/assets/scene.png",
+                             ":/assets/kelvarra-48.png", ":/assets/kelvarra-128.png"}) {
         SCOPED_TRACE(name);
         const QString png = QString::fromLatin1(name);
         const QResource stored(kel::storedPictureFor(png));
