@@ -14,6 +14,7 @@ PKGS=(
   clang libclang-rt-14-dev
   graphviz ccache
   desktop-file-utils appstream dpkg-dev file
+  help2man lintian devscripts
 )
 missing=()
 for p in "${PKGS[@]}"; do
