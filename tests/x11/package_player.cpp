@@ -2,7 +2,9 @@
 // empty read-only tree, its launcher started as an unprivileged user with a
 // fresh home. The sound switch and a save land in that user's own game folder,
 // a second start finds both, the tree stays as it was unpacked; the package
-// names its dependencies and its menu entry and metadata pass the validators.
+// names its dependencies, lintian finds nothing to warn of, its programs carry
+// the hardening features, its menu entry and metadata pass the validators, and
+// the windows carry the menu entry's icon and class.
 #include "screens_xdrive.h"
 
 #include <QCryptographicHash>
@@ -27,8 +29,9 @@ QString runAll(const QString& program, const QStringList& args, int* exitCode, i
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
-    p.waitForFinished(ms);
-    *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    // -1 for a program that did not start, did not end in time or crashed.
+    const bool finished = p.waitForFinished(ms);
+    *exitCode = finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return QString::fromUtf8(p.readAll());
 }
 
@@ -190,9 +193,11 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
     ASSERT_EQ(rc, 0);
     const QStringList before = snapshot(root);
     const QString usr = root + QStringLiteral("/usr");
-    for (const char* path : {"/bin/kelvarra", "/bin/kelstory", "/lib/kelvarra/Kelvarra",
+    for (const char* path : {"/games/kelvarra", "/bin/kelstory", "/lib/kelvarra/Kelvarra",
+                             "/share/man/man6/kelvarra.6.gz", "/share/man/man1/kelstory.1.gz",
+                             "/share/doc/kelvarra/changelog.gz",
                              "/share/kelvarra/game/Config.ini", "/share/kelvarra/game/Data/02_s.dat",
-                             "/share/doc/kelvarra/copyright", "/share/doc/kelvarra/LICENSE",
+                             "/share/doc/kelvarra/copyright", "/share/doc/kelvarra/LICENSE-content",
                              "/share/icons/hicolor/48x48/apps/org.example.kelvarra.png",
                              "/share/icons/hicolor/128x128/apps/org.example.kelvarra.png",
                              "/share/icons/hicolor/256x256/apps/org.example.kelvarra.png",
@@ -200,10 +205,36 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
         EXPECT_TRUE(QFileInfo::exists(usr + QLatin1String(path))) << path;
     EXPECT_EQ(QImage(usr + QStringLiteral("/share/icons/hicolor/48x48/apps/org.example.kelvarra.png")).size(), QSize(48, 48));
 
-    const QString desktop = runAll(QStringLiteral("desktop-file-validate"),
-        {usr + QStringLiteral("/share/applications/org.example.kelvarra.desktop")}, &rc);
+    // The package as a Debian reviewer sees it: lintian's errors and warnings,
+    // pedantic ones included, are all faults here.
+    const QString lintian = runAll(QStringLiteral("lintian"),
+        {QStringLiteral("--pedantic"), QStringLiteral("--display-info"), deb}, &rc, 600000);
+    const QStringList faults = lintian.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^[EW]: ")));
+    EXPECT_EQ(rc, 0) << lintian.toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(lintian.contains(QStringLiteral("hardening-"))) << lintian.toStdString();
+
+    // Every program built with the hardening features. Control flow protection
+    // is left out: Debian 12's C start-up files lack it, so no program linked
+    // with them can have it.
+    const QString hardening = runAll(QStringLiteral("hardening-check"),
+        {QStringLiteral("--nocfprotection"), usr + QStringLiteral("/games/kelvarra"),
+         usr + QStringLiteral("/lib/kelvarra/Kelvarra"), usr + QStringLiteral("/bin/kelstory")}, &rc);
+    EXPECT_EQ(rc, 0) << hardening.toStdString();
+
+    // The menu entry starts the launcher by its absolute path, wherever PATH points.
+    const QString entryFile = usr + QStringLiteral("/share/applications/org.example.kelvarra.desktop");
+    const QString desktop = runAll(QStringLiteral("desktop-file-validate"), {entryFile}, &rc);
     EXPECT_EQ(rc, 0) << desktop.toStdString();
     EXPECT_EQ(desktop.trimmed(), QString()) << "no hints either";
+    const QString entry = QString::fromUtf8(readWhole(entryFile));
+    auto entryKey = [&entry](const char* key) {
+        const QRegularExpression re(QStringLiteral("^%1=(.*)$").arg(QLatin1String(key)), QRegularExpression::MultilineOption);
+        return re.match(entry).captured(1);
+    };
+    EXPECT_EQ(entryKey("Exec"), QStringLiteral("/usr/games/kelvarra"));
+    const QString wmClass = entryKey("StartupWMClass");
+    EXPECT_FALSE(wmClass.isEmpty()) << entry.toStdString();
     const QString meta = runAll(QStringLiteral("appstreamcli"),
         {QStringLiteral("validate"), QStringLiteral("--no-net"), QStringLiteral("--pedantic"),
          usr + QStringLiteral("/share/metainfo/org.example.kelvarra.metainfo.xml")}, &rc);
@@ -225,7 +256,7 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
     }
     ::chmod(QFile::encodeName(home + QStringLiteral("/.Xauthority")).constData(), 0600);
     const QString folder = home + QStringLiteral("/.local/share/kelvarra");
-    const QString launcher = usr + QStringLiteral("/bin/kelvarra");
+    const QString launcher = usr + QStringLiteral("/games/kelvarra");
 
     {
         Player player(home, launcher);
@@ -234,6 +265,21 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
         const auto menu = waitForWindow(kMain, 15000, pid);
         ASSERT_TRUE(menu) << "the menu appears; windows: " << describeWindows().toStdString();
         QThread::msleep(500);
+
+        // The window belongs to the menu entry: its class is the entry's, and it
+        // carries the game's icon (xprop draws it; the sizes head each drawing).
+        const QString classProp = runAll(QStringLiteral("xprop"),
+            {QStringLiteral("-id"), menu->id, QStringLiteral("WM_CLASS")}, &rc);
+        const QRegularExpression classLine(QStringLiteral("^WM_CLASS\\(STRING\\) = \"[^\"]*\", \"([^\"]*)\"$"),
+                                           QRegularExpression::MultilineOption);
+        EXPECT_EQ(classLine.match(classProp).captured(1).toStdString(), wmClass.toStdString()) << classProp.toStdString();
+        const QString iconProp = runAll(QStringLiteral("xprop"),
+            {QStringLiteral("-id"), menu->id, QStringLiteral("_NET_WM_ICON")}, &rc);
+        const QStringList iconSizes = iconProp.split(QLatin1Char('\n')).filter(QStringLiteral("Icon ("));
+        EXPECT_TRUE(iconProp.startsWith(QStringLiteral("_NET_WM_ICON(CARDINAL) = ")))
+            << iconProp.left(200).toStdString();
+        EXPECT_TRUE(iconSizes.join(QLatin1Char(' ')).contains(QStringLiteral("Icon (48 x 48)")))
+            << iconSizes.join(QLatin1Char(' ')).toStdString();
 
         click(*menu, kSound.x(), kSound.y());
         EXPECT_TRUE(waitForFile(folder + QStringLiteral("/Config.ini"), "Sound=0", 3000))
