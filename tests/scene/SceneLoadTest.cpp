@@ -15,6 +15,7 @@
 #include "shell/Menu.h"
 #include "shell/Message.h"
 
+#include <QApplication>
 #include <optional>
 
 using namespace scenetest;
@@ -56,7 +57,24 @@ TEST_F(SceneTest, ActionReachesItsTargetAndLeavesNothingOfTheOldScene)
     // The picture's white middle band sits at the centre of the picture area.
     EXPECT_EQ(pictureCentre(), 0xFFFFFFu);
 
+    // The window stays on screen through the change, and nothing of it is
+    // painted until the new scene is complete.
+    struct Watch : QObject {
+        int hides = 0, paints = 0;
+        bool eventFilter(QObject* obj, QEvent* ev) override
+        {
+            if (obj->isWidgetType() && static_cast<QWidget*>(obj)->window() == game().sceneWindow) {
+                hides += ev->type() == QEvent::Hide && obj == game().sceneWindow;
+                paints += ev->type() == QEvent::Paint;
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
     click(view().action(2));
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(watch.hides, 0);
+    EXPECT_EQ(watch.paints, 0);
 
     EXPECT_EQ(session().scene(), 8);
     EXPECT_TRUE(game().sceneWindow->isVisible());
