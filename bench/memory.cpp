@@ -14,7 +14,8 @@
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "scene/Items.h"
-#include "scene/Script.h"
+#include "present/Controls.h"
+#include "scene/SceneWindow.h"
 #include "shell/Menu.h"
 
 #include <QApplication>
@@ -174,19 +175,21 @@ int main(int argc, char** argv)
             owner().frmItems->useItem(s.item);
         } else {
             session().setScene(s.to);
-            owner().frmScript->NextScript->trigger();
+            owner().changeScene();
         }
     }
     report("final scene shown:");
 
     // The final scene's animation, then its button and the credits.
-    if (!pump(30000, [] { return owner().frmScript->lbUrra->isVisible(); })) {
+    // The closing label, found by its control name as a screen reader finds it.
+    auto* closing = owner().sceneWindow->findChild<kel::KLabel*>(QStringLiteral("lbUrra"));
+    if (!pump(30000, [closing] { return closing->isVisible(); })) {
         std::fprintf(stderr, "the final scene's button did not appear\n");
         finish(errors + 1);
     }
     report("final scene animated:");
     QTimer::singleShot(5000, [] { finish(errors); });
-    QTimer::singleShot(0, [] { kel::guarded([] { owner().frmScript->urraClick(); }); });
+    QTimer::singleShot(0, [closing] { emit closing->clicked(); });
     pump(60000, [] { return kel::processEnded(); });
     finish(errors);
 }

@@ -11,7 +11,7 @@
 #include "platform/Errors.h"
 #include "platform/Jpeg.h"
 #include "scene/PictureView.h"
-#include "scene/Script.h"
+#include "scene/SceneWindow.h"
 #include "shell/Menu.h"
 
 #include <QApplication>
@@ -132,7 +132,7 @@ void BM_SceneChange(benchmark::State& state)
         n = 3 - n;
         const int before = g_pictPaints->count;
         session().setScene(n);
-        owner().frmScript->NextScript->trigger();
+        owner().changeScene();
         // The event loop paints the shown window into its backing store and
         // flushes it, as in the game; the picture's painting decodes it.
         for (int i = 0; i < 100 && g_pictPaints->count == before; ++i)
@@ -207,7 +207,7 @@ int main(int argc, char** argv)
     owner().frmMenu->RunGame->trigger();
     PaintCounter pictPaints;
     g_pictPaints = &pictPaints;
-    owner().frmScript->Pict->installEventFilter(&pictPaints);
+    owner().sceneWindow->findChild<kel::PictureView*>(QStringLiteral("Pict"))->installEventFilter(&pictPaints);
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 

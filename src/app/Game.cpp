@@ -6,7 +6,7 @@
 #include "present/FirstPaint.h"
 #include "present/MinimiseWatch.h"
 #include "scene/Items.h"
-#include "scene/Script.h"
+#include "scene/SceneWindow.h"
 #include "shell/Help.h"
 #include "shell/Menu.h"
 #include "shell/Message.h"
@@ -60,8 +60,10 @@ void Game::makeMenu()
     frmMenu->setObjectName(QStringLiteral("frmMenu"));
     frmMessage = new TfrmMessage();
     frmMenu->notices = frmMessage;
-    // The menu asks for the scene window when it needs it before it was made.
-    QObject::connect(frmMenu, &TfrmMenu::sceneWindowNeeded, frmMenu, [this] { makeSceneWindows(); });
+    // The menu hands over to the scene window, or ends the program when the
+    // save slot is missing.
+    QObject::connect(frmMenu, &TfrmMenu::sceneAsked, frmMenu, [this] { startScene(); });
+    QObject::connect(frmMenu, &TfrmMenu::filesMissing, frmMenu, [this] { fileNotExists(); });
     QObject::connect(frmMenu, &TfrmMenu::creditsRequested, frmMenu, [this] {
         makeSceneWindows();
         frmHelp->showCredits();
@@ -75,26 +77,19 @@ void Game::makeMenu()
 
 void Game::makeSceneWindows()
 {
-    if (frmScript)
+    if (sceneWindow)
         return;
     makeMenu();
-    frmScript = new TfrmScript(*session, player.get(), *frmMessage);
+    sceneWindow = new SceneWindow(*session, player.get());
     frmItems = new TfrmItems(*session);
     frmHelp = new TfrmHelp(*session, player.get());
     // Links asked for by the settings already read.
     if (session->showLinks())
         frmHelp->showLinks(true);
 
-    // The menu hands over to the scene window.
-    frmMenu->sceneWindow = frmScript;
-    frmMenu->FileNotExists = frmScript->FileNotExists;
-    frmScript->AppTerm = frmMenu->AppTerm;
-
-    // The scene window's requests.
-    QObject::connect(frmScript, &TfrmScript::inventoryRequested, frmItems, [this] { frmItems->exec(); });
-    QObject::connect(frmScript, &TfrmScript::creditsRequested, frmHelp, [this] { frmHelp->showCredits(); });
+    connectSceneWindow();
     // An accepted item has made its target the session's scene.
-    QObject::connect(frmItems, &TfrmItems::sceneChosen, frmScript, [this] { frmScript->NextScript->trigger(); });
+    QObject::connect(frmItems, &TfrmItems::sceneChosen, sceneWindow, [this] { changeScene(); });
     // The inventory shows what the session holds, already (a saved game may have
     // been loaded before it was made) and from now on.
     frmItems->showHeldItems();
@@ -112,7 +107,7 @@ Game::~Game()
     // Reverse order of making.
     delete frmHelp;
     delete frmItems;
-    delete frmScript;
+    delete sceneWindow;
     delete frmMessage;
     delete frmMenu;
     delete frmLoad;

@@ -11,7 +11,7 @@
 class TfrmLoad;
 class TfrmMenu;
 class TfrmMessage;
-class TfrmScript;
+class SceneWindow;
 class TfrmItems;
 class TfrmHelp;
 
@@ -49,17 +49,37 @@ public:
     void makeSceneWindows();
     void makeWindows();
 
+    // The flow around the scene window (app/SceneFlow.cpp).
+    // The hand-over from the menu: the scene window, in the menu's place, loads
+    // the session's scene and then comes up (a failure while loading is shown
+    // in the error box first; a fatal route leaves it hidden).
+    void startScene();
+    // A scene change while the scene window shows: the window stays and shows
+    // the session's new scene. Missing and invalid descriptors take their
+    // fatal routes.
+    void changeScene();
+    // The two fatal routes: the scene window goes, the message box says why,
+    // the program ends.
+    void fileNotExists();
+    void invalidFile();
+
     std::unique_ptr<Session> session;
     std::unique_ptr<Player> player;
     std::unique_ptr<MinimiseWatch> minimiseWatch;
     TfrmLoad* frmLoad = nullptr;
     TfrmMenu* frmMenu = nullptr;
     TfrmMessage* frmMessage = nullptr;
-    TfrmScript* frmScript = nullptr;
+    SceneWindow* sceneWindow = nullptr;
     TfrmItems* frmItems = nullptr;
     TfrmHelp* frmHelp = nullptr;
 
 private:
+    void connectSceneWindow();
+    void fatalEnd();
+    void saveGame();
+    void leaveScene();
+    void endWithCredits();
+
     bool m_sceneAfterMenu = false;   // a self-restart's menu goes first
 };
 

@@ -10,7 +10,6 @@
 #include "present/LazyPicture.h"
 #include "present/Shape.h"
 #include "present/StoredOutline.h"
-#include "scene/Script.h"
 #include "shell/Help.h"
 #include "shell/Menu.h"
 #include "shell/Message.h"
@@ -82,8 +81,7 @@ void TfrmLoad::timerTick()
     }
     session.stageCreditsMusic();
     if (!session.stageIntroMusic()) {
-        m_game.makeSceneWindows();
-        m_game.frmScript->FileNotExists->trigger();
+        m_game.fileNotExists();
         return;
     }
     if (kel::processEnded())

@@ -217,16 +217,8 @@ void TfrmMenu::setVisible(bool visible)
 void TfrmMenu::prepareShow()
 {
     IntroSpriteOffset = 0;
-    if (!m_session.loadSaveSlot()) {
-        needSceneWindow();
-        FileNotExists->trigger();
-    }
-}
-
-void TfrmMenu::needSceneWindow()
-{
-    if (!sceneWindow || !FileNotExists)
-        emit sceneWindowNeeded();
+    if (!m_session.loadSaveSlot())
+        emit filesMissing();
 }
 
 void TfrmMenu::closeRequested()
@@ -280,9 +272,7 @@ void TfrmMenu::runGame()
 {
     Timer1->stop();
     Timer2->stop();
-    needSceneWindow();
-    sceneWindow->move(pos());
-    sceneWindow->show();
+    emit sceneAsked();
     if (!kel::processEnded())
         hide();
 }

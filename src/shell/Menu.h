@@ -1,7 +1,7 @@
 #pragma once
 // The main menu with its intro. What it starts (a new game, a saved game, the
-// sound setting) is the session's; the scene window it hands over to and the
-// routine it runs when the save slot is missing are given by the program.
+// sound setting) is the session's; the hand-over to the scene window and the
+// fatal route of a missing save slot are the program's, asked for by signals.
 #include "present/Borderless.h"
 #include "present/Controls.h"
 #include "present/LazyPicture.h"
@@ -49,11 +49,7 @@ public:
     // Routines run by code.
     QAction* AppTerm = nullptr;      // its data() holds the tag: 1 restarts the program
     QAction* RunGame = nullptr;
-    // Given by the program: the scene window RunGame shows in the menu's place,
-    // the routine run when the save slot is missing, and the message box. The
-    // first two may come later than the menu: sceneWindowNeeded asks for them.
-    QWidget* sceneWindow = nullptr;
-    QAction* FileNotExists = nullptr;
+    // Given by the program: the message box.
     kel::NoticeBox* notices = nullptr;
 
     void loadSavedGame();            // "Загрузить игру"
@@ -77,15 +73,17 @@ public:
 signals:
     // "Помощь": the credits are to be shown; they return once closed.
     void creditsRequested();
-    // The scene window and its routines are needed now and not given yet.
-    void sceneWindowNeeded();
+    // RunGame: the session's scene is to be shown in the menu's place. The
+    // menu hides itself afterwards unless the program has ended.
+    void sceneAsked();
+    // The save slot is missing when the menu is about to show: the fatal route.
+    void filesMissing();
 
 protected:
     void closeRequested() override;
 
 private:
     void prepareShow();
-    void needSceneWindow();   // asks for the scene window when it is not given yet
     void runGame();
     void appTerm();
     kel::Session& m_session;

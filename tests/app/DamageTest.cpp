@@ -14,7 +14,7 @@
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "scene/Items.h"
-#include "scene/Script.h"
+#include "SceneWindowView.h"
 #include "shell/Help.h"
 #include "shell/Menu.h"
 #include "shell/Message.h"
@@ -252,11 +252,11 @@ protected:
             if (kel::processEnded())
                 return;
             // The picture's pixels are decoded at its first painting.
-            game().frmScript->grab();
+            game().sceneWindow->grab();
             settle();
             m_grantedAfterLoad = session().held(2);
-            if (!kel::processEnded() && !game().frmScript->Act[2]->isHidden())
-                emit game().frmScript->Act[2]->clicked();
+            if (!kel::processEnded() && view().actionShown(2))
+                emit view().action(2)->clicked();
             break;
         case Place::Help:
             emit game().frmMenu->Label4->clicked();
@@ -316,9 +316,9 @@ TEST_P(DamageTest, GameGivesItsOutcomeAndKeepsSettingsAndSave)
     }
     if (row.outcome.kind != Outcome::Fatal) {
         // The game is still there to play: the menu, the intro or a scene shows.
-        EXPECT_TRUE(game().frmMenu->isVisible() || game().frmScript->isVisible());
+        EXPECT_TRUE(game().frmMenu->isVisible() || game().sceneWindow->isVisible());
         if (row.file->place == Place::Scene || row.file->place == Place::LoadGame)
-            EXPECT_EQ(game().frmScript->isVisible(), row.outcome.kind == Outcome::Nothing || row.file->place == Place::Scene);
+            EXPECT_EQ(game().sceneWindow->isVisible(), row.outcome.kind == Outcome::Nothing || row.file->place == Place::Scene);
     }
     if (row.sceneAfter)
         EXPECT_EQ(session().scene(), row.sceneAfter);

@@ -14,7 +14,7 @@
 #include "present/KeyedImage.h"
 #include "present/Shape.h"
 #include "scene/FinalScene.h"
-#include "scene/Script.h"
+#include "SceneWindowView.h"
 #include "shell/Help.h"
 #include "shell/Menu.h"
 #include "shell/Message.h"
@@ -194,7 +194,7 @@ TEST_F(ShellTest, TheProgramMakesTheOtherWindowsOnceTheSplashIsPainted)
     kel::test::makeGame({}, kel::Game::Windows::SplashFirst);
     windows = true;
     EXPECT_FALSE(menuMade());
-    EXPECT_EQ(game().frmScript, nullptr);
+    EXPECT_EQ(game().sceneWindow, nullptr);
     EXPECT_EQ(game().frmHelp, nullptr);
     kel::Player& player = *game().player;
     ASSERT_EQ(player.mode(), kel::PlayerMode::Playing);
@@ -209,7 +209,7 @@ TEST_F(ShellTest, TheProgramMakesTheOtherWindowsOnceTheSplashIsPainted)
 
     waitFor(menuMade);
     ASSERT_TRUE(menuMade());
-    const QWidget* made[] = {game().frmMenu, game().frmMessage, game().frmScript, game().frmItems, game().frmHelp};
+    const QWidget* made[] = {game().frmMenu, game().frmMessage, game().sceneWindow, game().frmItems, game().frmHelp};
     for (const QWidget* w : made) {
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(w->isVisible());
@@ -238,27 +238,30 @@ TEST_F(ShellTest, ARestartPaintsTheMenuBeforeMakingTheSceneWindows)
             if (!painted && ev->type() == QEvent::Paint && obj->isWidgetType()
                 && static_cast<QWidget*>(obj)->window() == game().frmMenu) {
                 painted = true;
-                sceneWindowMade = game().frmScript != nullptr;
+                sceneWindowMade = game().sceneWindow != nullptr;
             }
             return false;
         }
     } menuPaint;
     qApp->installEventFilter(&menuPaint);
-    waitFor([] { return game().frmScript != nullptr; });
+    waitFor([] { return game().sceneWindow != nullptr; });
     qApp->removeEventFilter(&menuPaint);
 
     ASSERT_TRUE(menuMade());
     EXPECT_TRUE(game().frmMenu->isVisible());
     EXPECT_TRUE(menuPaint.painted);
     EXPECT_FALSE(menuPaint.sceneWindowMade);
-    ASSERT_NE(game().frmScript, nullptr);
+    ASSERT_NE(game().sceneWindow, nullptr);
     ASSERT_NE(game().frmHelp, nullptr);
     EXPECT_NE(game().frmItems, nullptr);
-    EXPECT_EQ(game().frmMenu->sceneWindow, game().frmScript);
-    EXPECT_EQ(game().frmMenu->FileNotExists, game().frmScript->FileNotExists);
-    EXPECT_EQ(game().frmScript->AppTerm, game().frmMenu->AppTerm);
     EXPECT_FALSE(game().frmHelp->lbLink1->isHidden());
     EXPECT_FALSE(game().frmHelp->lbLink2->isHidden());
+    // The menu hands over to the scene window made later.
+    scene(1);
+    session().setScene(1);
+    game().frmMenu->RunGame->trigger();
+    EXPECT_TRUE(game().sceneWindow->isVisible());
+    EXPECT_FALSE(game().frmMenu->isVisible());
     EXPECT_EQ(processEnds(), 0);
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
 }
@@ -274,14 +277,14 @@ TEST_F(ShellTest, TheMenuMakesTheSceneWindowWhenAChoiceNeedsIt)
     windows = true;
     game().frmLoad->Timer->stop();
     game().makeMenu();
-    ASSERT_EQ(game().frmScript, nullptr);
+    ASSERT_EQ(game().sceneWindow, nullptr);
     game().frmMenu->show();
 
     game().frmMenu->loadSavedGame();
-    ASSERT_NE(game().frmScript, nullptr);
-    EXPECT_TRUE(game().frmScript->isVisible());
+    ASSERT_NE(game().sceneWindow, nullptr);
+    EXPECT_TRUE(game().sceneWindow->isVisible());
     EXPECT_FALSE(game().frmMenu->isVisible());
-    EXPECT_EQ(game().frmScript->pos(), game().frmMenu->pos());
+    EXPECT_EQ(game().sceneWindow->pos(), game().frmMenu->pos());
     EXPECT_EQ(session().scene(), 12);
     for (int k = 1; k <= 5; ++k)
         EXPECT_EQ(!game().frmItems->Item[k]->isHidden(), k == 2 || k == 5) << "item " << k;
@@ -304,7 +307,7 @@ TEST_F(ShellTest, TheCreditsAreMadeWhenTheMenuAsksForThemFirst)
     });
     game().frmMenu->showHelp();
     EXPECT_TRUE(shown);
-    EXPECT_NE(game().frmScript, nullptr);
+    EXPECT_NE(game().sceneWindow, nullptr);
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
 }
 
@@ -382,7 +385,7 @@ TEST_F(ShellTest, WindowsAreCutToTheirBackgroundsBeforeDecodingThem)
     } cases[] = {
         {game().frmLoad, game().frmLoad->imFon, ":/assets/splash.png"},
         {game().frmMenu, game().frmMenu->imFon, ":/assets/menu.png"},
-        {game().frmScript, game().frmScript->imFon, ":/assets/scene.png"},
+        {game().sceneWindow, view().background(), ":/assets/scene.png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
@@ -404,5 +407,5 @@ TEST_F(ShellTest, WindowsAreCutToTheirBackgroundsBeforeDecodingThem)
         EXPECT_EQ(mismatches, 0);
     }
     EXPECT_FALSE(game().frmMenu->Image2.decoded()) << "the figure's strip is decoded before the intro";
-    EXPECT_FALSE(game().frmScript->finalScene->imSource.decoded()) << "the final scene's strip is decoded before that scene";
+    EXPECT_FALSE(view().spriteStrip().decoded()) << "the final scene's strip is decoded before that scene";
 }

@@ -6,7 +6,7 @@
 #include "platform/Errors.h"
 #include "scene/Items.h"
 #include "scene/NarrativeView.h"
-#include "scene/Script.h"
+#include "SceneWindowView.h"
 #include "shell/Menu.h"
 #include "shell/Message.h"
 
@@ -162,7 +162,7 @@ void SceneTest::start(int n)
 
 QString SceneTest::narrativeText() const
 {
-    return game().frmScript->Text->toPlainText();
+    return view().narrative();
 }
 
 int SceneTest::listed(const QString& path) const

@@ -13,7 +13,7 @@
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "scene/Script.h"
+#include "SceneWindowView.h"
 #include "shell/Menu.h"
 
 #include <QCoreApplication>
@@ -124,7 +124,7 @@ TEST(Endurance, TenThousandSceneChangesWithSoundOn)
 
     session().setScene(1);
     game().frmMenu->RunGame->trigger();
-    ASSERT_TRUE(game().frmScript->isVisible());
+    ASSERT_TRUE(game().sceneWindow->isVisible());
 
     std::mt19937 random(7041u);
     long warm = 0;
@@ -138,21 +138,21 @@ TEST(Endurance, TenThousandSceneChangesWithSoundOn)
         if (!next.empty() && random() % 8 != 0) {
             std::vector<int> shown;
             for (int k = 2; k <= 4; ++k)
-                if (!game().frmScript->Act[k]->isHidden()) {
+                if (view().actionShown(k)) {
                     const std::string t = session().current().targets[k];
                     if (!t.empty() && playable(kel::TextToInteger(t)))
                         shown.push_back(k);
                 }
             ASSERT_FALSE(shown.empty()) << "scene " << here;
-            emit game().frmScript->Act[shown[random() % shown.size()]]->clicked();
+            emit view().action(shown[random() % shown.size()])->clicked();
             ++actionsTaken;
         } else {
             session().setScene(scenes[random() % scenes.size()]);
-            game().frmScript->NextScript->trigger();
+            game().changeScene();
         }
         // Every tenth change the scene is painted, which decodes its picture.
         if (i % 10 == 0)
-            game().frmScript->grab();
+            game().sceneWindow->grab();
         QCoreApplication::processEvents();
         ASSERT_TRUE(errorBoxes().isEmpty()) << "after change " << i << ": " << errorBoxes().join('\n').toStdString();
         ASSERT_EQ(processEnds(), 0) << "after change " << i;

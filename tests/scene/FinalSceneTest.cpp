@@ -10,7 +10,7 @@
 #include "present/Strip.h"
 #include "scene/NarrativeView.h"
 #include "scene/FinalScene.h"
-#include "scene/Script.h"
+#include "SceneWindowView.h"
 #include "shell/Help.h"
 #include "shell/Menu.h"
 
@@ -29,76 +29,79 @@ protected:
         createWindows();
         runSplashTimer();
         ASSERT_TRUE(game().frmMenu->isVisible());
-        game().frmScript->Text->hide(); // as the scene's loading leaves it
+        view().hideNarrative(); // as the scene's loading leaves it
     }
-    void tick() { game().frmScript->finalScene->tick(); }
-    QColor urraColour() const { return game().frmScript->lbUrra->palette().color(QPalette::WindowText); }
+    void tick() { view().tick(); }
+    QColor urraColour() const { return view().closingColour(); }
 };
 
 } // namespace
 
 TEST_F(FinalSceneTest, FirstFrameStandsThreeSecondsThenElevenFramesThenTheLabel)
 {
-    ASSERT_FALSE(game().frmScript->finalScene->imSource.isNull());
-    ASSERT_TRUE(game().frmScript->imSprite->isHidden());
+    ASSERT_FALSE(view().spriteStrip().isNull());
+    ASSERT_FALSE(view().spriteShown());
 
     tick(); // tag 0
-    EXPECT_EQ(game().frmScript->finalScene->SpriteOffset, 199);
-    EXPECT_FALSE(game().frmScript->imSprite->isHidden());
-    EXPECT_TRUE(game().frmScript->Label2->isHidden());
-    EXPECT_TRUE(game().frmScript->lbSaveGame->isHidden());
-    EXPECT_EQ(game().frmScript->Text->defaultColour(), QColor(255, 255, 0));
-    EXPECT_EQ(rgb(game().frmScript->imSprite->bitmap()), rgb(game().frmScript->finalScene->imSource)) << "a copy of the whole strip";
-    EXPECT_TRUE(game().frmScript->Text->isHidden());
-    EXPECT_TRUE(game().frmScript->lbUrra->isHidden());
+    EXPECT_EQ(view().spriteOffset(), 199);
+    EXPECT_TRUE(view().spriteShown());
+    EXPECT_FALSE(view().questionShown());
+    EXPECT_FALSE(view().saveShown());
+    EXPECT_EQ(view().narrativeColour(), QColor(255, 255, 0));
+    EXPECT_EQ(rgb(view().spriteBitmap()), rgb(view().spriteStrip())) << "a copy of the whole strip";
+    EXPECT_FALSE(view().narrativeShown());
+    EXPECT_FALSE(view().closingShown());
 
-    const QImage still = game().frmScript->imSprite->bitmap().copy();
+    const QImage still = view().spriteBitmap().copy();
     for (int t = 1; t <= 30; ++t) {
         tick();
-        ASSERT_EQ(game().frmScript->imSprite->bitmap(), still) << "tick " << t;
+        ASSERT_EQ(view().spriteBitmap(), still) << "tick " << t;
     }
     for (int frame = 0; frame < 11; ++frame) {
         SCOPED_TRACE(frame);
         tick();
-        EXPECT_EQ(game().frmScript->finalScene->SpriteOffset, -199 * frame);
-        QImage want = game().frmScript->imSprite->bitmap().copy();
+        EXPECT_EQ(view().spriteOffset(), -199 * frame);
+        QImage want = view().spriteBitmap().copy();
         want.fill(Qt::black); // the drawing clears whatever was there
-        kel::drawStripFrame(want, game().frmScript->finalScene->imSource, -199 * frame);
-        EXPECT_EQ(rgb(game().frmScript->imSprite->bitmap()), rgb(want));
-        EXPECT_TRUE(game().frmScript->lbUrra->isHidden());
+        kel::drawStripFrame(want, view().spriteStrip(), -199 * frame);
+        EXPECT_EQ(rgb(view().spriteBitmap()), rgb(want));
+        EXPECT_FALSE(view().closingShown());
     }
-    const QImage last = game().frmScript->imSprite->bitmap().copy();
+    const QImage last = view().spriteBitmap().copy();
 
     tick(); // tag 42
-    EXPECT_FALSE(game().frmScript->Text->isHidden());
-    EXPECT_FALSE(game().frmScript->lbUrra->isHidden());
+    EXPECT_TRUE(view().narrativeShown());
+    EXPECT_TRUE(view().closingShown());
     EXPECT_EQ(urraColour(), QColor(255, 0, 0));
-    EXPECT_EQ(game().frmScript->imSprite->bitmap(), last) << "the last frame stays";
+    EXPECT_EQ(view().spriteBitmap(), last) << "the last frame stays";
 
     for (int t = 0; t < 5; ++t) {
         tick();
         EXPECT_EQ(urraColour(), t % 2 == 0 ? QColor(255, 255, 255) : QColor(255, 0, 0)) << t;
-        EXPECT_EQ(game().frmScript->tmSprite->Tag, 43);
     }
-    EXPECT_EQ(game().frmScript->imSprite->bitmap(), last);
+    EXPECT_EQ(view().spriteBitmap(), last);
 }
 
 TEST_F(FinalSceneTest, ClosingLabelShowsTheCreditsAndEndsTheProgramWhenTheyClose)
 {
     scene(34);
     session().setScene(34);
-    game().frmScript->show();
-    ASSERT_TRUE(game().frmScript->isVisible());
+    game().frmMenu->RunGame->trigger();
+    ASSERT_TRUE(game().sceneWindow->isVisible());
+    ASSERT_TRUE(view().animationRunning());
+    for (int t = 0; t < 60 && !view().closingShown(); ++t)
+        tick();
+    ASSERT_TRUE(view().closingShown());
     bool during = false;
     modals->queue(game().frmHelp, [&](QDialog*) {
         during = true;
-        EXPECT_FALSE(game().frmScript->isVisible());
+        EXPECT_FALSE(game().sceneWindow->isVisible());
         EXPECT_TRUE(game().frmHelp->Timer->isActive());
         EXPECT_EQ(processEnds(), 0) << "not before the credits close";
         for (int t = 0; t < 1617; ++t)
             game().frmHelp->crawlTick();
     });
-    game().frmScript->urraClick();
+    emit view().closingLabel()->clicked();
 
     EXPECT_TRUE(during);
     EXPECT_FALSE(game().frmHelp->isVisible());

@@ -7,7 +7,7 @@
 
 #include "present/KeyedImage.h"
 #include "scene/Items.h"
-#include "scene/Script.h"
+#include "SceneWindowView.h"
 #include "shell/Menu.h"
 
 #include <QCoreApplication>
@@ -32,11 +32,11 @@ TEST_F(SceneTest, AcceptedItemIsSpentMovesTheStoryAndClosesTheInventory)
     session().grant(3);
 
     modals.then(game().frmItems, [](QDialog*) { click(game().frmItems->Item[3]); });
-    click(game().frmScript->Act[1]);
+    click(view().action(1));
 
     EXPECT_FALSE(game().frmItems->isVisible());
     EXPECT_EQ(session().scene(), 21);
-    EXPECT_FALSE(game().frmScript->Act[2]->isHidden());
+    EXPECT_TRUE(view().actionShown(2));
     EXPECT_FALSE(session().held(3));
     EXPECT_TRUE(session().held(1));
     EXPECT_EQ(game().frmItems->Label2->text(), kHint);
@@ -49,7 +49,7 @@ TEST_F(SceneTest, AcceptedItemIsSpentMovesTheStoryAndClosesTheInventory)
             shown[k] = game().frmItems->Item[k]->isVisible();
         click(game().frmItems->lbClose);
     });
-    click(game().frmScript->Act[1]);
+    click(view().action(1));
     EXPECT_TRUE(shown[1]);
     EXPECT_FALSE(shown[2] || shown[3] || shown[4] || shown[5]);
     EXPECT_EQ(modals.showings(game().frmItems), 2);
@@ -103,7 +103,7 @@ TEST_F(SceneTest, ItemWhoseTargetIsNotANumberIsSpentAndTheInventoryStays)
         if (c.target)
             kv.push_back({"1", c.target});
         descriptor(20, kv);
-        game().frmScript->hide();
+        game().sceneWindow->hide();
         start(20);
         session().grant(2);
 
@@ -113,13 +113,13 @@ TEST_F(SceneTest, ItemWhoseTargetIsNotANumberIsSpentAndTheInventoryStays)
             openAfterUse = game().frmItems->isVisible();
             click(game().frmItems->lbClose);
         });
-        click(game().frmScript->Act[1]);
+        click(view().action(1));
 
         EXPECT_TRUE(openAfterUse);
         EXPECT_EQ(errorBoxes(), QStringList{QString::fromUtf8(c.box)});
         EXPECT_FALSE(session().held(2));
         EXPECT_EQ(session().scene(), 20);
-        EXPECT_FALSE(game().frmScript->Act[2]->isHidden());
+        EXPECT_TRUE(view().actionShown(2));
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(SceneTest, UseThatEndsTheProgramLeavesTheInventoryAsItWas)
         openAfterUse = game().frmItems->isVisible();
         dlg->done(0); // the real program has ended by now
     });
-    click(game().frmScript->Act[1]);
+    click(view().action(1));
 
     EXPECT_TRUE(openAfterUse);
     ASSERT_EQ(modals.messages.size(), 1u);
@@ -171,7 +171,7 @@ TEST_F(SceneTest, CancelFrameHidesOnLeaveAndPressAndOnlyCancelCloses)
         hover(game().frmItems->lbClose);
         release(game().frmItems->lbClose);
     });
-    click(game().frmScript->Act[1]);
+    click(view().action(1));
 
     EXPECT_TRUE(afterHover);
     EXPECT_FALSE(afterLeave);

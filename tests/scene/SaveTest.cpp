@@ -7,7 +7,7 @@
 
 #include "present/KeyedImage.h"
 #include "scene/Items.h"
-#include "scene/Script.h"
+#include "SceneWindowView.h"
 #include "shell/Menu.h"
 #include "shell/Message.h"
 
@@ -41,16 +41,16 @@ TEST_F(SaveTest, WritesTheSlotAndRewritesItInPlace)
     session().grant(2);
     session().grant(5);
 
-    click(game().frmScript->lbSaveGame);
+    click(view().saveButton());
 
     EXPECT_EQ(dir.read("Data/02_s.dat"), "sg20=12\r\ns1=\r\ns2=1\r\ns3=\r\ns4=\r\ns5=1\r\n");
     ASSERT_EQ(modals.messages.size(), 1u);
     EXPECT_EQ(modals.messages[0], (QStringList{QString(), kSaved, QString()}));
 
-    click(game().frmScript->Act[2]);
+    click(view().action(2));
     session().spend(2);
     session().spend(5);
-    click(game().frmScript->lbSaveGame);
+    click(view().saveButton());
 
     EXPECT_EQ(dir.read("Data/02_s.dat"), "sg20=15\r\ns1=\r\ns2=\r\ns3=\r\ns4=\r\ns5=\r\n");
     ASSERT_EQ(modals.messages.size(), 2u);
@@ -66,7 +66,7 @@ TEST_F(SaveTest, SceneOneIsRefusedAndTheSlotKeepsItsBytes)
     start(1);
     session().grant(4);
 
-    click(game().frmScript->lbSaveGame);
+    click(view().saveButton());
 
     EXPECT_EQ(dir.read("Data/02_s.dat"), before);
     EXPECT_EQ(session().saveSlot().ValueOf("sg20"), "7");
@@ -84,12 +84,12 @@ TEST_F(SaveTest, SlotThatCannotBeWrittenShowsTheErrorAndNoNotice)
     std::filesystem::remove("Data/02_s.dat");
     std::filesystem::create_directory("Data/02_s.dat"); // a folder stands where the file goes
 
-    click(game().frmScript->lbSaveGame);
+    click(view().saveButton());
 
     ASSERT_EQ(errorBoxes().size(), 1);
     EXPECT_TRUE(errorBoxes()[0].startsWith(QStringLiteral("Cannot create file \""))) << errorBoxes()[0].toStdString();
     EXPECT_TRUE(modals.messages.empty());
     // The record in memory already holds the new scene: a later save can try again.
     EXPECT_EQ(session().saveSlot().ValueOf("sg20"), "5");
-    EXPECT_TRUE(game().frmScript->isVisible());
+    EXPECT_TRUE(game().sceneWindow->isVisible());
 }

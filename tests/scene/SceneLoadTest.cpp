@@ -11,10 +11,11 @@
 #include "scene/Items.h"
 #include "scene/NarrativeView.h"
 #include "scene/PictureView.h"
-#include "scene/Script.h"
+#include "SceneWindowView.h"
 #include "shell/Menu.h"
 #include "shell/Message.h"
 
+#include <QApplication>
 #include <optional>
 
 using namespace scenetest;
@@ -32,8 +33,7 @@ const QString kDamaged2 = QStringLiteral("программы или измене
 // The colour at the centre of the picture area, as the scene panel paints it.
 QRgb pictureCentre()
 {
-    const QRect area = game().frmScript->Pict->geometry();
-    const QImage shot = game().frmScript->Panel->grab(area).toImage();
+    const QImage shot = view().pictureArea();
     return shot.pixel(shot.width() / 2, shot.height() / 2) & 0xFFFFFF;
 }
 
@@ -47,33 +47,50 @@ TEST_F(SceneTest, ActionReachesItsTargetAndLeavesNothingOfTheOldScene)
     descriptor(8, {{"act3", "Дальше"}, {"3", "3"}});
     start(3);
 
-    ASSERT_TRUE(game().frmScript->isVisible());
-    EXPECT_TRUE(game().frmScript->Pict->hasPicture());
+    ASSERT_TRUE(game().sceneWindow->isVisible());
+    EXPECT_TRUE(view().pictureLoaded());
     EXPECT_EQ(narrativeText(), QStringLiteral("Туман над рекой."));
-    EXPECT_EQ(game().frmScript->Act[2]->text(), QStringLiteral("На мост"));
-    EXPECT_FALSE(game().frmScript->Act[2]->isHidden());
-    EXPECT_TRUE(game().frmScript->Act[3]->isHidden());
-    EXPECT_FALSE(game().frmScript->Act[4]->isHidden());
+    EXPECT_EQ(view().caption(2), QStringLiteral("На мост"));
+    EXPECT_TRUE(view().actionShown(2));
+    EXPECT_FALSE(view().actionShown(3));
+    EXPECT_TRUE(view().actionShown(4));
     // The picture's white middle band sits at the centre of the picture area.
     EXPECT_EQ(pictureCentre(), 0xFFFFFFu);
 
-    click(game().frmScript->Act[2]);
+    // The window stays on screen through the change, and nothing of it is
+    // painted until the new scene is complete.
+    struct Watch : QObject {
+        int hides = 0, paints = 0;
+        bool eventFilter(QObject* obj, QEvent* ev) override
+        {
+            if (obj->isWidgetType() && static_cast<QWidget*>(obj)->window() == game().sceneWindow) {
+                hides += ev->type() == QEvent::Hide && obj == game().sceneWindow;
+                paints += ev->type() == QEvent::Paint;
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    click(view().action(2));
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(watch.hides, 0);
+    EXPECT_EQ(watch.paints, 0);
 
     EXPECT_EQ(session().scene(), 8);
-    EXPECT_TRUE(game().frmScript->isVisible());
-    EXPECT_FALSE(game().frmScript->Pict->hasPicture());
+    EXPECT_TRUE(game().sceneWindow->isVisible());
+    EXPECT_FALSE(view().pictureLoaded());
     EXPECT_TRUE(narrativeText().isEmpty());
     EXPECT_EQ(pictureCentre(), 0x000000u);
-    EXPECT_TRUE(game().frmScript->Act[2]->isHidden());
-    EXPECT_TRUE(game().frmScript->Act[4]->isHidden());
-    EXPECT_FALSE(game().frmScript->Act[3]->isHidden());
-    EXPECT_EQ(game().frmScript->Act[3]->text(), QStringLiteral("Дальше"));
-    EXPECT_FALSE(game().frmScript->Act[1]->isHidden());
+    EXPECT_FALSE(view().actionShown(2));
+    EXPECT_FALSE(view().actionShown(4));
+    EXPECT_TRUE(view().actionShown(3));
+    EXPECT_EQ(view().caption(3), QStringLiteral("Дальше"));
+    EXPECT_TRUE(view().actionShown(1));
 
     // Scene 8 has no target under "4": its click changes nothing.
-    click(game().frmScript->Act[4]);
+    click(view().action(4));
     EXPECT_EQ(session().scene(), 8);
-    EXPECT_FALSE(game().frmScript->Act[3]->isHidden());
+    EXPECT_TRUE(view().actionShown(3));
     EXPECT_TRUE(errorBoxes().isEmpty());
     EXPECT_EQ(processEnds(), 0);
 }
@@ -85,12 +102,12 @@ TEST_F(SceneTest, ActionTargetThatIsNotANumberKeepsTheScene)
     narrative(4, "Дверь заперта.");
     start(4);
 
-    click(game().frmScript->Act[3]);
+    click(view().action(3));
 
     EXPECT_EQ(errorBoxes(), QStringList{QStringLiteral("'abc' is not a valid integer value.")});
     EXPECT_EQ(session().scene(), 4);
-    EXPECT_FALSE(game().frmScript->Act[3]->isHidden());
-    EXPECT_TRUE(game().frmScript->Pict->hasPicture());
+    EXPECT_TRUE(view().actionShown(3));
+    EXPECT_TRUE(view().pictureLoaded());
     EXPECT_EQ(narrativeText(), QStringLiteral("Дверь заперта."));
     EXPECT_EQ(listed(QStringLiteral("Temp/Picture_4.jpg")), 1);
     EXPECT_EQ(processEnds(), 0);
@@ -101,9 +118,15 @@ TEST_F(SceneTest, MissingDescriptorOfATargetEndsTheProgram)
     descriptor(2, {{"act2", "В подвал"}, {"2", "9"}, {"it", "2"}});
     start(2);
     ASSERT_TRUE(modals.messages.empty());
+    std::optional<bool> shownDuringBox;
+    modals.then(game().frmMessage, [&](QDialog*) {
+        shownDuringBox = game().sceneWindow->isVisible();
+        click(game().frmMessage->lbOk);
+    });
 
-    click(game().frmScript->Act[2]);
+    click(view().action(2));
 
+    EXPECT_EQ(shownDuringBox, false) << "the scene window goes before the box";
     ASSERT_EQ(modals.messages.size(), 1u);
     EXPECT_EQ(modals.messages[0], (QStringList{kMissingFiles, QString(), QString()}));
     EXPECT_EQ(processEnds(), 1);
@@ -136,7 +159,7 @@ TEST_P(DamagedDescriptor, ShowsTheTwoLineBoxAndEndsBeforeAnythingElseLoads)
     EXPECT_FALSE(dir.exists("Temp/Picture_" + std::to_string(c.scene) + ".jpg"));
     EXPECT_FALSE(session().held(2));
     EXPECT_TRUE(narrativeText().isEmpty());
-    EXPECT_TRUE(game().frmScript->Act[2]->isHidden());
+    EXPECT_FALSE(view().actionShown(2));
     EXPECT_TRUE(errorBoxes().isEmpty());
 }
 
@@ -156,10 +179,10 @@ TEST_F(SceneTest, PictureThatCannotBeReadEndsTheShowHandler)
 
     ASSERT_EQ(errorBoxes().size(), 1);
     EXPECT_TRUE(errorBoxes()[0].startsWith(QStringLiteral("JPEG error #"))) << errorBoxes()[0].toStdString();
-    EXPECT_TRUE(game().frmScript->isVisible());
-    EXPECT_FALSE(game().frmScript->Pict->hasPicture());
+    EXPECT_TRUE(game().sceneWindow->isVisible());
+    EXPECT_FALSE(view().pictureLoaded());
     // Steps before the picture took effect, the ones after it did not.
-    EXPECT_FALSE(game().frmScript->Act[2]->isHidden());
+    EXPECT_TRUE(view().actionShown(2));
     EXPECT_TRUE(narrativeText().isEmpty());
     EXPECT_FALSE(dir.exists("Temp/Sound_5.mp3"));
     EXPECT_FALSE(session().held(3));
@@ -174,11 +197,11 @@ TEST_F(SceneTest, SameSceneTwiceStagesAndListsItsPictureTwiceAndGrantsAgain)
     EXPECT_TRUE(session().held(1));
     game().frmItems->Item[1]->hide(); // spent elsewhere
 
-    click(game().frmScript->Act[2]);
+    click(view().action(2));
 
     EXPECT_EQ(listed(QStringLiteral("Temp/Picture_6.jpg")), 2);
     EXPECT_TRUE(dir.exists("Temp/Picture_6.jpg"));
-    EXPECT_TRUE(game().frmScript->Pict->hasPicture());
+    EXPECT_TRUE(view().pictureLoaded());
     EXPECT_TRUE(session().held(1));
     EXPECT_TRUE(errorBoxes().isEmpty());
 }
@@ -194,7 +217,7 @@ TEST_F(SceneTest, SceneSoundIsStagedOnlyWithSoundOnAndItsFailureDoesNotStopTheGr
         descriptor(11, {{"it", "4"}});
         dir.write("Scripts/11-4.scrp", "not playable sound data");
 
-        game().frmScript->hide();
+        game().sceneWindow->hide();
         start(11);
 
         EXPECT_EQ(dir.exists("Temp/Sound_11.mp3"), on);
@@ -211,10 +234,10 @@ TEST_F(SceneTest, FinalSceneHidesNarrativeAndItemActionAndStartsTheAnimation)
     narrative(34, "Конец.");
     start(34);
 
-    EXPECT_TRUE(game().frmScript->Text->isHidden());
-    EXPECT_TRUE(game().frmScript->Act[1]->isHidden());
-    EXPECT_TRUE(game().frmScript->Bevel->isHidden());
-    EXPECT_TRUE(game().frmScript->tmSprite->isActive());
+    EXPECT_FALSE(view().narrativeShown());
+    EXPECT_FALSE(view().actionShown(1));
+    EXPECT_FALSE(view().highlightShown());
+    EXPECT_TRUE(view().animationRunning());
     EXPECT_EQ(narrativeText(), QStringLiteral("Конец."));
 }
 
@@ -225,21 +248,21 @@ TEST_F(SceneTest, ActionHighlightFollowsHoverStaysOnLeaveAndHidesOnPress)
     const int tops[5] = {0, 344, 384, 424, 464};
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
-        hover(game().frmScript->Act[k]);
-        EXPECT_FALSE(game().frmScript->Bevel->isHidden());
-        EXPECT_EQ(game().frmScript->Bevel->geometry(), QRect(384, tops[k], 313, 33));
-        leave(game().frmScript->Act[k]);
-        EXPECT_FALSE(game().frmScript->Bevel->isHidden());
-        EXPECT_EQ(game().frmScript->Bevel->y(), tops[k]);
+        hover(view().action(k));
+        EXPECT_TRUE(view().highlightShown());
+        EXPECT_EQ(view().highlightGeometry(), QRect(384, tops[k], 313, 33));
+        leave(view().action(k));
+        EXPECT_TRUE(view().highlightShown());
+        EXPECT_EQ(view().highlightGeometry().y(), tops[k]);
     }
-    press(game().frmScript->Act[3], Qt::RightButton);
-    EXPECT_TRUE(game().frmScript->Bevel->isHidden());
+    press(view().action(3), Qt::RightButton);
+    EXPECT_FALSE(view().highlightShown());
 
     // A scene change hides it too.
-    hover(game().frmScript->Act[2]);
+    hover(view().action(2));
     descriptor(3, {{"act2", "a"}});
-    game().frmScript->NextScript->trigger();
-    EXPECT_TRUE(game().frmScript->Bevel->isHidden());
+    game().changeScene();
+    EXPECT_FALSE(view().highlightShown());
 }
 
 TEST_F(SceneTest, PointerOverTheNarrativeMovesTheFocusAway)
@@ -247,12 +270,12 @@ TEST_F(SceneTest, PointerOverTheNarrativeMovesTheFocusAway)
     descriptor(3, {});
     narrative(3, "Длинный текст.");
     start(3);
-    game().frmScript->Text->setFocus();
-    ASSERT_EQ(game().frmScript->focusWidget(), game().frmScript->Text);
+    view().focusNarrative();
+    ASSERT_TRUE(view().narrativeFocused());
 
-    hover(game().frmScript->Text->viewport());
+    hover(view().narrativeArea());
 
-    EXPECT_EQ(game().frmScript->focusWidget(), game().frmScript->btnFocus);
+    EXPECT_TRUE(view().focusMovedAway());
 }
 
 TEST_F(SceneTest, TransparencyFollowsTheDescriptorAndResets)
@@ -262,7 +285,7 @@ TEST_F(SceneTest, TransparencyFollowsTheDescriptorAndResets)
     descriptor(4, {{"transp_pc", "1 "}});
     picture(4);
     start(3);
-    EXPECT_TRUE(game().frmScript->Pict->transparent());
-    click(game().frmScript->Act[2]);
-    EXPECT_FALSE(game().frmScript->Pict->transparent());
+    EXPECT_TRUE(view().pictureTransparent());
+    click(view().action(2));
+    EXPECT_FALSE(view().pictureTransparent());
 }

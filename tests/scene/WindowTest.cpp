@@ -11,7 +11,7 @@
 #include "platform/Errors.h"
 #include "present/MinimiseWatch.h"
 #include "scene/NarrativeView.h"
-#include "scene/Script.h"
+#include "SceneWindowView.h"
 #include "shell/Menu.h"
 
 #include <QCoreApplication>
@@ -46,9 +46,9 @@ void waitForEnd(int ms)
 void requestClose(bool byWindowManager)
 {
     if (byWindowManager)
-        game().frmScript->close();
+        game().sceneWindow->close();
     else
-        click(game().frmScript->lbClose);
+        click(view().closeButton());
 }
 
 } // namespace
@@ -72,25 +72,22 @@ TEST_P(CloseTest, WithTheProgramFileTheWindowWaitsThenRestarts)
 
     requestClose(GetParam());
 
-    EXPECT_TRUE(game().frmScript->isVisible());
-    EXPECT_TRUE(game().frmScript->pnClose->isVisible());
-    EXPECT_EQ(game().frmScript->pnClose->geometry(), game().frmScript->Panel->rect());
-    EXPECT_TRUE(game().frmScript->lbSaveGame->isHidden());
-    EXPECT_TRUE(game().frmScript->lbMinimize->isHidden());
-    EXPECT_TRUE(game().frmScript->lbClose->isHidden());
+    EXPECT_TRUE(game().sceneWindow->isVisible());
+    EXPECT_TRUE(view().waitPanelShown());
+    EXPECT_TRUE(view().waitPanelCoversTheScene());
+    EXPECT_FALSE(view().saveShown());
+    EXPECT_FALSE(view().minimiseShown());
+    EXPECT_FALSE(view().closeShown());
     EXPECT_EQ(game().player.get()->mode(), kel::PlayerMode::Stopped);
-    EXPECT_TRUE(game().frmScript->tmClose->isActive());
-    EXPECT_EQ(game().frmScript->tmClose->interval(), 1000);
     EXPECT_EQ(processEnds(), 0);
 
     // A second close request while waiting changes nothing.
-    game().frmScript->close();
+    game().sceneWindow->close();
     EXPECT_EQ(processEnds(), 0);
 
     waitForEnd(5000);
 
     EXPECT_EQ(processEnds(), 1);
-    EXPECT_FALSE(game().frmScript->tmClose->isActive());
     EXPECT_EQ(game().frmMenu->AppTerm->data().toInt(), 1);
     ASSERT_EQ(restarts.size(), 1u);
     EXPECT_TRUE(restarts[0].first.endsWith(QLatin1String("/") + QString::fromLatin1(kel::kProgramFile)));
@@ -105,7 +102,7 @@ TEST_P(CloseTest, WithoutTheProgramFileTheGameSimplyEnds)
     EXPECT_EQ(processEnds(), 1);
     EXPECT_TRUE(restarts.empty());
     EXPECT_EQ(game().frmMenu->AppTerm->data().toInt(), 0);
-    EXPECT_TRUE(game().frmScript->pnClose->isHidden());
+    EXPECT_FALSE(view().waitPanelShown());
     EXPECT_TRUE(errorBoxes().isEmpty());
 }
 
@@ -124,26 +121,52 @@ TEST_F(SceneTest, MinimiseAndRestorePauseAndResumeWithoutReloadingTheScene)
     ASSERT_EQ(player->mode(), kel::PlayerMode::Playing);
     const QStringList listedBefore = session().stagedFiles();
 
-    click(game().frmScript->lbMinimize);
-    EXPECT_TRUE(game().frmScript->isMinimized());
+    click(view().minimiseButton());
+    EXPECT_TRUE(game().sceneWindow->isMinimized());
     EXPECT_TRUE(game().minimiseWatch->minimised());
     EXPECT_EQ(player->mode(), kel::PlayerMode::Paused);
 
-    game().frmScript->showNormal();
+    game().sceneWindow->showNormal();
     EXPECT_FALSE(game().minimiseWatch->minimised());
     EXPECT_EQ(player->mode(), kel::PlayerMode::Playing);
 
     // Strict alternation: a second restore notification does not resume twice,
     // and a second minimise pauses again.
-    game().frmScript->showNormal();
+    game().sceneWindow->showNormal();
     EXPECT_EQ(player->mode(), kel::PlayerMode::Playing);
-    click(game().frmScript->lbMinimize);
+    click(view().minimiseButton());
     EXPECT_EQ(player->mode(), kel::PlayerMode::Paused);
-    game().frmScript->showNormal();
+    game().sceneWindow->showNormal();
     EXPECT_EQ(player->mode(), kel::PlayerMode::Playing);
 
     EXPECT_EQ(session().stagedFiles(), listedBefore);
-    EXPECT_EQ(game().frmScript->Text->toPlainText(), QStringLiteral("Ночь."));
-    EXPECT_FALSE(game().frmScript->Act[2]->isHidden());
+    EXPECT_EQ(view().narrative(), QStringLiteral("Ночь."));
+    EXPECT_TRUE(view().actionShown(2));
+    EXPECT_TRUE(errorBoxes().isEmpty());
+}
+
+// The window's own showing and hiding load and empty nothing: only a scene
+// change does. Hidden and shown again, the scene is as it was, its files are
+// not staged again and its item is not granted again.
+TEST_F(SceneTest, HidingAndShowingTheWindowNeitherEmptiesNorReloadsTheScene)
+{
+    descriptor(3, {{"act2", "a"}, {"it", "2"}});
+    picture(3);
+    narrative(3, "Ночь.");
+    start(3);
+    ASSERT_TRUE(session().held(2));
+    session().spend(2);
+    const QStringList listedBefore = session().stagedFiles();
+
+    game().sceneWindow->hide();
+    EXPECT_EQ(view().narrative(), QStringLiteral("Ночь."));
+    EXPECT_TRUE(view().pictureLoaded());
+    game().sceneWindow->show();
+
+    EXPECT_EQ(session().stagedFiles(), listedBefore);
+    EXPECT_FALSE(session().held(2));
+    EXPECT_EQ(view().narrative(), QStringLiteral("Ночь."));
+    EXPECT_TRUE(view().pictureLoaded());
+    EXPECT_TRUE(view().actionShown(2));
     EXPECT_TRUE(errorBoxes().isEmpty());
 }

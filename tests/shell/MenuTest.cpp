@@ -12,7 +12,7 @@
 #include "present/KeyedImage.h"
 #include "present/Strip.h"
 #include "scene/Items.h"
-#include "scene/Script.h"
+#include "SceneWindowView.h"
 #include "shell/Help.h"
 #include "shell/Menu.h"
 #include "shell/Message.h"
@@ -213,11 +213,11 @@ TEST_P(LoadGameTest, RestoresSceneAndItemsOrRefuses)
 
     emit game().frmMenu->Label2->clicked();
 
-    EXPECT_EQ(game().frmScript->isVisible(), c.starts);
+    EXPECT_EQ(game().sceneWindow->isVisible(), c.starts);
     EXPECT_EQ(game().frmMenu->isVisible(), !c.starts);
     EXPECT_EQ(session().scene(), c.starts ? 12 : 5);
     if (c.starts)
-        EXPECT_EQ(game().frmScript->pos(), QPoint(40, 30));
+        EXPECT_EQ(game().sceneWindow->pos(), QPoint(40, 30));
     for (int k = 1; k <= 5; ++k)
         EXPECT_EQ(session().held(k), std::count(c.held.begin(), c.held.end(), k) == 1) << "item " << k;
     if (c.box.isEmpty())
@@ -377,9 +377,9 @@ TEST_F(MenuTest, RightClickOnEveryIntroSurfaceStartsSceneOne)
         click(surface(), Qt::RightButton);
 
         EXPECT_EQ(session().scene(), 1);
-        EXPECT_TRUE(game().frmScript->isVisible());
+        EXPECT_TRUE(game().sceneWindow->isVisible());
         EXPECT_FALSE(game().frmMenu->isVisible());
-        EXPECT_EQ(game().frmScript->pos(), QPoint(15, 25));
+        EXPECT_EQ(game().sceneWindow->pos(), QPoint(15, 25));
         EXPECT_FALSE(game().frmMenu->Timer1->isActive());
         EXPECT_FALSE(game().frmMenu->Timer2->isActive());
         EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
@@ -395,7 +395,7 @@ TEST_F(MenuTest, LeftClickOnTheStoryTextStartsNothing)
     emit game().frmMenu->Label1->clicked();
     click(game().frmMenu->mIntro->viewport(), Qt::LeftButton);
     EXPECT_TRUE(game().frmMenu->pnIntro->isVisible());
-    EXPECT_FALSE(game().frmScript->isVisible());
+    EXPECT_FALSE(game().sceneWindow->isVisible());
     EXPECT_TRUE(game().frmMenu->Timer1->isActive());
 }
 

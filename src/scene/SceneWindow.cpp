@@ -1,0 +1,323 @@
+#include "scene/SceneWindow.h"
+
+#include "audio/Player.h"
+#include "game/Session.h"
+#include "platform/App.h"
+#include "platform/Cp1251.h"
+#include "platform/Errors.h"
+#include "present/Drag.h"
+#include "present/Hover.h"
+#include "present/KeyedImage.h"
+#include "present/LazyPicture.h"
+#include "present/Shape.h"
+#include "present/StoredOutline.h"
+#include "scene/FinalScene.h"
+#include "scene/NarrativeView.h"
+#include "scene/PictureView.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+// Tops of the action highlight and of the actions: the inventory's line first,
+// then the author's three.
+constexpr int kHighlightTop[4] = {344, 384, 424, 464};
+constexpr int kActionTop[4] = {352, 392, 432, 472};
+
+void setColour(QWidget* w, const QColor& c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    w->setPalette(pal);
+}
+
+kel::KLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, const QColor& colour, int x,
+                       int y, bool hand)
+{
+    auto* l = new kel::KLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setFont(font);
+    setColour(l, colour);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(false);
+    if (hand)
+        l->setCursor(Qt::PointingHandCursor);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+} // namespace
+
+
+SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* parent)
+    : Borderless(parent, Qt::Window, false, Closing::Ignored)
+    , m_session(session)
+    , m_player(player)
+{
+    setWindowTitle(QString::fromLatin1(kel::kAppTitle));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    const QString backgroundFile = QStringLiteral(":/assets/scene.png"); // decoded at its first painting
+    background = new kel::PictureLabel(backgroundFile, this);
+    background->setObjectName(QStringLiteral("imFon"));
+    background->setGeometry(0, 0, 725, 572);
+
+    // Title bar.
+    titleBar = new QWidget(this);
+    titleBar->setObjectName(QStringLiteral("pnHead"));
+    titleBar->setGeometry(0, 0, 725, 33);
+    titleBar->setAutoFillBackground(true);
+    {
+        QPalette pal = titleBar->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        titleBar->setPalette(pal);
+    }
+    const QColor white(255, 255, 255);
+    titleLabel = makeLabel(titleBar, "Label1", QStringLiteral("Kelvarra"), kel::gameFont("MS Sans Serif", 16, true),
+                           QColor(0, 0, 255), 8, 7, false);
+    saveLabel = makeLabel(titleBar, "lbSaveGame", QStringLiteral("сохранить"), kel::gameFont("MS Sans Serif", 16, true),
+                          white, 536, 8, true);
+    minimiseLabel = makeLabel(titleBar, "lbMinimize", QStringLiteral("_"), kel::gameFont("MS Sans Serif", 24, true),
+                              white, 663, 0, true);
+    closeLabel = makeLabel(titleBar, "lbClose", QStringLiteral("x"), kel::gameFont("MS Sans Serif", 24, true), white,
+                           697, 3, true);
+
+    // Scene area.
+    scenePanel = new QWidget(this);
+    scenePanel->setObjectName(QStringLiteral("Panel"));
+    scenePanel->setGeometry(9, 40, 705, 521);
+    scenePanel->setAutoFillBackground(true);
+    {
+        QPalette pal = scenePanel->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        scenePanel->setPalette(pal);
+    }
+    picture = new kel::PictureView(scenePanel);
+    picture->setObjectName(QStringLiteral("Pict"));
+    picture->setGeometry(1, 1, 703, 296);
+
+    questionLabel = makeLabel(scenePanel, "Label2", QStringLiteral("Какие Ваши действия?"),
+                              kel::gameFont("MS Sans Serif", 16, true), QColor(255, 255, 0), 432, 304, false);
+    const QColor red(255, 0, 0);
+    inventoryLabel = makeLabel(scenePanel, "Act1", QStringLiteral("Использовать предмет..."),
+                               kel::gameFont("MS Sans Serif", 13), red, 400, kActionTop[0], true);
+    static const char* const kActionNames[3] = {"Act2", "Act3", "Act4"};
+    for (int i = 0; i < 3; ++i) {
+        actionLabels[i] = makeLabel(scenePanel, kActionNames[i], {}, kel::gameFont("MS Sans Serif", 13), red, 400,
+                                    kActionTop[i + 1], true);
+        actionLabels[i]->hide();
+    }
+
+    narrative = new kel::NarrativeView(scenePanel);
+    narrative->setObjectName(QStringLiteral("Text"));
+    narrative->setGeometry(8, 304, 369, 209);
+    narrative->setFrameShape(QFrame::NoFrame);
+    narrative->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    narrative->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    narrative->setMouseTracking(true);
+    narrative->viewport()->setMouseTracking(true);
+    narrative->viewport()->installEventFilter(this);
+    narrative->installEventFilter(this);
+
+    // The final scene's figure and closing label.
+    sprite = new kel::KeyedImage(scenePanel);
+    sprite->setObjectName(QStringLiteral("imSprite"));
+    sprite->setGeometry(208, 104, 217, 169);
+    sprite->setFit(kel::KeyedImage::Fit::TopLeft);
+    sprite->setTransparent(true);
+    sprite->hide();
+    closingLabel = makeLabel(scenePanel, "lbUrra", QStringLiteral("Уррраааа!!!"),
+                             kel::gameFont("Times New Roman", 37, true, true), red, 408, 384, true);
+    closingLabel->resize(195, 43);
+    closingLabel->hide();
+
+    highlight = new kel::Bevel(scenePanel);
+    highlight->setObjectName(QStringLiteral("Bevel"));
+    highlight->setGeometry(384, kHighlightTop[0], 313, 33);
+    highlight->hide();
+
+    waitPanel = new QLabel(QStringLiteral("Пожалуйста, подождите..."), scenePanel);
+    waitPanel->setObjectName(QStringLiteral("pnClose"));
+    waitPanel->setGeometry(8, 8, 369, 41);
+    waitPanel->setAlignment(Qt::AlignCenter);
+    waitPanel->setFont(kel::gameFont("MS Sans Serif", 16, true));
+    waitPanel->setAutoFillBackground(true);
+    {
+        QPalette pal = waitPanel->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        pal.setColor(QPalette::WindowText, white);
+        waitPanel->setPalette(pal);
+    }
+    waitPanel->hide();
+
+    focusSink = new QPushButton(this);
+    focusSink->setObjectName(QStringLiteral("btnFocus"));
+    focusSink->move(840, 40);
+    focusSink->setFocusPolicy(Qt::StrongFocus);
+    focusSink->setFocus();
+
+    spriteTimer = new kel::KTimer(this);
+    spriteTimer->setObjectName(QStringLiteral("tmSprite"));
+    spriteTimer->setInterval(100);
+    finalScene = new kel::FinalScene({narrative, questionLabel, saveLabel, sprite, closingLabel, spriteTimer}, this);
+    sprite->setBitmapFile(QStringLiteral(":/assets/sprite_strip.png"));
+    connect(spriteTimer, &QTimer::timeout, this, [this] { kel::guarded([&] { finalScene->tick(); }); });
+
+    // Actions and their highlight: movement over an action moves the frame to
+    // it; a press on any action hides it; leaving the action leaves it standing.
+    connect(inventoryLabel, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { emit inventoryAsked(); }); });
+    for (kel::KLabel* action : {inventoryLabel, actionLabels[0], actionLabels[1], actionLabels[2]}) {
+        connect(action, &kel::KLabel::mouseMoved, this,
+                [this, action] { kel::guarded([&] { moveHighlightTo(action); }); });
+        connect(action, &kel::KLabel::pressed, this,
+                [this](Qt::MouseButton) { kel::guarded([&] { highlight->hide(); }); });
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int k = kel::kFirstAction + i;
+        connect(actionLabels[i], &kel::KLabel::clicked, this, [this, k] { kel::guarded([&] { emit actionChosen(k); }); });
+    }
+
+    connect(saveLabel, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { emit saveAsked(); }); });
+    connect(minimiseLabel, &kel::KLabel::clicked, this, [] { kel::guarded([] { minimiseApplication(); }); });
+    connect(closeLabel, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { emit backToMenuAsked(); }); });
+    connect(closingLabel, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { emit creditsAsked(); }); });
+
+    kel::addHoverColours(closeLabel);
+    kel::addHoverColours(minimiseLabel);
+    kel::addHoverColours(saveLabel);
+    kel::makeDragSurface(titleBar, this);
+    kel::makeDragSurface(titleLabel, this);
+
+    // Creation: the outline, black, the background's size, double-buffered painting
+    // (Qt's backing store always is).
+    kel::shapeWindowToPicture(this, backgroundFile);
+    setAutoFillBackground(true);
+    {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        setPalette(pal);
+    }
+    setFixedSize(background->width(), background->height());
+    // The background picture covers the whole window: its black fill beneath
+    // would never be seen, so showing a scene does not paint it.
+    if (!backgroundFile.isNull() && !testAttribute(Qt::WA_TranslucentBackground))
+        setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SceneWindow::moveHighlightTo(QWidget* action)
+{
+    const int line = action == inventoryLabel ? 0 : 1 + int(std::find(actionLabels.begin(), actionLabels.end(), action)
+                                                            - actionLabels.begin());
+    highlight->move(384, kHighlightTop[line]);
+    highlight->show();
+}
+
+kel::Session::Opening SceneWindow::showScene()
+{
+    resetScene();
+    return loadScene();
+}
+
+kel::Session::Opening SceneWindow::loadScene()
+{
+    // 1. Descriptor.
+    const kel::Session::Opening opening = m_session.openScene();
+    if (opening == kel::Session::Opening::Missing)
+        return opening;
+    const kel::Scene& scene = m_session.current();
+    picture->setTransparent(scene.transparentPicture);
+    if (opening == kel::Session::Opening::Invalid)
+        return opening;
+    for (int i = 0; i < 3; ++i) {
+        kel::KLabel* action = actionLabels[i];
+        const std::string& caption = scene.captions[kel::kFirstAction + i];
+        if (const QString text = kel::fromCp1251(caption); text != action->text())
+            action->setText(text);
+        action->adjustSize();
+        if (!caption.empty())
+            action->show();
+    }
+
+    // 2. Picture, staged under a name that tells its type.
+    const std::string staged = m_session.stagePicture();
+    if (!staged.empty()) {
+        picture->loadFromFile(staged);
+        picture->setTransparent(scene.transparentPicture);
+    } else {
+        picture->clear();
+    }
+
+    // 3. Narrative.
+    const std::string text = m_session.narrativePath();
+    if (!text.empty())
+        narrative->loadFromFile(text);
+    else
+        narrative->clearText();
+
+    // 4. Sound, only with sound on; without it whatever plays goes on.
+    const std::string sound = m_session.stageSound();
+    if (!sound.empty() && m_player) {
+        m_player->Stop();
+        m_player->FileName = sound;
+        m_player->Open();
+        m_player->Play();
+    }
+
+    // 5. Item grant, each time a scene is shown.
+    m_session.grantSceneItem();
+
+    // 6. The final scene.
+    if (m_session.atFinalScene()) {
+        narrative->hide();
+        inventoryLabel->hide();
+        highlight->hide();
+        spriteTimer->start();
+    }
+    return opening;
+}
+
+void SceneWindow::resetScene()
+{
+    for (kel::KLabel* action : actionLabels)
+        action->hide();
+    narrative->clearText();
+    picture->clear();
+    picture->setTransparent(false);
+    highlight->hide();
+}
+
+void SceneWindow::showPleaseWait()
+{
+    m_restartPending = true;
+    waitPanel->setGeometry(0, 0, scenePanel->width(), scenePanel->height());
+    waitPanel->raise();
+    waitPanel->show();
+    saveLabel->hide();
+    minimiseLabel->hide();
+    closeLabel->hide();
+}
+
+void SceneWindow::minimiseApplication()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->isMinimized())
+            w->showMinimized();
+}
+
+void SceneWindow::closeRequested()
+{
+    // The window manager's close does what "x" does; the window itself stays.
+    if (!m_restartPending)
+        emit backToMenuAsked();
+}
+
+bool SceneWindow::eventFilter(QObject* obj, QEvent* ev)
+{
+    if (ev->type() == QEvent::MouseMove && (obj == narrative || obj == narrative->viewport()))
+        kel::guarded([&] { focusSink->setFocus(); });
+    return QWidget::eventFilter(obj, ev);
+}
