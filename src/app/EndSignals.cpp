@@ -2,7 +2,6 @@
 
 #include "platform/Errors.h"
 
-#include <QAction>
 #include <QObject>
 
 #ifndef _WIN32
@@ -20,7 +19,7 @@ namespace kel {
 namespace {
 
 int g_signalPipe[2] = {-1, -1};
-std::function<QAction*()> g_exitRoutine;
+std::function<void()> g_quit;
 
 // Async-signal-safe: one write, errno kept for the code it interrupted.
 extern "C" void onEndSignal(int sig)
@@ -33,11 +32,9 @@ extern "C" void onEndSignal(int sig)
 
 void runExitRoutine()
 {
-    QAction* appTerm = g_exitRoutine ? g_exitRoutine() : nullptr;
-    if (!appTerm)
-        endProcessNow();
-    appTerm->setData(0);    // a signal never restarts the program
-    appTerm->trigger();
+    // A signal never restarts the program.
+    if (g_quit)
+        g_quit();
     // The routine shows its own errors in a box and returns; the game ends anyway.
     if (!processEnded())
         endProcessNow();
@@ -45,11 +42,11 @@ void runExitRoutine()
 
 } // namespace
 
-void installEndSignals(QObject* owner, std::function<QAction*()> exitRoutine)
+void installEndSignals(QObject* owner, std::function<void()> quit)
 {
     if (g_signalPipe[0] >= 0)
         return;
-    g_exitRoutine = std::move(exitRoutine);
+    g_quit = std::move(quit);
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_signalPipe) != 0) {
         g_signalPipe[0] = g_signalPipe[1] = -1;
         return;    // the default actions stay: the game still ends, only Temp may stay behind
@@ -74,7 +71,7 @@ void installEndSignals(QObject* owner, std::function<QAction*()> exitRoutine)
 
 #else
 
-void installEndSignals(QObject*, std::function<QAction*()>) {}
+void installEndSignals(QObject*, std::function<void()>) {}
 
 #endif
 

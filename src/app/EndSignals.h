@@ -4,15 +4,14 @@
 // whatever window is open, a modal box included, and never restarts the program.
 #include <functional>
 
-class QAction;
 class QObject;
 
 namespace kel {
 
 // Installs the handlers. The handler itself only writes one byte to a socket
-// pair; a notifier owned by `owner` reads it in the event loop and triggers the
-// exit routine `exitRoutine` gives (none yet: the process ends at once). Does
-// nothing where these signals do not exist.
-void installEndSignals(QObject* owner, std::function<QAction*()> exitRoutine);
+// pair; a notifier owned by `owner` reads it in the event loop and runs `quit`,
+// the owner's end of the program; should the process still be there after it
+// (no owner yet), it ends at once. Does nothing where these signals do not exist.
+void installEndSignals(QObject* owner, std::function<void()> quit);
 
 } // namespace kel

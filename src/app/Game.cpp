@@ -64,6 +64,7 @@ void Game::makeMenu()
     // save slot is missing.
     QObject::connect(frmMenu, &TfrmMenu::sceneAsked, frmMenu, [this] { startScene(); });
     QObject::connect(frmMenu, &TfrmMenu::filesMissing, frmMenu, [this] { fileNotExists(); });
+    QObject::connect(frmMenu, &TfrmMenu::exitAsked, frmMenu, [this] { quit(); });
     QObject::connect(frmMenu, &TfrmMenu::creditsRequested, frmMenu, [this] {
         makeSceneWindows();
         frmHelp->showCredits();

@@ -6,6 +6,7 @@
 // what this owner passed them. Before all that it removes the temporaries a
 // save or a sound switch cut short left beside the settings and the save slot.
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class TfrmLoad;
@@ -63,6 +64,18 @@ public:
     void fileNotExists();
     void invalidFile();
 
+    // The end of the program (app/Exit.cpp), the one way out of it whoever asks
+    // (the menu's "Выход" or its close, the scene window's close, the credits,
+    // a fatal route, an end signal): the player is released, the staged files
+    // go and the process ends. restart() first starts the program file anew as
+    // a new process ("run_from_game") and gives it two seconds to come up.
+    void quit();
+    void restart();
+    // The self-restart starts `program` with `args`; tests record it instead
+    // (no process is started and there is no wait).
+    using RestartHook = std::function<void(const QString& program, const QStringList& args)>;
+    void setRestartHook(RestartHook hook);
+
     std::unique_ptr<Session> session;
     std::unique_ptr<Player> player;
     std::unique_ptr<MinimiseWatch> minimiseWatch;
@@ -79,8 +92,10 @@ private:
     void saveGame();
     void leaveScene();
     void endWithCredits();
+    void end(bool restart);
 
     bool m_sceneAfterMenu = false;   // a self-restart's menu goes first
+    RestartHook m_restartHook;
 };
 
 } // namespace kel

@@ -62,7 +62,7 @@ void TfrmLoad::timerTick()
         // A settings file that is there but cannot be read: say why, then
         // end the program rather than stay on the splash for ever.
         kel::showErrorBox(e.message());
-        menu->AppTerm->trigger();
+        m_game.quit();
         return;
     }
     if (!found) {
@@ -71,12 +71,12 @@ void TfrmLoad::timerTick()
         hide();
         player.Stop();
         message->showModal();
-        menu->AppTerm->trigger();
+        m_game.quit();
         return;
     }
 
     if (!session.soundOn()) {
-        menu->setSoundOffState();
+        menu->showSoundSetting();
         player.Stop();
     }
     session.stageCreditsMusic();
@@ -93,7 +93,7 @@ void TfrmLoad::timerTick()
                                   .arg(QString::fromLatin1(kel::kProgramFile)));
         player.Stop();
         message->showModal();
-        menu->AppTerm->trigger();
+        m_game.quit();
         return;
     }
     menu->show();

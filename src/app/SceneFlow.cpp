@@ -96,7 +96,7 @@ void Game::fatalEnd()
     frmMessage->showModal();
     if (processEnded())
         return;
-    frmMenu->AppTerm->trigger();
+    quit();
 }
 
 void Game::saveGame()
@@ -115,16 +115,13 @@ void Game::leaveScene()
     // With the program file there the game starts again at its menu once the
     // please-wait panel has stood a moment; without it the game simply ends.
     if (!files::fileExists(kProgramFile)) {
-        frmMenu->AppTerm->trigger();
+        quit();
         return;
     }
     sceneWindow->showPleaseWait();
     player->Stop();
     QTimer::singleShot(kRestartDelayMs, sceneWindow, [this] {
-        guarded([&] {
-            frmMenu->AppTerm->setData(1);
-            frmMenu->AppTerm->trigger();
-        });
+        restart();
     });
 }
 
@@ -135,8 +132,7 @@ void Game::endWithCredits()
     frmHelp->showCredits();
     if (processEnded())
         return;
-    frmMenu->AppTerm->setData(0);
-    frmMenu->AppTerm->trigger();
+    quit();
 }
 
 } // namespace kel

@@ -8,9 +8,7 @@
 #include "app/Start.h"
 #include "platform/App.h"
 #include "present/StoredPicture.h"
-#include "shell/Menu.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -29,11 +27,9 @@ int main(int argc, char** argv)
         icon.addPixmap(QPixmap::fromImage(kel::loadPicture(QStringLiteral(":/assets/kelvarra-%1.png").arg(size))));
     QApplication::setWindowIcon(icon);
     kel::Game* game = nullptr;   // lives until the exit routine ends the process
-    kel::installEndSignals(&app, [&game]() -> QAction* {
-        if (!game)
-            return nullptr;
-        game->makeMenu();   // the exit routine is the menu's
-        return game->frmMenu->AppTerm;
+    kel::installEndSignals(&app, [&game] {
+        if (game)
+            game->quit();
     });
     QStringList args = QApplication::arguments();
     if (!args.isEmpty())

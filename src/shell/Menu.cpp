@@ -15,14 +15,11 @@
 #include "present/StoredOutline.h"
 #include "present/Strip.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTextOption>
-#include <QThread>
 
 namespace {
 
@@ -106,7 +103,6 @@ TfrmMenu::TfrmMenu(kel::Session& session, kel::Player* player, QWidget* parent)
     Label1 = entry(QStringLiteral("Новая игра"), 272);
     Label2 = entry(QStringLiteral("Загрузить игру"), 312);
     lbSound = entry(QStringLiteral("Выключить звук"), 352);
-    lbSound->Tag = 1;
     Label4 = entry(QStringLiteral("Помощь"), 392);
     lbExit = entry(QStringLiteral("Выход"), 432);
     Bevel1 = raisedLine(this, 8, 8, 705);
@@ -186,12 +182,9 @@ TfrmMenu::TfrmMenu(kel::Session& session, kel::Player* player, QWidget* parent)
     connect(Label2, &kel::KLabel::clicked, this, [this] { loadSavedGame(); });
     connect(lbSound, &kel::KLabel::clicked, this, [this] { toggleSound(); });
     connect(Label4, &kel::KLabel::clicked, this, [this] { showHelp(); });
-    connect(lbExit, &kel::KLabel::clicked, this, [this] { AppTerm->trigger(); });
+    connect(lbExit, &kel::KLabel::clicked, this, [this] { emit exitAsked(); });
 
     // Routines run by code.
-    AppTerm = new QAction(QStringLiteral("Выход из программы"), this);
-    AppTerm->setData(0);
-    connect(AppTerm, &QAction::triggered, this, [this] { kel::guarded([&] { appTerm(); }); });
     RunGame = new QAction(QStringLiteral("Запуск игры"), this);
     connect(RunGame, &QAction::triggered, this, [this] { kel::guarded([&] { runGame(); }); });
 
@@ -224,7 +217,7 @@ void TfrmMenu::prepareShow()
 void TfrmMenu::closeRequested()
 {
     // The window manager's close does what "Выход" does.
-    AppTerm->trigger();
+    emit exitAsked();
 }
 
 void TfrmMenu::newGame()
@@ -295,9 +288,7 @@ void TfrmMenu::toggleSound()
 {
     kel::guarded([&] {
         const bool on = !m_session.soundOn();
-        lbSound->Tag = on ? 1 : 0;
-        lbSound->setText(on ? QStringLiteral("Выключить звук") : QStringLiteral("Включить звук"));
-        lbSound->adjustSize();
+        showSoundEntry(on);
         if (m_player) {
             if (on)
                 m_player->Play();
@@ -308,10 +299,11 @@ void TfrmMenu::toggleSound()
     });
 }
 
-void TfrmMenu::setSoundOffState()
+void TfrmMenu::showSoundSetting() { showSoundEntry(m_session.soundOn()); }
+
+void TfrmMenu::showSoundEntry(bool on)
 {
-    lbSound->Tag = 0;
-    lbSound->setText(QStringLiteral("Включить звук"));
+    lbSound->setText(on ? QStringLiteral("Выключить звук") : QStringLiteral("Включить звук"));
     lbSound->adjustSize();
 }
 
@@ -330,25 +322,3 @@ void TfrmMenu::showHelp()
         }
     });
 }
-
-void TfrmMenu::appTerm()
-{
-    if (m_player) {
-        m_player->Stop();
-        m_player->Close();
-        m_player->Release();
-    }
-    m_session.removeStagedFiles();
-    if (AppTerm->data().toInt() == 1) {
-        const QString program = QDir::current().absoluteFilePath(QString::fromLatin1(kel::kProgramFile));
-        if (m_restartHook)
-            m_restartHook(program, {QStringLiteral("run_from_game")});
-        else {
-            QProcess::startDetached(program, {QStringLiteral("run_from_game")});
-            QThread::msleep(2000);
-        }
-    }
-    kel::endProcess();
-}
-
-void TfrmMenu::setRestartHook(RestartHook hook) { m_restartHook = std::move(hook); }

@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QStringList>
 #include <QWidget>
-#include <functional>
 
 class QPlainTextEdit;
 namespace kel {
@@ -27,7 +26,7 @@ public:
     QLabel* imFon = nullptr;
     kel::KLabel* Label1 = nullptr;   // "Новая игра"
     kel::KLabel* Label2 = nullptr;   // "Загрузить игру"
-    kel::KLabel* lbSound = nullptr;  // "Выключить звук" (Tag 1) / "Включить звук" (Tag 0)
+    kel::KLabel* lbSound = nullptr;  // "Выключить звук" / "Включить звук": the session's setting
     kel::KLabel* Label4 = nullptr;   // "Помощь"
     kel::KLabel* lbExit = nullptr;   // "Выход"
     QWidget* Bevel1 = nullptr;
@@ -47,7 +46,6 @@ public:
     int IntroSpriteOffset = 0;
 
     // Routines run by code.
-    QAction* AppTerm = nullptr;      // its data() holds the tag: 1 restarts the program
     QAction* RunGame = nullptr;
     // Given by the program: the message box.
     kel::NoticeBox* notices = nullptr;
@@ -59,12 +57,7 @@ public:
     void skipIntro();                // right-click on the intro: scene 1
     void scrollTick();               // Timer1
     void figureTick();               // Timer2
-    void setSoundOffState();         // lbSound to "Включить звук", tag 0
-
-    // The self-restart starts `program` with `args`; tests record it instead
-    // (no process is started and there is no wait).
-    using RestartHook = std::function<void(const QString& program, const QStringList& args)>;
-    void setRestartHook(RestartHook hook);
+    void showSoundSetting();         // lbSound offers the opposite of the session's setting
 
     // Showing runs the show handler (the save slot) before the window comes up;
     // a fatal route inside it leaves the menu hidden.
@@ -78,6 +71,8 @@ signals:
     void sceneAsked();
     // The save slot is missing when the menu is about to show: the fatal route.
     void filesMissing();
+    // "Выход" or the window manager's close: the program is to end.
+    void exitAsked();
 
 protected:
     void closeRequested() override;
@@ -85,8 +80,7 @@ protected:
 private:
     void prepareShow();
     void runGame();
-    void appTerm();
+    void showSoundEntry(bool on);
     kel::Session& m_session;
     kel::Player* m_player;
-    RestartHook m_restartHook;
 };

@@ -231,7 +231,7 @@ protected:
         kel::test::makeGame({});
         m_windows = true;
         game().frmLoad->Timer->stop();
-        game().frmMenu->setRestartHook([](const QString&, const QStringList&) {});
+        game().setRestartHook([](const QString&, const QStringList&) {});
         game().frmLoad->show();
         kel::guarded([] { game().frmLoad->timerTick(); });
     }

@@ -103,7 +103,7 @@ namespace {
 struct GoodStart {
     const char* name;
     std::string config;
-    int soundTag;
+    bool soundOn;
     QString soundCaption;
     bool links;
 };
@@ -124,7 +124,7 @@ TEST_P(GoodStartTest, HandsOverToTheMenuWithTheSettingsApplied)
     EXPECT_EQ(processEnds(), 0);
     EXPECT_TRUE(game().frmMenu->isVisible());
     EXPECT_FALSE(game().frmLoad->isVisible());
-    EXPECT_EQ(game().frmMenu->lbSound->Tag, c.soundTag);
+    EXPECT_EQ(session().soundOn(), c.soundOn);
     EXPECT_EQ(game().frmMenu->lbSound->text(), c.soundCaption);
     EXPECT_EQ(!game().frmHelp->lbLink1->isHidden(), c.links);
     EXPECT_EQ(!game().frmHelp->lbLink2->isHidden(), c.links);
@@ -135,11 +135,11 @@ TEST_P(GoodStartTest, HandsOverToTheMenuWithTheSettingsApplied)
 
 INSTANTIATE_TEST_SUITE_P(Splash, GoodStartTest,
     ::testing::Values(
-        GoodStart{"SoundOn", "Sound=1\r\n", 1, QStringLiteral("Выключить звук"), false},
-        GoodStart{"SoundLowerCaseName", "sound=1\r\nShowLnk=1\r\n", 1, QStringLiteral("Выключить звук"), true},
-        GoodStart{"SoundWithTrailingSpace", "Sound=1 \r\nShowLnk=1 \r\n", 0, QStringLiteral("Включить звук"), false},
-        GoodStart{"NoSoundLine", "ShowLnk=1\r\n", 0, QStringLiteral("Включить звук"), true},
-        GoodStart{"EmptyFile", "", 0, QStringLiteral("Включить звук"), false}),
+        GoodStart{"SoundOn", "Sound=1\r\n", true, QStringLiteral("Выключить звук"), false},
+        GoodStart{"SoundLowerCaseName", "sound=1\r\nShowLnk=1\r\n", true, QStringLiteral("Выключить звук"), true},
+        GoodStart{"SoundWithTrailingSpace", "Sound=1 \r\nShowLnk=1 \r\n", false, QStringLiteral("Включить звук"), false},
+        GoodStart{"NoSoundLine", "ShowLnk=1\r\n", false, QStringLiteral("Включить звук"), true},
+        GoodStart{"EmptyFile", "", false, QStringLiteral("Включить звук"), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellTest, SplashIsShapedAndSelfRestartHandsOverAfterTenMilliseconds)

@@ -121,7 +121,7 @@ void SceneTest::SetUp()
     kel::test::makeGame({});
     game().frmLoad->Timer->stop();
     session().settings().setLines({"Sound=0"});
-    game().frmMenu->setRestartHook(
+    game().setRestartHook(
         [this](const QString& program, const QStringList& args) { restarts.emplace_back(program, args); });
 }
 

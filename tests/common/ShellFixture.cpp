@@ -79,7 +79,7 @@ void ShellTest::createWindows(const QStringList& args)
     kel::test::makeGame(args);
     windows = true;
     game().frmLoad->Timer->stop();
-    game().frmMenu->setRestartHook(
+    game().setRestartHook(
         [this](const QString& program, const QStringList& a) { restarts.emplace_back(program, a); });
     game().frmLoad->show();
 }

@@ -116,7 +116,7 @@ TEST(Endurance, TenThousandSceneChangesWithSoundOn)
     resetRecorders();
     kel::test::makeGame({});
     game().frmLoad->Timer->stop();
-    game().frmMenu->setRestartHook([](const QString&, const QStringList&) {});
+    game().setRestartHook([](const QString&, const QStringList&) {});
     game().frmLoad->show();
     kel::guarded([] { game().frmLoad->timerTick(); });
     ASSERT_TRUE(game().frmMenu->isVisible());

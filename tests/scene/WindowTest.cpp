@@ -88,7 +88,6 @@ TEST_P(CloseTest, WithTheProgramFileTheWindowWaitsThenRestarts)
     waitForEnd(5000);
 
     EXPECT_EQ(processEnds(), 1);
-    EXPECT_EQ(game().frmMenu->AppTerm->data().toInt(), 1);
     ASSERT_EQ(restarts.size(), 1u);
     EXPECT_TRUE(restarts[0].first.endsWith(QLatin1String("/") + QString::fromLatin1(kel::kProgramFile)));
     EXPECT_EQ(restarts[0].second, QStringList{QStringLiteral("run_from_game")});
@@ -101,7 +100,6 @@ TEST_P(CloseTest, WithoutTheProgramFileTheGameSimplyEnds)
 
     EXPECT_EQ(processEnds(), 1);
     EXPECT_TRUE(restarts.empty());
-    EXPECT_EQ(game().frmMenu->AppTerm->data().toInt(), 0);
     EXPECT_FALSE(view().waitPanelShown());
     EXPECT_TRUE(errorBoxes().isEmpty());
 }

@@ -90,7 +90,7 @@ TEST_P(ExitCleanupTest, DeletesEveryStagedFileWhetherListedOnceTwiceOrNot)
                              QStringLiteral("Temp/Picture_3.jpg"), QStringLiteral("Temp/Picture_7.jpg"),
                              QStringLiteral("Temp/Picture_9.jpg"), QString()};
 
-    game().frmMenu->AppTerm->trigger();
+    game().quit();
 
     EXPECT_EQ(processEnds(), 1);
     EXPECT_TRUE(restarts.empty());
@@ -107,15 +107,14 @@ TEST_P(ExitCleanupTest, DeletesEveryStagedFileWhetherListedOnceTwiceOrNot)
     EXPECT_TRUE(dir.exists("Config.ini"));
 }
 
-INSTANTIATE_TEST_SUITE_P(AppTerm, ExitCleanupTest,
+INSTANTIATE_TEST_SUITE_P(Quit, ExitCleanupTest,
     ::testing::Values(Cleanup{"OnlyOurFiles", false}, Cleanup{"ForeignFileInTemp", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, RestartStartsTheProgramFileByItsAbsolutePathWithTheOneArgument)
 {
     start();
-    game().frmMenu->AppTerm->setData(1);
-    game().frmMenu->AppTerm->trigger();
+    game().restart();
 
     ASSERT_EQ(restarts.size(), 1u);
     EXPECT_EQ(restarts[0].first, QDir::current().absoluteFilePath(QString::fromLatin1(kel::kProgramFile)));
@@ -142,17 +141,15 @@ TEST_F(MenuTest, ExitEntryEndsTheProgramAndNothingRunsAfterIt)
 TEST_F(MenuTest, SoundEntryFollowsTheSettingAndEachClickWritesIt)
 {
     start("sound=1\r\nShowLnk=0\r\n");
-    ASSERT_EQ(game().frmMenu->lbSound->Tag, 1);
+    ASSERT_EQ(game().frmMenu->lbSound->text(), QStringLiteral("Выключить звук"));
 
     emit game().frmMenu->lbSound->clicked();
     EXPECT_EQ(dir.read("Config.ini"), "sound=0\r\nShowLnk=0\r\n");
-    EXPECT_EQ(game().frmMenu->lbSound->Tag, 0);
     EXPECT_EQ(game().frmMenu->lbSound->text(), QStringLiteral("Включить звук"));
     EXPECT_FALSE(session().soundOn());
 
     emit game().frmMenu->lbSound->clicked();
     EXPECT_EQ(dir.read("Config.ini"), "sound=1\r\nShowLnk=0\r\n");
-    EXPECT_EQ(game().frmMenu->lbSound->Tag, 1);
     EXPECT_EQ(game().frmMenu->lbSound->text(), QStringLiteral("Выключить звук"));
     EXPECT_TRUE(session().soundOn());
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
@@ -166,7 +163,7 @@ TEST_F(MenuTest, ToggleThatCannotWriteReportsItAndKeepsTheNewState)
 
     emit game().frmMenu->lbSound->clicked();
     EXPECT_EQ(errorBoxes().size(), 1);
-    EXPECT_EQ(game().frmMenu->lbSound->Tag, 0);
+    EXPECT_EQ(game().frmMenu->lbSound->text(), QStringLiteral("Включить звук"));
     EXPECT_FALSE(session().soundOn());
 }
 
