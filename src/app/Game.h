@@ -88,6 +88,9 @@ public:
 
 private:
     void connectSceneWindow();
+    // A fatal route: the scene window hidden, `lines` in the message box's
+    // lines from the first, then fatalEnd.
+    void fatalRoute(const QStringList& lines);
     void fatalEnd();
     void saveGame();
     void leaveScene();

@@ -65,25 +65,24 @@ void Game::changeScene()
 
 void Game::fileNotExists()
 {
-    makeMenu();
-    guarded([&] {
-        if (sceneWindow && sceneWindow->isVisible())
-            sceneWindow->hide();
-        frmMessage->setNotice(1, QStringLiteral("Программа не может найти необходимые для работы файлы и поэтому "
-                                                "будет закрыта."));
-        fatalEnd();
-    });
+    fatalRoute({QStringLiteral("Программа не может найти необходимые для работы файлы и поэтому будет закрыта.")});
 }
 
 void Game::invalidFile()
 {
+    fatalRoute({QStringLiteral("Программа некорректно работает и будет закрыта. Была нарушена целостность файлов"),
+                QStringLiteral("программы или изменены их имена. Переустановите программу.")});
+}
+
+void Game::fatalRoute(const QStringList& lines)
+{
+    // The scene window goes before the box; the lines fill the box from its first.
     makeMenu();
     guarded([&] {
         if (sceneWindow && sceneWindow->isVisible())
             sceneWindow->hide();
-        frmMessage->setNotice(1, QStringLiteral("Программа некорректно работает и будет закрыта. Была нарушена "
-                                                "целостность файлов"));
-        frmMessage->setNotice(2, QStringLiteral("программы или изменены их имена. Переустановите программу."));
+        for (int i = 0; i < lines.size(); ++i)
+            frmMessage->setNotice(i + 1, lines[i]);
         fatalEnd();
     });
 }
