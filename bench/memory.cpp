@@ -5,18 +5,18 @@
 // the credits. Offscreen platform; SDL's dummy output unless SDL_AUDIODRIVER
 // says otherwise. Reads VmHWM from /proc/self/status. Target: under 80 MB.
 // The way is asked of the story tool ("kelstory path") on a copy of the staged game.
-#include "app/Game.h"
+#include "GameView.h"
 #include "app/Start.h"
-#include "app/Load.h"
+#include "shell/SplashWindow.h"
 #include "audio/Player.h"
 #include "game/GameFiles.h"
 #include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
-#include "scene/Items.h"
+#include "scene/InventoryWindow.h"
 #include "present/Controls.h"
 #include "scene/SceneWindow.h"
-#include "shell/Menu.h"
+#include "shell/MenuWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,8 +37,9 @@ namespace fs = std::filesystem;
 // The game the run plays: its owner, windows and session.
 namespace {
 std::unique_ptr<kel::Game> g_game;
-kel::Game& owner() { return *g_game; }
-kel::Session& session() { return *g_game->session; }
+kel::Game::TestView owner() { return kel::Game::TestView(*g_game); }
+kel::Session& session() { return owner().session(); }
+bool g_ended = false;   // the game's exit routine ran
 } // namespace
 
 namespace {
@@ -144,7 +145,6 @@ int main(int argc, char** argv)
         ++errors;
         std::fprintf(stderr, "error box: %s\n", text.toUtf8().constData());
     });
-    kel::setEndHook([] { std::fprintf(stderr, "the exit routine ended the program\n"); });
 
     const std::vector<Step> way = winningWay(QString::fromStdString(dir.string()));
     if (way.empty() || way.back().to != 34) {
@@ -154,9 +154,13 @@ int main(int argc, char** argv)
     report("before the windows:");
 
     // The splash plays the menu music and hands over to the menu after 2.2 s.
-    g_game = std::make_unique<kel::Game>(QStringList(), kel::Game::Windows::SplashFirst);
-    owner().frmLoad->show();
-    if (!pump(5000, [] { return owner().frmMenu && owner().frmMenu->isVisible(); })) {
+    g_game = std::make_unique<kel::Game>(QStringList());
+    owner().onEnd([] {
+        g_ended = true;
+        std::fprintf(stderr, "the exit routine ended the program\n");
+    });
+    g_game->showSplash();
+    if (!pump(5000, [] { return owner().menuMade() && owner().menu()->isVisible(); })) {
         std::fprintf(stderr, "the menu did not appear\n");
         finish(errors + 1);
     }
@@ -164,15 +168,15 @@ int main(int argc, char** argv)
 
     // A new game, then the winning way, one player's move at a time.
     session().setScene(1);
-    owner().frmMenu->RunGame->trigger();
+    owner().startScene();
     for (const Step& s : way) {
         pump(250);
-        if (kel::processEnded() || session().scene() != s.from) {
+        if (g_ended || session().scene() != s.from) {
             std::fprintf(stderr, "lost the way at scene %d (expected %d)\n", session().scene(), s.from);
             finish(errors + 1);
         }
         if (s.item) {
-            owner().frmItems->useItem(s.item);
+            emit owner().inventory()->itemChosen(s.item);
         } else {
             session().setScene(s.to);
             owner().changeScene();
@@ -182,7 +186,7 @@ int main(int argc, char** argv)
 
     // The final scene's animation, then its button and the credits.
     // The closing label, found by its control name as a screen reader finds it.
-    auto* closing = owner().sceneWindow->findChild<kel::KLabel*>(QStringLiteral("lbUrra"));
+    auto* closing = owner().sceneWindow()->findChild<kel::KLabel*>(QStringLiteral("lbUrra"));
     if (!pump(30000, [closing] { return closing->isVisible(); })) {
         std::fprintf(stderr, "the final scene's button did not appear\n");
         finish(errors + 1);
@@ -190,6 +194,6 @@ int main(int argc, char** argv)
     report("final scene animated:");
     QTimer::singleShot(5000, [] { finish(errors); });
     QTimer::singleShot(0, [closing] { emit closing->clicked(); });
-    pump(60000, [] { return kel::processEnded(); });
+    pump(60000, [] { return g_ended; });
     finish(errors);
 }

@@ -3,8 +3,8 @@
 // paints) against the bare libjpeg decode of the same picture. The change
 // should cost at most 2.5 times the decode, 2 the aim. Each case runs nine
 // times in a shuffled order; the ratio is that of the medians.
-#include "app/Game.h"
-#include "app/Load.h"
+#include "GameView.h"
+#include "shell/SplashWindow.h"
 #include "app/Start.h"
 #include "game/Session.h"
 #include "platform/App.h"
@@ -12,7 +12,7 @@
 #include "platform/Jpeg.h"
 #include "scene/PictureView.h"
 #include "scene/SceneWindow.h"
-#include "shell/Menu.h"
+#include "shell/MenuWindow.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -38,8 +38,8 @@ namespace fs = std::filesystem;
 // The game the run plays: its owner, windows and session.
 namespace {
 std::unique_ptr<kel::Game> g_owner;
-kel::Game& owner() { return *g_owner; }
-kel::Session& session() { return *g_owner->session; }
+kel::Game::TestView owner() { return kel::Game::TestView(*g_owner); }
+kel::Session& session() { return owner().session(); }
 } // namespace
 
 namespace {
@@ -196,18 +196,19 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     kel::initApplication();
     kel::setErrorBoxHook([](const QString& text) { std::cerr << "error box: " << text.toStdString() << "\n"; });
-    kel::setEndHook([] { std::cerr << "the program asked to end\n"; });
 
     Game game;
     g_game = &game;
     g_owner = std::make_unique<kel::Game>(QStringList());
-    owner().frmLoad->Timer->stop();
+    owner().onEnd([] { std::cerr << "the program asked to end\n"; });
+    // The splash's time never comes: the run goes straight to the scenes.
+    owner().splash()->blockSignals(true);
     session().settings().setLines({"Sound=0"});
     session().setScene(1);
-    owner().frmMenu->RunGame->trigger();
+    owner().startScene();
     PaintCounter pictPaints;
     g_pictPaints = &pictPaints;
-    owner().sceneWindow->findChild<kel::PictureView*>(QStringLiteral("Pict"))->installEventFilter(&pictPaints);
+    owner().sceneWindow()->findChild<kel::PictureView*>(QStringLiteral("Pict"))->installEventFilter(&pictPaints);
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 

@@ -35,8 +35,7 @@ void runExitRoutine()
     // A signal never restarts the program.
     if (g_quit)
         g_quit();
-    // The routine shows its own errors in a box and returns; the game ends anyway.
-    if (!processEnded())
+    else
         endProcessNow();
 }
 

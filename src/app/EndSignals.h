@@ -10,8 +10,8 @@ namespace kel {
 
 // Installs the handlers. The handler itself only writes one byte to a socket
 // pair; a notifier owned by `owner` reads it in the event loop and runs `quit`,
-// the owner's end of the program; should the process still be there after it
-// (no owner yet), it ends at once. Does nothing where these signals do not exist.
+// the owner's end of the program, which does not return. Does nothing where
+// these signals do not exist.
 void installEndSignals(QObject* owner, std::function<void()> quit);
 
 } // namespace kel

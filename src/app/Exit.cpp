@@ -12,34 +12,41 @@
 
 namespace kel {
 
-void Game::quit()
-{
-    guarded([&] { end(false); });
-}
+void Game::quit() { end(false); }
 
-void Game::restart()
-{
-    guarded([&] { end(true); });
-}
-
-void Game::setRestartHook(RestartHook hook) { m_restartHook = std::move(hook); }
+void Game::restart() { end(true); }
 
 void Game::end(bool restart)
 {
-    player->Stop();
-    player->Close();
-    player->Release();
-    session->removeStagedFiles();
+    // Only a test's end returns; a second way out taken while the first one's
+    // box stood then does nothing.
+    if (m_ended)
+        return;
+    m_ended = true;
+    // Each step's failure is shown in the error box; the end goes on.
+    guarded([&] {
+        player->Stop();
+        player->Close();
+        player->Release();
+    });
+    guarded([&] { session->removeStagedFiles(); });
     if (restart) {
-        const QString program = QDir::current().absoluteFilePath(QString::fromLatin1(kProgramFile));
-        if (m_restartHook)
-            m_restartHook(program, {QStringLiteral("run_from_game")});
-        else {
-            QProcess::startDetached(program, {QStringLiteral("run_from_game")});
+        guarded([&] {
+            const QString program = QDir::current().absoluteFilePath(QString::fromLatin1(kProgramFile));
+            const QStringList args{QStringLiteral("run_from_game")};
+            if (m_restartHook) {
+                m_restartHook(program, args);
+                return;
+            }
+            QProcess::startDetached(program, args);
             QThread::msleep(2000);
-        }
+        });
     }
-    endProcess();
+    if (m_endHook) {
+        m_endHook();
+        return;
+    }
+    endProcessNow();
 }
 
 } // namespace kel

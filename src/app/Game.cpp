@@ -1,15 +1,16 @@
 #include "app/Game.h"
 
-#include "app/Load.h"
 #include "audio/Player.h"
 #include "game/Session.h"
+#include "platform/Errors.h"
 #include "present/FirstPaint.h"
 #include "present/MinimiseWatch.h"
-#include "scene/Items.h"
+#include "scene/InventoryWindow.h"
 #include "scene/SceneWindow.h"
-#include "shell/Help.h"
-#include "shell/Menu.h"
-#include "shell/Message.h"
+#include "shell/HelpWindow.h"
+#include "shell/MenuWindow.h"
+#include "shell/MessageWindow.h"
+#include "shell/SplashWindow.h"
 
 // The built-in texts and pictures live in the static game library; their
 // registration has to be pulled in by name.
@@ -21,7 +22,7 @@ static void initKelResources()
 
 namespace kel {
 
-Game::Game(const QStringList& args, Windows windows)
+Game::Game(const QStringList& args)
 {
     initKelResources();
     // What a save or a sound switch cut short by a crash left beside its file goes
@@ -31,49 +32,38 @@ Game::Game(const QStringList& args, Windows windows)
     player = std::make_unique<Player>(makeDefaultBackend());
     // The track pauses while the program is minimised, whichever window goes first.
     minimiseWatch = std::make_unique<MinimiseWatch>([this] { player->Pause(); }, [this] { player->Resume(); });
+    m_restarted = !args.isEmpty() && args.first() == QLatin1String("run_from_game");
 
-    frmLoad = new TfrmLoad(*this, args);
-    frmLoad->setObjectName(QStringLiteral("frmLoad"));
-    if (windows == Windows::AllAtOnce) {
-        makeWindows();
-        return;
-    }
-    m_sceneAfterMenu = !args.isEmpty() && args.first() == QLatin1String("run_from_game");
-    // Once a window of the program has been painted for the first time: the
-    // audio library and the synthesizer load beside it, the other windows are
-    // made while the splash stands. A self-restart's menu is made at once, and
-    // the rest once the menu has been painted (see makeMenu).
-    whenFirstPainted(frmLoad, [this] {
+    // The splash's making: the menu music first (an open that fails says so in
+    // its box before the splash's time starts), then the splash itself.
+    startMenuMusic();
+    splash = new SplashWindow(m_restarted);
+    splash->setObjectName(QStringLiteral("frmLoad"));
+    QObject::connect(splash, &SplashWindow::timeUp, splash, [this] { guarded([&] { handOver(); }); });
+
+    // The first window on screen, once painted, lets the rest be made and the
+    // audio library and synthesizer load beside them. After a self-restart that
+    // is the menu (the splash hides after 10 ms), made at once.
+    if (m_restarted)
         makeMenu();
-        if (m_sceneAfterMenu)
-            return;
+    QWidget* first = m_restarted ? static_cast<QWidget*>(menu) : static_cast<QWidget*>(splash);
+    whenFirstPainted(first, [this] {
+        makeMissingWindows();
         beginAudioLoad();
-        makeSceneWindows();
-    });
+    }, first);
 }
+
+void Game::showSplash() { splash->show(); }
 
 void Game::makeMenu()
 {
-    if (frmMenu)
+    if (menu)
         return;
-    frmMenu = new TfrmMenu(*session, player.get());
-    frmMenu->setObjectName(QStringLiteral("frmMenu"));
-    frmMessage = new TfrmMessage();
-    frmMenu->notices = frmMessage;
-    // The menu hands over to the scene window, or ends the program when the
-    // save slot is missing.
-    QObject::connect(frmMenu, &TfrmMenu::sceneAsked, frmMenu, [this] { startScene(); });
-    QObject::connect(frmMenu, &TfrmMenu::filesMissing, frmMenu, [this] { fileNotExists(); });
-    QObject::connect(frmMenu, &TfrmMenu::exitAsked, frmMenu, [this] { quit(); });
-    QObject::connect(frmMenu, &TfrmMenu::creditsRequested, frmMenu, [this] {
-        makeSceneWindows();
-        frmHelp->showCredits();
-    });
-    if (m_sceneAfterMenu)
-        whenFirstPainted(frmMenu, [this] {
-            makeSceneWindows();
-            beginAudioLoad();
-        }, frmMenu);
+    menu = new MenuWindow();
+    menu->setObjectName(QStringLiteral("frmMenu"));
+    messageBox = new MessageWindow();
+    messageBox->setObjectName(QStringLiteral("frmMessage"));
+    connectMenu();
 }
 
 void Game::makeSceneWindows()
@@ -82,22 +72,15 @@ void Game::makeSceneWindows()
         return;
     makeMenu();
     sceneWindow = new SceneWindow(*session, player.get());
-    frmItems = new TfrmItems(*session);
-    frmHelp = new TfrmHelp(*session, player.get());
+    inventory = new InventoryWindow(*session);
+    help = new HelpWindow(*session, player.get());
     // Links asked for by the settings already read.
     if (session->showLinks())
-        frmHelp->showLinks(true);
-
-    connectSceneWindow();
-    // An accepted item has made its target the session's scene.
-    QObject::connect(frmItems, &TfrmItems::sceneChosen, sceneWindow, [this] { changeScene(); });
-    // The inventory shows what the session holds, already (a saved game may have
-    // been loaded before it was made) and from now on.
-    frmItems->showHeldItems();
-    QObject::connect(session.get(), &Session::itemsChanged, frmItems, [this] { frmItems->showHeldItems(); });
+        help->showLinks(true);
+    connectSceneWindows();
 }
 
-void Game::makeWindows()
+void Game::makeMissingWindows()
 {
     makeMenu();
     makeSceneWindows();
@@ -106,12 +89,12 @@ void Game::makeWindows()
 Game::~Game()
 {
     // Reverse order of making.
-    delete frmHelp;
-    delete frmItems;
+    delete help;
+    delete inventory;
     delete sceneWindow;
-    delete frmMessage;
-    delete frmMenu;
-    delete frmLoad;
+    delete messageBox;
+    delete menu;
+    delete splash;
     minimiseWatch.reset();
     player.reset();
     session.reset();

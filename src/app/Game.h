@@ -1,20 +1,25 @@
 #pragma once
-// The one owner of a running game: it makes the session, the media player, the
-// minimise watch and the six windows (in this order: splash, menu, message box,
-// scene window, inventory, help), gives each window what it uses and connects them. Nothing
-// else reaches a window from outside; the windows reach each other only through
-// what this owner passed them. Before all that it removes the temporaries a
-// save or a sound switch cut short left beside the settings and the save slot.
+// The one owner of a running game. It holds the session, the media player, the
+// minimise watch and the six windows, decides what every click leads to, and
+// is the one way out of the program. The windows show what they are told and
+// report the player's clicks as signals; they know neither each other nor the
+// owner.
+//
+// The windows are made in one order (splash; menu and message box; scene
+// window, inventory and help), each group when something first needs it. Once
+// the program's first window on screen has been painted (the splash; after a
+// self-restart, the menu) the owner makes the groups still missing and lets
+// the audio loader begin.
 #include <QStringList>
 #include <functional>
 #include <memory>
 
-class TfrmLoad;
-class TfrmMenu;
-class TfrmMessage;
+class SplashWindow;
+class MenuWindow;
+class MessageWindow;
 class SceneWindow;
-class TfrmItems;
-class TfrmHelp;
+class InventoryWindow;
+class HelpWindow;
 
 namespace kel {
 
@@ -24,81 +29,92 @@ class Session;
 
 class Game {
 public:
-    // How the windows are made. AllAtOnce: all six now. SplashFirst (the
-    // program): the splash now; the other five once a window of the program has
-    // been painted for the first time (which also lets the audio loader begin),
-    // or earlier when the splash's timer or the exit needs them. After a
-    // self-restart ("run_from_game") the menu comes up at once: the menu and the
-    // message box are made then, and the scene window, the inventory, help and
-    // the audio loader wait until the menu has been painted, or until the menu
-    // or the splash's timer needs them.
-    enum class Windows { AllAtOnce, SplashFirst };
-
     // `args`: the command-line arguments after the program name ("run_from_game"
-    // first: the splash hands over after 10 ms).
-    explicit Game(const QStringList& args, Windows windows = Windows::AllAtOnce);
-    // Destroys the windows, the player and the session (tests only; the program ends
-    // through the exit routine instead).
+    // first: the program restarted itself and goes to its menu at once). Makes
+    // the splash, which starts the menu music and stands its time.
+    explicit Game(const QStringList& args);
+    // Destroys the windows, the player and the session (tests and benchmarks; the
+    // program ends through quit() instead).
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Each makes what it names (and what that needs) and connects it; once
-    // (later calls do nothing). makeMenu: the menu and the message box;
-    // makeSceneWindows: the scene window, the inventory and help; makeWindows: all five.
-    void makeMenu();
-    void makeSceneWindows();
-    void makeWindows();
-
-    // The flow around the scene window (app/SceneFlow.cpp).
-    // The hand-over from the menu: the scene window, in the menu's place, loads
-    // the session's scene and then comes up (a failure while loading is shown
-    // in the error box first; a fatal route leaves it hidden).
-    void startScene();
-    // A scene change while the scene window shows: the window stays and shows
-    // the session's new scene. Missing and invalid descriptors take their
-    // fatal routes.
-    void changeScene();
-    // The two fatal routes: the scene window goes, the message box says why,
-    // the program ends.
-    void fileNotExists();
-    void invalidFile();
+    // The splash is the main form: the program's loop starts with it on screen,
+    // even after a self-restart hid it (its 10 ms hide it again).
+    void showSplash();
 
     // The end of the program (app/Exit.cpp), the one way out of it whoever asks
     // (the menu's "Выход" or its close, the scene window's close, the credits,
     // a fatal route, an end signal): the player is released, the staged files
-    // go and the process ends. restart() first starts the program file anew as
-    // a new process ("run_from_game") and gives it two seconds to come up.
+    // go and the process ends; nothing after the call runs. restart() first
+    // starts the program file anew as a new process ("run_from_game") and gives
+    // it two seconds to come up.
     void quit();
     void restart();
-    // The self-restart starts `program` with `args`; tests record it instead
-    // (no process is started and there is no wait).
-    using RestartHook = std::function<void(const QString& program, const QStringList& args)>;
-    void setRestartHook(RestartHook hook);
+
+    // Read-only access and input points for tests and benchmarks; defined by
+    // them alone.
+    struct TestView;
+
+private:
+    friend struct TestView;
+
+    // The windows' groups, each made once, in the one order (Game.cpp).
+    void makeMenu();
+    void makeSceneWindows();
+    void makeMissingWindows();
+
+    // Start-up (app/StartFlow.cpp): the menu music from the splash's making on,
+    // the splash's time up (settings, checks, the menu), the menu coming up.
+    void startMenuMusic();
+    void handOver();
+    void showMenu();
+
+    // The menu's entries (app/MenuFlow.cpp).
+    void connectMenu();
+    void newGame();
+    void skipIntro();
+    void loadSavedGame();
+    void switchSound();
+    void showHelp();
+    // The session's scene in the menu's place; the menu goes once it shows.
+    void startScene();
+
+    // The flow around the scene window (app/SceneFlow.cpp).
+    void connectSceneWindows();
+    // The session's current scene into the scene window, which then shows (a
+    // failure while loading is shown in the error box first). Missing and
+    // invalid descriptors take their fatal routes: false, when a test's end
+    // has returned.
+    bool changeScene();
+    void useItem(int k);
+    void fileNotExists();
+    void invalidFile();
+    // A fatal route: the scene window hidden, `lines` in the message box's
+    // lines from the first, the player stopped, the box, the end.
+    void fatalRoute(const QStringList& lines);
+    void saveGame();
+    void leaveScene();
+    void endWithCredits();
+
+    void end(bool restart);
 
     std::unique_ptr<Session> session;
     std::unique_ptr<Player> player;
     std::unique_ptr<MinimiseWatch> minimiseWatch;
-    TfrmLoad* frmLoad = nullptr;
-    TfrmMenu* frmMenu = nullptr;
-    TfrmMessage* frmMessage = nullptr;
+    SplashWindow* splash = nullptr;
+    MenuWindow* menu = nullptr;
+    MessageWindow* messageBox = nullptr;
     SceneWindow* sceneWindow = nullptr;
-    TfrmItems* frmItems = nullptr;
-    TfrmHelp* frmHelp = nullptr;
+    InventoryWindow* inventory = nullptr;
+    HelpWindow* help = nullptr;
 
-private:
-    void connectSceneWindow();
-    // A fatal route: the scene window hidden, `lines` in the message box's
-    // lines from the first, then fatalEnd.
-    void fatalRoute(const QStringList& lines);
-    void fatalEnd();
-    void saveGame();
-    void leaveScene();
-    void endWithCredits();
-    void end(bool restart);
-
-    bool m_sceneAfterMenu = false;   // a self-restart's menu goes first
-    RestartHook m_restartHook;
+    bool m_restarted = false;     // "run_from_game": the menu is the first window on screen
+    bool m_ended = false;         // a test's end returned; a second way out does nothing
+    // Tests and benchmarks: the end and the self-restart recorded instead of
+    // carried out (no process ends or starts, nothing waits).
+    std::function<void()> m_endHook;
+    std::function<void(const QString& program, const QStringList& args)> m_restartHook;
 };
 
 } // namespace kel

@@ -7,11 +7,11 @@
 #include "game/Session.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "scene/Items.h"
+#include "scene/InventoryWindow.h"
 #include "scene/SceneWindow.h"
-#include "shell/Help.h"
-#include "shell/Menu.h"
-#include "shell/Message.h"
+#include "shell/HelpWindow.h"
+#include "shell/MenuWindow.h"
+#include "shell/MessageWindow.h"
 
 #include <QTimer>
 
@@ -23,44 +23,56 @@ namespace {
 constexpr int kRestartDelayMs = 1000;
 } // namespace
 
-void Game::connectSceneWindow()
+void Game::connectSceneWindows()
 {
     SceneWindow* w = sceneWindow;
     QObject::connect(w, &SceneWindow::actionChosen, w, [this](int k) {
-        if (session->takeAction(k))
-            changeScene();
+        guarded([&] {
+            if (session->takeAction(k))
+                changeScene();
+        });
     });
-    QObject::connect(w, &SceneWindow::inventoryAsked, frmItems, [this] { frmItems->exec(); });
-    QObject::connect(w, &SceneWindow::saveAsked, w, [this] { saveGame(); });
-    QObject::connect(w, &SceneWindow::backToMenuAsked, w, [this] { leaveScene(); });
-    QObject::connect(w, &SceneWindow::creditsAsked, w, [this] { endWithCredits(); });
+    QObject::connect(w, &SceneWindow::inventoryAsked, inventory, [this] { inventory->exec(); });
+    QObject::connect(w, &SceneWindow::saveAsked, w, [this] { guarded([&] { saveGame(); }); });
+    QObject::connect(w, &SceneWindow::backToMenuAsked, w, [this] { guarded([&] { leaveScene(); }); });
+    QObject::connect(w, &SceneWindow::creditsAsked, w, [this] { guarded([&] { endWithCredits(); }); });
+
+    QObject::connect(inventory, &InventoryWindow::itemChosen, inventory, [this](int k) { guarded([&] { useItem(k); }); });
+    // The inventory shows what the session holds, already (a saved game may have
+    // been loaded before it was made) and from now on.
+    inventory->showHeldItems();
+    QObject::connect(session.get(), &Session::itemsChanged, inventory, [this] { inventory->showHeldItems(); });
 }
 
-void Game::startScene()
-{
-    makeSceneWindows();
-    sceneWindow->move(frmMenu->pos());
-    changeScene();
-}
-
-void Game::changeScene()
+bool Game::changeScene()
 {
     // The whole load runs before the window paints again; a failure inside it
     // (a picture that cannot be read) ends the load, not the change.
-    guarded([&] {
-        switch (sceneWindow->showScene()) {
-        case Session::Opening::Missing:
-            fileNotExists();
-            break;
-        case Session::Opening::Invalid:
-            invalidFile();
-            break;
-        case Session::Opening::Opened:
-            break;
-        }
-    });
-    if (!processEnded())
-        sceneWindow->show();
+    Session::Opening opening = Session::Opening::Opened;
+    guarded([&] { opening = sceneWindow->showScene(); });
+    switch (opening) {
+    case Session::Opening::Missing:
+        fileNotExists();
+        return false;
+    case Session::Opening::Invalid:
+        invalidFile();
+        return false;
+    case Session::Opening::Opened:
+        break;
+    }
+    sceneWindow->show();
+    return true;
+}
+
+void Game::useItem(int k)
+{
+    // The scene's accepted item moves the story on, any other is refused.
+    if (session->useItem(k) == Session::UseOutcome::Refused) {
+        inventory->showRefusal(k);
+        return;
+    }
+    if (changeScene())
+        inventory->closeInventory();
 }
 
 void Game::fileNotExists()
@@ -76,37 +88,27 @@ void Game::invalidFile()
 
 void Game::fatalRoute(const QStringList& lines)
 {
-    // The scene window goes before the box; the lines fill the box from its first.
+    // The scene window goes before the box; the lines fill the box from its
+    // first; the player stops, the box is shown, the program ends.
     makeMenu();
-    guarded([&] {
-        if (sceneWindow && sceneWindow->isVisible())
-            sceneWindow->hide();
-        for (int i = 0; i < lines.size(); ++i)
-            frmMessage->setNotice(i + 1, lines[i]);
-        fatalEnd();
-    });
-}
-
-void Game::fatalEnd()
-{
-    // The end of both fatal routes, once their lines are written: the player
-    // stops, the box is shown, the program ends.
+    if (sceneWindow && sceneWindow->isVisible())
+        sceneWindow->hide();
+    for (int i = 0; i < lines.size(); ++i)
+        messageBox->setNotice(i + 1, lines[i]);
     player->Stop();
-    frmMessage->showModal();
-    if (processEnded())
-        return;
+    messageBox->showModal();
     quit();
 }
 
 void Game::saveGame()
 {
     if (session->save() == Session::SaveOutcome::Refused) {
-        frmMessage->setNotice(2, QString(43, QLatin1Char(' ')) + QStringLiteral("В данный момент нельзя сохранить игру."));
-        frmMessage->showModal();
+        messageBox->setNotice(2, QString(43, QLatin1Char(' ')) + QStringLiteral("В данный момент нельзя сохранить игру."));
+        messageBox->showModal();
         return;
     }
-    frmMessage->setNotice(2, QString(62, QLatin1Char(' ')) + QStringLiteral("Игра успешно сохранена."));
-    frmMessage->showModal();
+    messageBox->setNotice(2, QString(62, QLatin1Char(' ')) + QStringLiteral("Игра успешно сохранена."));
+    messageBox->showModal();
 }
 
 void Game::leaveScene()
@@ -128,9 +130,7 @@ void Game::endWithCredits()
 {
     player->Stop();
     sceneWindow->hide();
-    frmHelp->showCredits();
-    if (processEnded())
-        return;
+    help->showCredits();
     quit();
 }
 

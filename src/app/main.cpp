@@ -4,9 +4,9 @@
 #include "app/BenchMarks.h"
 #include "app/EndSignals.h"
 #include "app/Game.h"
-#include "app/Load.h"
 #include "app/Start.h"
 #include "platform/App.h"
+#include "platform/Errors.h"
 #include "present/StoredPicture.h"
 
 #include <QApplication>
@@ -30,16 +30,16 @@ int main(int argc, char** argv)
     kel::installEndSignals(&app, [&game] {
         if (game)
             game->quit();
+        else
+            kel::endProcessNow();
     });
     QStringList args = QApplication::arguments();
     if (!args.isEmpty())
         args.removeFirst();
-    game = new kel::Game(args, kel::Game::Windows::SplashFirst);
+    game = new kel::Game(args);
     // Marks of the first paintings, for the start-up benchmark (printed only
     // when asked for).
     kel::installBenchMarks();
-    // The splash is the main form: the loop always starts with it on screen,
-    // even after a self-restart hid it (its timer hides it again at once).
-    game->frmLoad->show();
+    game->showSplash();
     return app.exec();
 }

@@ -8,8 +8,6 @@ namespace kel {
 namespace {
 ErrorBoxHook g_boxHook;
 ErrorBoxHook g_boxShower;
-EndHook g_endHook;
-bool g_ended = false;
 } // namespace
 
 Error::Error(QString message)
@@ -46,27 +44,11 @@ void setErrorBoxHook(ErrorBoxHook hook) { g_boxHook = std::move(hook); }
 
 void setErrorBoxShower(ErrorBoxHook shower) { g_boxShower = std::move(shower); }
 
-bool processEnded() { return g_ended; }
-
 void endProcessNow()
 {
     std::fflush(nullptr);
     std::_Exit(0);
 }
-
-void endProcess()
-{
-    g_ended = true;
-    if (g_endHook) {
-        g_endHook();
-        return;
-    }
-    endProcessNow();
-}
-
-void setEndHook(EndHook hook) { g_endHook = std::move(hook); }
-
-void resetProcessEnded() { g_ended = false; }
 
 void reportEscapedError(const std::exception_ptr& e) noexcept
 {

@@ -37,18 +37,8 @@ using ErrorBoxHook = std::function<void(const QString& boxText)>;
 void setErrorBoxHook(ErrorBoxHook hook);
 void setErrorBoxShower(ErrorBoxHook shower);
 
-// True once the process has decided to end (the exit routine ran). From then on
-// no event handler does anything.
-bool processEnded();
-
-// Ends the process at once (nothing after it takes effect). Tests install a hook
-// instead; the hook returns and processEnded() stays true.
+// Ends the process at once: nothing after it takes effect.
 [[noreturn]] void endProcessNow();
-void endProcess();
-using EndHook = std::function<void()>;
-void setEndHook(EndHook hook);
-// Test support: forget that the process ended.
-void resetProcessEnded();
 
 // Runs one event handler body. An error that escapes it ends that handler and is
 // shown in the standard error box; the program goes on. Qt never sees an exception.
@@ -57,8 +47,6 @@ void reportEscapedError(const std::exception_ptr& e) noexcept;
 template <class F>
 void guarded(F&& body) noexcept
 {
-    if (processEnded())
-        return;
     try {
         body();
     } catch (...) {

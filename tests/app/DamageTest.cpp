@@ -3,21 +3,22 @@
 // it. The game either carries on, shows its standard error box, or takes its own
 // fatal route; it never crashes or hangs, and the settings and the save slot keep
 // their bytes.
+#include "ShellViews.h"
 #include "TestSupport.h"
 
 #include "JpegMaker.h"
 #include "app/Game.h"
-#include "app/Load.h"
+#include "shell/SplashWindow.h"
 #include "game/GameFiles.h"
 #include "game/Session.h"
 #include "data/ValueList.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
-#include "scene/Items.h"
+#include "scene/InventoryWindow.h"
 #include "SceneWindowView.h"
-#include "shell/Help.h"
-#include "shell/Menu.h"
-#include "shell/Message.h"
+#include "shell/HelpWindow.h"
+#include "shell/MenuWindow.h"
+#include "shell/MessageWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -150,12 +151,12 @@ private:
         if (d == m_current)
             return;
         m_current = d;
-        if (d == game().frmMessage) {
-            boxes.push_back({game().frmMessage->Msg1->text(), game().frmMessage->Msg2->text(), game().frmMessage->Msg3->text()});
-            QTimer::singleShot(0, d, [] { emit game().frmMessage->lbOk->clicked(); });
-        } else if (d == game().frmHelp) {
+        if (d == messageWindow()) {
+            boxes.push_back({messageWindow()->Msg1->text(), messageWindow()->Msg2->text(), messageWindow()->Msg3->text()});
+            QTimer::singleShot(0, d, [] { emit messageWindow()->lbOk->clicked(); });
+        } else if (d == helpWindow()) {
             ++helpShown;
-            QTimer::singleShot(0, d, [] { emit game().frmHelp->Label1->clicked(); });
+            QTimer::singleShot(0, d, [] { emit helpWindow()->Label1->clicked(); });
         } else {
             ADD_FAILURE() << "unexpected modal window " << d->metaObject()->className();
             QTimer::singleShot(0, d, [d] { d->done(0); });
@@ -230,39 +231,39 @@ protected:
     {
         kel::test::makeGame({});
         m_windows = true;
-        game().frmLoad->Timer->stop();
-        game().setRestartHook([](const QString&, const QStringList&) {});
-        game().frmLoad->show();
-        kel::guarded([] { game().frmLoad->timerTick(); });
+        splashView().timer().stop();
+        gameView().onRestart([](const QString&, const QStringList&) {});
+        splashWindow()->show();
+        kel::guarded([] { gameView().handOver(); });
     }
 
     void drive(Place place)
     {
-        if (kel::processEnded())
+        if ((processEnds() > 0))
             return;
         switch (place) {
         case Place::Menu:
             break;
         case Place::LoadGame:
-            emit game().frmMenu->Label2->clicked();
+            emit menuView().loadEntry()->clicked();
             break;
         case Place::Scene:
-            emit game().frmMenu->Label2->clicked();
+            emit menuView().loadEntry()->clicked();
             settle();
-            if (kel::processEnded())
+            if ((processEnds() > 0))
                 return;
             // The picture's pixels are decoded at its first painting.
-            game().sceneWindow->grab();
+            sceneWindow()->grab();
             settle();
             m_grantedAfterLoad = session().held(2);
-            if (!kel::processEnded() && view().actionShown(2))
+            if (!(processEnds() > 0) && view().actionShown(2))
                 emit view().action(2)->clicked();
             break;
         case Place::Help:
-            emit game().frmMenu->Label4->clicked();
+            emit menuView().helpEntry()->clicked();
             break;
         case Place::NewGame:
-            emit game().frmMenu->Label1->clicked();
+            emit menuView().newGameEntry()->clicked();
             break;
         }
         settle();
@@ -316,9 +317,9 @@ TEST_P(DamageTest, GameGivesItsOutcomeAndKeepsSettingsAndSave)
     }
     if (row.outcome.kind != Outcome::Fatal) {
         // The game is still there to play: the menu, the intro or a scene shows.
-        EXPECT_TRUE(game().frmMenu->isVisible() || game().sceneWindow->isVisible());
+        EXPECT_TRUE(menuWindow()->isVisible() || sceneWindow()->isVisible());
         if (row.file->place == Place::Scene || row.file->place == Place::LoadGame)
-            EXPECT_EQ(game().sceneWindow->isVisible(), row.outcome.kind == Outcome::Nothing || row.file->place == Place::Scene);
+            EXPECT_EQ(sceneWindow()->isVisible(), row.outcome.kind == Outcome::Nothing || row.file->place == Place::Scene);
     }
     if (row.sceneAfter)
         EXPECT_EQ(session().scene(), row.sceneAfter);

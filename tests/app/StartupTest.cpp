@@ -1,9 +1,10 @@
 // Start-up: the splash's creation and its one timer tick, the hand-over to the
 // menu, and the fatal routes that end the program before the menu comes up.
 #include "ShellFixture.h"
+#include "ShellViews.h"
 
 #include "app/Game.h"
-#include "app/Load.h"
+#include "shell/SplashWindow.h"
 #include "game/GameFiles.h"
 #include "game/Session.h"
 #include "audio/Player.h"
@@ -15,10 +16,10 @@
 #include "present/Shape.h"
 #include "scene/FinalScene.h"
 #include "SceneWindowView.h"
-#include "shell/Help.h"
-#include "shell/Menu.h"
-#include "shell/Message.h"
-#include "scene/Items.h"
+#include "shell/HelpWindow.h"
+#include "shell/MenuWindow.h"
+#include "shell/MessageWindow.h"
+#include "scene/InventoryWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,8 +68,8 @@ TEST_P(FailedStartTest, ShowsOneBoxThenEndsWithoutTheMenu)
     EXPECT_EQ(modals->boxes[0], (QStringList{c.box, QString(), QString()}));
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
     EXPECT_EQ(processEnds(), 1);
-    EXPECT_FALSE(game().frmMenu->isVisible());
-    EXPECT_EQ(game().frmLoad->isVisible(), !c.splashHidden);
+    EXPECT_FALSE(menuWindow()->isVisible());
+    EXPECT_EQ(splashWindow()->isVisible(), !c.splashHidden);
     EXPECT_FALSE(dir.exists("Temp")) << "the exit routine cleans up";
 }
 
@@ -96,7 +97,7 @@ TEST_F(ShellTest, SettingsThatCannotBeReadReportTheOpenFailureAndEnd)
     EXPECT_TRUE(errorBoxes()[0].startsWith(QStringLiteral("Cannot open file \""))) << errorBoxes()[0].toStdString();
     EXPECT_TRUE(modals->boxes.empty());
     EXPECT_EQ(processEnds(), 1);
-    EXPECT_FALSE(game().frmMenu->isVisible());
+    EXPECT_FALSE(menuWindow()->isVisible());
 }
 
 namespace {
@@ -122,12 +123,12 @@ TEST_P(GoodStartTest, HandsOverToTheMenuWithTheSettingsApplied)
     EXPECT_TRUE(modals->boxes.empty());
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
     EXPECT_EQ(processEnds(), 0);
-    EXPECT_TRUE(game().frmMenu->isVisible());
-    EXPECT_FALSE(game().frmLoad->isVisible());
+    EXPECT_TRUE(menuWindow()->isVisible());
+    EXPECT_FALSE(splashWindow()->isVisible());
     EXPECT_EQ(session().soundOn(), c.soundOn);
-    EXPECT_EQ(game().frmMenu->lbSound->text(), c.soundCaption);
-    EXPECT_EQ(!game().frmHelp->lbLink1->isHidden(), c.links);
-    EXPECT_EQ(!game().frmHelp->lbLink2->isHidden(), c.links);
+    EXPECT_EQ(menuView().soundEntry()->text(), c.soundCaption);
+    EXPECT_EQ(!helpWindow()->lbLink1->isHidden(), c.links);
+    EXPECT_EQ(!helpWindow()->lbLink2->isHidden(), c.links);
     EXPECT_EQ(dir.read("Temp/Intro.mp3"), "intro music");
     EXPECT_EQ(dir.read("Temp/GangstersParadise.mp3"), "credits music");
     EXPECT_EQ(session().saveSlot().ValueOf("sg20"), "1");
@@ -147,30 +148,31 @@ TEST_F(ShellTest, SplashIsShapedAndSelfRestartHandsOverAfterTenMilliseconds)
     writeGame();
     kel::test::makeGame({QStringLiteral("run_from_game")});
     windows = true;
-    EXPECT_EQ(game().frmLoad->size(), QSize(510, 201));
-    EXPECT_EQ(game().frmLoad->Timer->interval(), 10);
-    EXPECT_TRUE(game().frmLoad->Timer->isActive());
-    EXPECT_TRUE(game().frmLoad->isHidden());
+    EXPECT_EQ(splashWindow()->size(), QSize(510, 201));
+    EXPECT_EQ(splashView().timer().interval(), 10);
+    EXPECT_TRUE(splashView().timer().isActive());
+    EXPECT_TRUE(splashWindow()->isHidden());
     // The mask leaves out the key-coloured corners and the extra column.
-    EXPECT_FALSE(game().frmLoad->mask().contains(QPoint(0, 0)));
-    EXPECT_TRUE(game().frmLoad->mask().contains(QPoint(254, 100)));
-    EXPECT_FALSE(game().frmLoad->mask().contains(QPoint(509, 100)));
-    game().frmLoad->show(); // the message loop shows the main form
+    EXPECT_FALSE(splashWindow()->mask().contains(QPoint(0, 0)));
+    EXPECT_TRUE(splashWindow()->mask().contains(QPoint(254, 100)));
+    EXPECT_FALSE(splashWindow()->mask().contains(QPoint(509, 100)));
+    splashWindow()->show(); // the message loop shows the main form
 
     // Wait for the 10 ms timer by the clock: with a time limit, processEvents()
     // does not wait for events, so a count of rounds could end before it fires.
-    for (QDeadlineTimer deadline(5000); !game().frmMenu->isVisible() && !deadline.hasExpired();) {
+    for (QDeadlineTimer deadline(5000); !menuWindow()->isVisible() && !deadline.hasExpired();) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(1);
     }
-    EXPECT_TRUE(game().frmMenu->isVisible());
-    EXPECT_FALSE(game().frmLoad->isVisible());
-    EXPECT_FALSE(game().frmLoad->Timer->isActive());
+    EXPECT_TRUE(menuWindow()->isVisible());
+    EXPECT_FALSE(splashWindow()->isVisible());
+    EXPECT_FALSE(splashView().timer().isActive());
 }
 
 namespace {
 
-bool menuMade() { return game().frmMenu != nullptr; }
+bool menuMade() { return gameView().menuMade(); }
+bool sceneWindowsMade() { return gameView().sceneWindowsMade(); }
 
 // Runs the event loop by the clock until `done` or five seconds.
 template <class F>
@@ -191,44 +193,44 @@ TEST_F(ShellTest, TheProgramMakesTheOtherWindowsOnceTheSplashIsPainted)
 {
     writeGame();
     dir.write("Data/01_s.dat", kel::test::readFile(KEL_SOURCE_DIR "/tests/audio/data/tune.mid"));   // the menu music
-    kel::test::makeGame({}, kel::Game::Windows::SplashFirst);
+    kel::test::makeGame({}, false);
     windows = true;
     EXPECT_FALSE(menuMade());
-    EXPECT_EQ(game().sceneWindow, nullptr);
-    EXPECT_EQ(game().frmHelp, nullptr);
-    kel::Player& player = *game().player;
+    EXPECT_FALSE(sceneWindowsMade());
+    kel::Player& player = gamePlayer();
     ASSERT_EQ(player.mode(), kel::PlayerMode::Playing);
 
-    game().frmLoad->showMinimized();
+    splashWindow()->showMinimized();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(game().minimiseWatch->minimised());
+    EXPECT_TRUE(minimiseWatch().minimised());
     EXPECT_EQ(player.mode(), kel::PlayerMode::Paused);
     EXPECT_FALSE(menuMade()) << "nothing painted yet";
-    game().frmLoad->showNormal();
+    splashWindow()->showNormal();
     EXPECT_EQ(player.mode(), kel::PlayerMode::Playing);
 
     waitFor(menuMade);
     ASSERT_TRUE(menuMade());
-    const QWidget* made[] = {game().frmMenu, game().frmMessage, game().sceneWindow, game().frmItems, game().frmHelp};
+    const QWidget* made[] = {menuWindow(), messageWindow(), sceneWindow(), inventoryWindow(), helpWindow()};
     for (const QWidget* w : made) {
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(w->isVisible());
     }
-    EXPECT_TRUE(game().frmLoad->isVisible());
-    EXPECT_TRUE(game().frmLoad->Timer->isActive());
-    EXPECT_EQ(game().frmLoad->Timer->interval(), 2200);
-    game().frmLoad->Timer->stop();
+    EXPECT_TRUE(splashWindow()->isVisible());
+    EXPECT_TRUE(splashView().timer().isActive());
+    EXPECT_EQ(splashView().timer().interval(), 2200);
+    splashView().timer().stop();
 }
 
-// A self-restart's hidden splash is never painted: its timer makes the menu
-// and hands over to it. The scene window, the inventory and help are made once
-// the menu has been painted, with the links the settings ask for.
+// After a self-restart the menu is made at once (the splash hides after 10 ms)
+// and the splash's time hands over to it. The scene window, the inventory and
+// help are made once the menu has been painted, with the links the settings ask for.
 TEST_F(ShellTest, ARestartPaintsTheMenuBeforeMakingTheSceneWindows)
 {
     writeGame("Sound=0\r\nShowLnk=1\r\n");
-    kel::test::makeGame({QStringLiteral("run_from_game")}, kel::Game::Windows::SplashFirst);
+    kel::test::makeGame({QStringLiteral("run_from_game")}, false);
     windows = true;
-    EXPECT_FALSE(menuMade());
+    EXPECT_TRUE(menuMade());
+    EXPECT_FALSE(sceneWindowsMade());
 
     // Whether the scene window existed when the menu was first painted.
     struct MenuPaint : QObject {
@@ -236,32 +238,30 @@ TEST_F(ShellTest, ARestartPaintsTheMenuBeforeMakingTheSceneWindows)
         bool eventFilter(QObject* obj, QEvent* ev) override
         {
             if (!painted && ev->type() == QEvent::Paint && obj->isWidgetType()
-                && static_cast<QWidget*>(obj)->window() == game().frmMenu) {
+                && static_cast<QWidget*>(obj)->window() == menuWindow()) {
                 painted = true;
-                sceneWindowMade = game().sceneWindow != nullptr;
+                sceneWindowMade = sceneWindowsMade();
             }
             return false;
         }
     } menuPaint;
     qApp->installEventFilter(&menuPaint);
-    waitFor([] { return game().sceneWindow != nullptr; });
+    waitFor(sceneWindowsMade);
     qApp->removeEventFilter(&menuPaint);
 
     ASSERT_TRUE(menuMade());
-    EXPECT_TRUE(game().frmMenu->isVisible());
+    EXPECT_TRUE(menuWindow()->isVisible());
     EXPECT_TRUE(menuPaint.painted);
     EXPECT_FALSE(menuPaint.sceneWindowMade);
-    ASSERT_NE(game().sceneWindow, nullptr);
-    ASSERT_NE(game().frmHelp, nullptr);
-    EXPECT_NE(game().frmItems, nullptr);
-    EXPECT_FALSE(game().frmHelp->lbLink1->isHidden());
-    EXPECT_FALSE(game().frmHelp->lbLink2->isHidden());
+    ASSERT_TRUE(sceneWindowsMade());
+    EXPECT_FALSE(helpWindow()->lbLink1->isHidden());
+    EXPECT_FALSE(helpWindow()->lbLink2->isHidden());
     // The menu hands over to the scene window made later.
     scene(1);
     session().setScene(1);
-    game().frmMenu->RunGame->trigger();
-    EXPECT_TRUE(game().sceneWindow->isVisible());
-    EXPECT_FALSE(game().frmMenu->isVisible());
+    gameView().startScene();
+    EXPECT_TRUE(sceneWindow()->isVisible());
+    EXPECT_FALSE(menuWindow()->isVisible());
     EXPECT_EQ(processEnds(), 0);
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
 }
@@ -273,41 +273,38 @@ TEST_F(ShellTest, TheMenuMakesTheSceneWindowWhenAChoiceNeedsIt)
     writeGame();
     dir.write("Data/02_s.dat", "sg20=12\r\ns1=\r\ns2=1\r\ns3=\r\ns4=\r\ns5=1\r\n");
     scene(12);
-    kel::test::makeGame({QStringLiteral("run_from_game")}, kel::Game::Windows::SplashFirst);
+    kel::test::makeGame({QStringLiteral("run_from_game")}, false);
     windows = true;
-    game().frmLoad->Timer->stop();
-    game().makeMenu();
-    ASSERT_EQ(game().sceneWindow, nullptr);
-    game().frmMenu->show();
+    splashView().timer().stop();
+    gameView().showMenu();
+    ASSERT_FALSE(sceneWindowsMade());
 
-    game().frmMenu->loadSavedGame();
-    ASSERT_NE(game().sceneWindow, nullptr);
-    EXPECT_TRUE(game().sceneWindow->isVisible());
-    EXPECT_FALSE(game().frmMenu->isVisible());
-    EXPECT_EQ(game().sceneWindow->pos(), game().frmMenu->pos());
+    emit menuView().loadEntry()->clicked();
+    ASSERT_TRUE(sceneWindowsMade());
+    EXPECT_TRUE(sceneWindow()->isVisible());
+    EXPECT_FALSE(menuWindow()->isVisible());
+    EXPECT_EQ(sceneWindow()->pos(), menuWindow()->pos());
     EXPECT_EQ(session().scene(), 12);
     for (int k = 1; k <= 5; ++k)
-        EXPECT_EQ(!game().frmItems->Item[k]->isHidden(), k == 2 || k == 5) << "item " << k;
+        EXPECT_EQ(!inventoryWindow()->Item[k]->isHidden(), k == 2 || k == 5) << "item " << k;
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
 }
 
 TEST_F(ShellTest, TheCreditsAreMadeWhenTheMenuAsksForThemFirst)
 {
     writeGame();
-    kel::test::makeGame({QStringLiteral("run_from_game")}, kel::Game::Windows::SplashFirst);
+    kel::test::makeGame({QStringLiteral("run_from_game")}, false);
     windows = true;
-    game().frmLoad->Timer->stop();
-    game().makeMenu();
-    ASSERT_EQ(game().frmHelp, nullptr);
+    splashView().timer().stop();
+    ASSERT_FALSE(sceneWindowsMade());
     bool shown = false;
     QTimer::singleShot(0, [&] {
-        shown = game().frmHelp && game().frmHelp->isVisible();
-        if (game().frmHelp)
-            game().frmHelp->close();
+        shown = sceneWindowsMade() && helpWindow()->isVisible();
+        if (sceneWindowsMade())
+            helpWindow()->close();
     });
-    game().frmMenu->showHelp();
+    emit menuView().helpEntry()->clicked();
     EXPECT_TRUE(shown);
-    EXPECT_NE(game().sceneWindow, nullptr);
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
 }
 
@@ -332,9 +329,9 @@ TEST_F(ShellTest, TheProgramRemovesStaleTemporariesOfTheSettingsAndTheSlotAtStar
         if (e.stale)
             std::filesystem::last_write_time(e.name, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2));
     }
-    kel::test::makeGame({}, kel::Game::Windows::SplashFirst);
+    kel::test::makeGame({}, false);
     windows = true;
-    game().frmLoad->Timer->stop();
+    splashView().timer().stop();
 
     for (const auto& e : entries)
         EXPECT_EQ(dir.exists(e.name), !e.removed) << e.name;
@@ -347,10 +344,10 @@ TEST_F(ShellTest, NormalStartWaitsForTheLongInterval)
     writeGame();
     kel::test::makeGame({});
     windows = true;
-    EXPECT_EQ(game().frmLoad->Timer->interval(), 2200);
-    EXPECT_TRUE(game().frmLoad->Timer->isActive());
+    EXPECT_EQ(splashView().timer().interval(), 2200);
+    EXPECT_TRUE(splashView().timer().isActive());
     EXPECT_TRUE(dir.exists("Temp"));
-    game().frmLoad->Timer->stop();
+    splashView().timer().stop();
 }
 
 TEST_F(ShellTest, SplashAndMenuIgnoreOrObeyTheWindowManagersClose)
@@ -358,14 +355,14 @@ TEST_F(ShellTest, SplashAndMenuIgnoreOrObeyTheWindowManagersClose)
     writeGame();
     createWindows();
     runSplashTimer();
-    ASSERT_TRUE(game().frmMenu->isVisible());
+    ASSERT_TRUE(menuWindow()->isVisible());
 
-    game().frmLoad->show();
-    EXPECT_FALSE(game().frmLoad->close());
-    EXPECT_TRUE(game().frmLoad->isVisible());
+    splashWindow()->show();
+    EXPECT_FALSE(splashWindow()->close());
+    EXPECT_TRUE(splashWindow()->isVisible());
     EXPECT_EQ(processEnds(), 0);
 
-    game().frmMenu->close();
+    menuWindow()->close();
     EXPECT_EQ(processEnds(), 1) << "closing the menu is its exit";
     EXPECT_FALSE(dir.exists("Temp"));
 }
@@ -383,9 +380,9 @@ TEST_F(ShellTest, WindowsAreCutToTheirBackgroundsBeforeDecodingThem)
         QLabel* background;
         const char* picture;
     } cases[] = {
-        {game().frmLoad, game().frmLoad->imFon, ":/assets/splash.png"},
-        {game().frmMenu, game().frmMenu->imFon, ":/assets/menu.png"},
-        {game().sceneWindow, view().background(), ":/assets/scene.png"},
+        {splashWindow(), splashView().background(), ":/assets/splash.png"},
+        {menuWindow(), menuView().background(), ":/assets/menu.png"},
+        {sceneWindow(), view().background(), ":/assets/scene.png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
@@ -406,6 +403,6 @@ TEST_F(ShellTest, WindowsAreCutToTheirBackgroundsBeforeDecodingThem)
                 mismatches += shot.pixel(x, y) != want.pixel(x, y);
         EXPECT_EQ(mismatches, 0);
     }
-    EXPECT_FALSE(game().frmMenu->Image2.decoded()) << "the figure's strip is decoded before the intro";
+    EXPECT_FALSE(menuView().figureStrip().decoded()) << "the figure's strip is decoded before the intro";
     EXPECT_FALSE(view().spriteStrip().decoded()) << "the final scene's strip is decoded before that scene";
 }

@@ -1,14 +1,15 @@
+#include "ShellViews.h"
 #include "SceneFixture.h"
 
 #include "app/Game.h"
-#include "app/Load.h"
+#include "shell/SplashWindow.h"
 #include "game/Session.h"
 #include "platform/Errors.h"
-#include "scene/Items.h"
+#include "scene/InventoryWindow.h"
 #include "scene/NarrativeView.h"
 #include "SceneWindowView.h"
-#include "shell/Menu.h"
-#include "shell/Message.h"
+#include "shell/MenuWindow.h"
+#include "shell/MessageWindow.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -97,15 +98,15 @@ void Modals::poll()
     if (!d || !d->isVisible() || m_handled[d] >= m_showings[d])
         return;
     m_handled[d] = m_showings[d];
-    if (d == game().frmMessage)
-        messages.push_back({game().frmMessage->Msg1->text(), game().frmMessage->Msg2->text(), game().frmMessage->Msg3->text()});
+    if (d == messageWindow())
+        messages.push_back({messageWindow()->Msg1->text(), messageWindow()->Msg2->text(), messageWindow()->Msg3->text()});
     Step step;
     auto& queue = m_steps[d];
     if (!queue.empty()) {
         step = std::move(queue.front());
         queue.pop_front();
-    } else if (d == game().frmMessage) {
-        step = [](QDialog*) { click(game().frmMessage->lbOk); };
+    } else if (d == messageWindow()) {
+        step = [](QDialog*) { click(messageWindow()->lbOk); };
     } else {
         ADD_FAILURE() << "unexpected modal window " << d->metaObject()->className();
         step = [](QDialog* dlg) { dlg->done(0); };
@@ -119,9 +120,9 @@ void SceneTest::SetUp()
 {
     kel::test::resetRecorders();
     kel::test::makeGame({});
-    game().frmLoad->Timer->stop();
+    splashView().timer().stop();
     session().settings().setLines({"Sound=0"});
-    game().setRestartHook(
+    gameView().onRestart(
         [this](const QString& program, const QStringList& args) { restarts.emplace_back(program, args); });
 }
 
@@ -157,7 +158,7 @@ void SceneTest::narrative(int n, const std::string& utf8Text) const
 void SceneTest::start(int n)
 {
     session().setScene(n);
-    game().frmMenu->RunGame->trigger();
+    gameView().startScene();
 }
 
 QString SceneTest::narrativeText() const

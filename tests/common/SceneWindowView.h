@@ -73,4 +73,4 @@ struct SceneWindow::TestView {
 };
 
 // The running game's scene window, seen by a test.
-inline SceneWindow::TestView view() { return SceneWindow::TestView(game().sceneWindow); }
+inline SceneWindow::TestView view() { return SceneWindow::TestView(sceneWindow()); }

@@ -1,13 +1,14 @@
+#include "ShellViews.h"
 #include "ShellFixture.h"
 
 #include "app/Game.h"
-#include "app/Load.h"
+#include "shell/SplashWindow.h"
 #include "game/GameFiles.h"
 #include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
-#include "shell/Menu.h"
-#include "shell/Message.h"
+#include "shell/MenuWindow.h"
+#include "shell/MessageWindow.h"
 
 #include <QApplication>
 
@@ -42,9 +43,9 @@ void ModalAnswerer::poll()
     if (!q.empty()) {
         step = std::move(q.front());
         q.erase(q.begin());
-    } else if (d == game().frmMessage) {
-        boxes.push_back({game().frmMessage->Msg1->text(), game().frmMessage->Msg2->text(), game().frmMessage->Msg3->text()});
-        step = [](QDialog*) { emit game().frmMessage->lbOk->clicked(); };
+    } else if (d == messageWindow()) {
+        boxes.push_back({messageWindow()->Msg1->text(), messageWindow()->Msg2->text(), messageWindow()->Msg3->text()});
+        step = [](QDialog*) { emit messageWindow()->lbOk->clicked(); };
     } else {
         ADD_FAILURE() << "unexpected modal window " << d->metaObject()->className();
         step = [](QDialog* dlg) { dlg->done(0); };
@@ -78,15 +79,15 @@ void ShellTest::createWindows(const QStringList& args)
 {
     kel::test::makeGame(args);
     windows = true;
-    game().frmLoad->Timer->stop();
-    game().setRestartHook(
+    splashView().timer().stop();
+    gameView().onRestart(
         [this](const QString& program, const QStringList& a) { restarts.emplace_back(program, a); });
-    game().frmLoad->show();
+    splashWindow()->show();
 }
 
 void ShellTest::runSplashTimer()
 {
-    kel::guarded([] { game().frmLoad->timerTick(); });
+    kel::guarded([] { gameView().handOver(); });
 }
 
 void ShellTest::scene(int n) const

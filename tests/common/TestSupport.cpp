@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/Game.h"
+#include "GameView.h"
 #include "game/Session.h"
 #include "platform/Cp1251.h"
 #include "platform/Errors.h"
@@ -19,9 +19,13 @@ namespace {
 std::unique_ptr<kel::Game> g_game;
 } // namespace
 
-void makeGame(const QStringList& args, kel::Game::Windows windows)
+void makeGame(const QStringList& args, bool allWindows)
 {
-    g_game = std::make_unique<kel::Game>(args, windows);
+    g_game = std::make_unique<kel::Game>(args);
+    kel::Game::TestView view(*g_game);
+    view.onEnd([] { ++processEnds(); });
+    if (allWindows)
+        view.makeAllWindows();
 }
 
 void endGame() { g_game.reset(); }
@@ -42,14 +46,12 @@ int& processEnds()
 void installRecorders()
 {
     setErrorBoxHook([](const QString& text) { errorBoxes().append(text); });
-    setEndHook([] { ++processEnds(); });
 }
 
 void resetRecorders()
 {
     errorBoxes().clear();
     processEnds() = 0;
-    resetProcessEnded();
 }
 
 ScratchDir::ScratchDir()
@@ -112,5 +114,13 @@ std::string cp1251(const char* utf8) { return toCp1251(QString::fromUtf8(utf8));
 } // namespace kel::test
 
 kel::Game& game() { return *kel::test::g_game; }
-
-kel::Session& session() { return *kel::test::g_game->session; }
+kel::Game::TestView gameView() { return kel::Game::TestView(game()); }
+kel::Session& session() { return gameView().session(); }
+kel::Player& gamePlayer() { return gameView().player(); }
+kel::MinimiseWatch& minimiseWatch() { return gameView().minimiseWatch(); }
+SplashWindow* splashWindow() { return gameView().splash(); }
+MenuWindow* menuWindow() { return gameView().menu(); }
+MessageWindow* messageWindow() { return gameView().messageBox(); }
+SceneWindow* sceneWindow() { return gameView().sceneWindow(); }
+InventoryWindow* inventoryWindow() { return gameView().inventory(); }
+HelpWindow* helpWindow() { return gameView().help(); }

@@ -2,7 +2,7 @@
 // Test support: recorded error boxes and process ends, scratch game folders.
 #include <QString>
 #include <QStringList>
-#include "app/Game.h"
+#include "GameView.h"
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,10 +16,10 @@ namespace kel::test {
 
 // Every standard error box shown since the last reset, in order.
 QStringList& errorBoxes();
-// How many times the process was asked to end since the last reset.
+// How many times the game ended since the last reset.
 int& processEnds();
 void installRecorders();
-void resetRecorders();   // also forgets that the process ended
+void resetRecorders();
 
 // A file's bytes written whole (folders made as needed), and read whole ("" when
 // it cannot be read).
@@ -48,7 +48,10 @@ private:
 
 // The game a window test runs: the owner with its session, player and windows,
 // made in the working directory (the scratch folder) and destroyed at the end.
-void makeGame(const QStringList& args = {}, kel::Game::Windows windows = kel::Game::Windows::AllAtOnce);
+// Its end is counted in processEnds() instead of ending the test. With
+// `allWindows` every window is made at once; otherwise each group as the game
+// makes it (when first needed or once the first window is painted).
+void makeGame(const QStringList& args = {}, bool allWindows = true);
 void endGame();
 
 // A fixture file from tests/fixtures, read whole.
@@ -58,6 +61,26 @@ std::string cp1251(const char* utf8);
 
 } // namespace kel::test
 
-// The running test's game owner and its session.
+// The running test's game owner, what tests see of it, its session, player
+// and windows (a window's group is made when first asked for).
+class SplashWindow;
+class MenuWindow;
+class MessageWindow;
+class SceneWindow;
+class InventoryWindow;
+class HelpWindow;
+namespace kel {
+class Player;
+class MinimiseWatch;
+}
 kel::Game& game();
+kel::Game::TestView gameView();
 kel::Session& session();
+kel::Player& gamePlayer();
+kel::MinimiseWatch& minimiseWatch();
+SplashWindow* splashWindow();
+MenuWindow* menuWindow();
+MessageWindow* messageWindow();
+SceneWindow* sceneWindow();
+InventoryWindow* inventoryWindow();
+HelpWindow* helpWindow();

@@ -2,10 +2,11 @@
 // the sound on, walking the story's actions at random (seeded) and never into the
 // ending or a damaged route. The resident memory settles after the warm-up, no
 // staged file is left unlisted in Temp, and no error box appears.
+#include "ShellViews.h"
 #include "TestSupport.h"
 
 #include "app/Game.h"
-#include "app/Load.h"
+#include "shell/SplashWindow.h"
 #include "game/GameFiles.h"
 #include "game/Session.h"
 #include "data/Convert.h"
@@ -14,7 +15,7 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "SceneWindowView.h"
-#include "shell/Menu.h"
+#include "shell/MenuWindow.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -115,16 +116,16 @@ TEST(Endurance, TenThousandSceneChangesWithSoundOn)
 
     resetRecorders();
     kel::test::makeGame({});
-    game().frmLoad->Timer->stop();
-    game().setRestartHook([](const QString&, const QStringList&) {});
-    game().frmLoad->show();
-    kel::guarded([] { game().frmLoad->timerTick(); });
-    ASSERT_TRUE(game().frmMenu->isVisible());
+    splashView().timer().stop();
+    gameView().onRestart([](const QString&, const QStringList&) {});
+    splashWindow()->show();
+    kel::guarded([] { gameView().handOver(); });
+    ASSERT_TRUE(menuWindow()->isVisible());
     ASSERT_TRUE(session().soundOn());
 
     session().setScene(1);
-    game().frmMenu->RunGame->trigger();
-    ASSERT_TRUE(game().sceneWindow->isVisible());
+    gameView().startScene();
+    ASSERT_TRUE(sceneWindow()->isVisible());
 
     std::mt19937 random(7041u);
     long warm = 0;
@@ -148,11 +149,11 @@ TEST(Endurance, TenThousandSceneChangesWithSoundOn)
             ++actionsTaken;
         } else {
             session().setScene(scenes[random() % scenes.size()]);
-            game().changeScene();
+            gameView().changeScene();
         }
         // Every tenth change the scene is painted, which decodes its picture.
         if (i % 10 == 0)
-            game().sceneWindow->grab();
+            sceneWindow()->grab();
         QCoreApplication::processEvents();
         ASSERT_TRUE(errorBoxes().isEmpty()) << "after change " << i << ": " << errorBoxes().join('\n').toStdString();
         ASSERT_EQ(processEnds(), 0) << "after change " << i;

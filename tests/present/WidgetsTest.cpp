@@ -1,4 +1,5 @@
 // Keyed images, hover colours, drag surfaces and centring, offscreen.
+#include "ShellViews.h"
 #include "present/Controls.h"
 #include "present/Drag.h"
 #include "present/Hover.h"
@@ -7,9 +8,9 @@
 
 #include "TestSupport.h"
 #include "app/Game.h"
-#include "app/Load.h"
-#include "shell/Help.h"
-#include "shell/Menu.h"
+#include "shell/SplashWindow.h"
+#include "shell/HelpWindow.h"
+#include "shell/MenuWindow.h"
 #include "platform/Errors.h"
 
 #include <QApplication>
@@ -306,10 +307,10 @@ TEST(Hover, RedOnMoveWhiteOnLeaveSenderOnly)
     // The game's own clickable texts: the menu's entries and the help window's "Ok".
     kel::test::ScratchDir dir;
     kel::test::makeGame({});
-    game().frmLoad->Timer->stop();
+    splashView().timer().stop();
     const std::pair<QWidget*, const char*> labels[] = {
-        {game().frmMenu->Label1, "new game"}, {game().frmMenu->Label2, "load game"}, {game().frmMenu->lbSound, "sound"},
-        {game().frmMenu->Label4, "help"},     {game().frmMenu->lbExit, "exit"},      {game().frmHelp->Label1, "help's Ok"},
+        {menuView().newGameEntry(), "new game"}, {menuView().loadEntry(), "load game"}, {menuView().soundEntry(), "sound"},
+        {menuView().helpEntry(), "help"},     {menuView().exitEntry(), "exit"},      {helpWindow()->Label1, "help's Ok"},
     };
     for (const auto& [label, name] : labels) {
         expectDrawn(label, false, name);

@@ -2,7 +2,7 @@
 #include "ShellFixture.h"
 
 #include "app/Game.h"
-#include "app/Load.h"
+#include "shell/SplashWindow.h"
 #include "game/Session.h"
 #include "audio/Player.h"
 #include "platform/Errors.h"
@@ -11,8 +11,8 @@
 #include "scene/NarrativeView.h"
 #include "scene/FinalScene.h"
 #include "SceneWindowView.h"
-#include "shell/Help.h"
-#include "shell/Menu.h"
+#include "shell/HelpWindow.h"
+#include "shell/MenuWindow.h"
 
 using namespace kel::test;
 
@@ -28,7 +28,7 @@ protected:
         writeGame();
         createWindows();
         runSplashTimer();
-        ASSERT_TRUE(game().frmMenu->isVisible());
+        ASSERT_TRUE(menuWindow()->isVisible());
         view().hideNarrative(); // as the scene's loading leaves it
     }
     void tick() { view().tick(); }
@@ -86,25 +86,25 @@ TEST_F(FinalSceneTest, ClosingLabelShowsTheCreditsAndEndsTheProgramWhenTheyClose
 {
     scene(34);
     session().setScene(34);
-    game().frmMenu->RunGame->trigger();
-    ASSERT_TRUE(game().sceneWindow->isVisible());
+    gameView().startScene();
+    ASSERT_TRUE(sceneWindow()->isVisible());
     ASSERT_TRUE(view().animationRunning());
     for (int t = 0; t < 60 && !view().closingShown(); ++t)
         tick();
     ASSERT_TRUE(view().closingShown());
     bool during = false;
-    modals->queue(game().frmHelp, [&](QDialog*) {
+    modals->queue(helpWindow(), [&](QDialog*) {
         during = true;
-        EXPECT_FALSE(game().sceneWindow->isVisible());
-        EXPECT_TRUE(game().frmHelp->Timer->isActive());
+        EXPECT_FALSE(sceneWindow()->isVisible());
+        EXPECT_TRUE(helpWindow()->Timer->isActive());
         EXPECT_EQ(processEnds(), 0) << "not before the credits close";
         for (int t = 0; t < 1617; ++t)
-            game().frmHelp->crawlTick();
+            helpWindow()->crawlTick();
     });
     emit view().closingLabel()->clicked();
 
     EXPECT_TRUE(during);
-    EXPECT_FALSE(game().frmHelp->isVisible());
+    EXPECT_FALSE(helpWindow()->isVisible());
     EXPECT_EQ(processEnds(), 1);
     EXPECT_TRUE(restarts.empty());
     EXPECT_FALSE(dir.exists("Temp"));

@@ -6,10 +6,10 @@
 #include "game/Session.h"
 
 #include "present/KeyedImage.h"
-#include "scene/Items.h"
+#include "scene/InventoryWindow.h"
 #include "SceneWindowView.h"
-#include "shell/Menu.h"
-#include "shell/Message.h"
+#include "shell/MenuWindow.h"
+#include "shell/MessageWindow.h"
 
 #include <filesystem>
 
@@ -73,7 +73,7 @@ TEST_F(SaveTest, SceneOneIsRefusedAndTheSlotKeepsItsBytes)
     ASSERT_EQ(modals.messages.size(), 1u);
     EXPECT_EQ(modals.messages[0], (QStringList{QString(), kRefused, QString()}));
     // "Ok" emptied the line again.
-    EXPECT_TRUE(game().frmMessage->Msg2->text().isEmpty());
+    EXPECT_TRUE(messageWindow()->Msg2->text().isEmpty());
 }
 
 TEST_F(SaveTest, SlotThatCannotBeWrittenShowsTheErrorAndNoNotice)
@@ -91,5 +91,5 @@ TEST_F(SaveTest, SlotThatCannotBeWrittenShowsTheErrorAndNoNotice)
     EXPECT_TRUE(modals.messages.empty());
     // The record in memory already holds the new scene: a later save can try again.
     EXPECT_EQ(session().saveSlot().ValueOf("sg20"), "5");
-    EXPECT_TRUE(game().sceneWindow->isVisible());
+    EXPECT_TRUE(sceneWindow()->isVisible());
 }

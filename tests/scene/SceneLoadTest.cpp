@@ -8,12 +8,12 @@
 #include "platform/Cp1251.h"
 #include "present/Controls.h"
 #include "present/KeyedImage.h"
-#include "scene/Items.h"
+#include "scene/InventoryWindow.h"
 #include "scene/NarrativeView.h"
 #include "scene/PictureView.h"
 #include "SceneWindowView.h"
-#include "shell/Menu.h"
-#include "shell/Message.h"
+#include "shell/MenuWindow.h"
+#include "shell/MessageWindow.h"
 
 #include <QApplication>
 #include <optional>
@@ -47,7 +47,7 @@ TEST_F(SceneTest, ActionReachesItsTargetAndLeavesNothingOfTheOldScene)
     descriptor(8, {{"act3", "Дальше"}, {"3", "3"}});
     start(3);
 
-    ASSERT_TRUE(game().sceneWindow->isVisible());
+    ASSERT_TRUE(sceneWindow()->isVisible());
     EXPECT_TRUE(view().pictureLoaded());
     EXPECT_EQ(narrativeText(), QStringLiteral("Туман над рекой."));
     EXPECT_EQ(view().caption(2), QStringLiteral("На мост"));
@@ -63,8 +63,8 @@ TEST_F(SceneTest, ActionReachesItsTargetAndLeavesNothingOfTheOldScene)
         int hides = 0, paints = 0;
         bool eventFilter(QObject* obj, QEvent* ev) override
         {
-            if (obj->isWidgetType() && static_cast<QWidget*>(obj)->window() == game().sceneWindow) {
-                hides += ev->type() == QEvent::Hide && obj == game().sceneWindow;
+            if (obj->isWidgetType() && static_cast<QWidget*>(obj)->window() == sceneWindow()) {
+                hides += ev->type() == QEvent::Hide && obj == sceneWindow();
                 paints += ev->type() == QEvent::Paint;
             }
             return false;
@@ -77,7 +77,7 @@ TEST_F(SceneTest, ActionReachesItsTargetAndLeavesNothingOfTheOldScene)
     EXPECT_EQ(watch.paints, 0);
 
     EXPECT_EQ(session().scene(), 8);
-    EXPECT_TRUE(game().sceneWindow->isVisible());
+    EXPECT_TRUE(sceneWindow()->isVisible());
     EXPECT_FALSE(view().pictureLoaded());
     EXPECT_TRUE(narrativeText().isEmpty());
     EXPECT_EQ(pictureCentre(), 0x000000u);
@@ -119,9 +119,9 @@ TEST_F(SceneTest, MissingDescriptorOfATargetEndsTheProgram)
     start(2);
     ASSERT_TRUE(modals.messages.empty());
     std::optional<bool> shownDuringBox;
-    modals.then(game().frmMessage, [&](QDialog*) {
-        shownDuringBox = game().sceneWindow->isVisible();
-        click(game().frmMessage->lbOk);
+    modals.then(messageWindow(), [&](QDialog*) {
+        shownDuringBox = sceneWindow()->isVisible();
+        click(messageWindow()->lbOk);
     });
 
     click(view().action(2));
@@ -179,7 +179,7 @@ TEST_F(SceneTest, PictureThatCannotBeReadEndsTheShowHandler)
 
     ASSERT_EQ(errorBoxes().size(), 1);
     EXPECT_TRUE(errorBoxes()[0].startsWith(QStringLiteral("JPEG error #"))) << errorBoxes()[0].toStdString();
-    EXPECT_TRUE(game().sceneWindow->isVisible());
+    EXPECT_TRUE(sceneWindow()->isVisible());
     EXPECT_FALSE(view().pictureLoaded());
     // Steps before the picture took effect, the ones after it did not.
     EXPECT_TRUE(view().actionShown(2));
@@ -195,7 +195,7 @@ TEST_F(SceneTest, SameSceneTwiceStagesAndListsItsPictureTwiceAndGrantsAgain)
     picture(6);
     start(6);
     EXPECT_TRUE(session().held(1));
-    game().frmItems->Item[1]->hide(); // spent elsewhere
+    inventoryWindow()->Item[1]->hide(); // spent elsewhere
 
     click(view().action(2));
 
@@ -212,12 +212,12 @@ TEST_F(SceneTest, SceneSoundIsStagedOnlyWithSoundOnAndItsFailureDoesNotStopTheGr
         SCOPED_TRACE(on ? "sound on" : "sound off");
         errorBoxes().clear();
         session().stagedFiles().clear();
-        game().frmItems->Item[4]->hide();
+        inventoryWindow()->Item[4]->hide();
         session().settings().setLines({on ? "Sound=1" : "Sound=0"});
         descriptor(11, {{"it", "4"}});
         dir.write("Scripts/11-4.scrp", "not playable sound data");
 
-        game().sceneWindow->hide();
+        sceneWindow()->hide();
         start(11);
 
         EXPECT_EQ(dir.exists("Temp/Sound_11.mp3"), on);
@@ -261,7 +261,7 @@ TEST_F(SceneTest, ActionHighlightFollowsHoverStaysOnLeaveAndHidesOnPress)
     // A scene change hides it too.
     hover(view().action(2));
     descriptor(3, {{"act2", "a"}});
-    game().changeScene();
+    gameView().changeScene();
     EXPECT_FALSE(view().highlightShown());
 }
 

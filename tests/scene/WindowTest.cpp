@@ -3,7 +3,7 @@
 #include "SceneFixture.h"
 
 #include "app/Game.h"
-#include "app/Load.h"
+#include "shell/SplashWindow.h"
 #include "game/GameFiles.h"
 #include "game/Session.h"
 #include "audio/Player.h"
@@ -12,7 +12,7 @@
 #include "present/MinimiseWatch.h"
 #include "scene/NarrativeView.h"
 #include "SceneWindowView.h"
-#include "shell/Menu.h"
+#include "shell/MenuWindow.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -46,7 +46,7 @@ void waitForEnd(int ms)
 void requestClose(bool byWindowManager)
 {
     if (byWindowManager)
-        game().sceneWindow->close();
+        sceneWindow()->close();
     else
         click(view().closeButton());
 }
@@ -68,21 +68,21 @@ protected:
 TEST_P(CloseTest, WithTheProgramFileTheWindowWaitsThenRestarts)
 {
     dir.write(kel::kProgramFile, "program");
-    ASSERT_EQ(game().player.get()->mode(), kel::PlayerMode::Playing);
+    ASSERT_EQ(gamePlayer().mode(), kel::PlayerMode::Playing);
 
     requestClose(GetParam());
 
-    EXPECT_TRUE(game().sceneWindow->isVisible());
+    EXPECT_TRUE(sceneWindow()->isVisible());
     EXPECT_TRUE(view().waitPanelShown());
     EXPECT_TRUE(view().waitPanelCoversTheScene());
     EXPECT_FALSE(view().saveShown());
     EXPECT_FALSE(view().minimiseShown());
     EXPECT_FALSE(view().closeShown());
-    EXPECT_EQ(game().player.get()->mode(), kel::PlayerMode::Stopped);
+    EXPECT_EQ(gamePlayer().mode(), kel::PlayerMode::Stopped);
     EXPECT_EQ(processEnds(), 0);
 
     // A second close request while waiting changes nothing.
-    game().sceneWindow->close();
+    sceneWindow()->close();
     EXPECT_EQ(processEnds(), 0);
 
     waitForEnd(5000);
@@ -115,26 +115,26 @@ TEST_F(SceneTest, MinimiseAndRestorePauseAndResumeWithoutReloadingTheScene)
     narrative(3, "Ночь.");
     dir.write("Scripts/3-4.scrp", sourceFile("tests/audio/data/sweep.mp3"));
     start(3);
-    kel::Player* player = game().player.get();
+    kel::Player* player = &gamePlayer();
     ASSERT_EQ(player->mode(), kel::PlayerMode::Playing);
     const QStringList listedBefore = session().stagedFiles();
 
     click(view().minimiseButton());
-    EXPECT_TRUE(game().sceneWindow->isMinimized());
-    EXPECT_TRUE(game().minimiseWatch->minimised());
+    EXPECT_TRUE(sceneWindow()->isMinimized());
+    EXPECT_TRUE(minimiseWatch().minimised());
     EXPECT_EQ(player->mode(), kel::PlayerMode::Paused);
 
-    game().sceneWindow->showNormal();
-    EXPECT_FALSE(game().minimiseWatch->minimised());
+    sceneWindow()->showNormal();
+    EXPECT_FALSE(minimiseWatch().minimised());
     EXPECT_EQ(player->mode(), kel::PlayerMode::Playing);
 
     // Strict alternation: a second restore notification does not resume twice,
     // and a second minimise pauses again.
-    game().sceneWindow->showNormal();
+    sceneWindow()->showNormal();
     EXPECT_EQ(player->mode(), kel::PlayerMode::Playing);
     click(view().minimiseButton());
     EXPECT_EQ(player->mode(), kel::PlayerMode::Paused);
-    game().sceneWindow->showNormal();
+    sceneWindow()->showNormal();
     EXPECT_EQ(player->mode(), kel::PlayerMode::Playing);
 
     EXPECT_EQ(session().stagedFiles(), listedBefore);
@@ -156,10 +156,10 @@ TEST_F(SceneTest, HidingAndShowingTheWindowNeitherEmptiesNorReloadsTheScene)
     session().spend(2);
     const QStringList listedBefore = session().stagedFiles();
 
-    game().sceneWindow->hide();
+    sceneWindow()->hide();
     EXPECT_EQ(view().narrative(), QStringLiteral("Ночь."));
     EXPECT_TRUE(view().pictureLoaded());
-    game().sceneWindow->show();
+    sceneWindow()->show();
 
     EXPECT_EQ(session().stagedFiles(), listedBefore);
     EXPECT_FALSE(session().held(2));

@@ -1,9 +1,10 @@
 // The main menu: the exit routine and its clean-up, the sound toggle's file
 // forms, loading the saved game, the intro and its skip, help and credits.
+#include "ShellViews.h"
 #include "ShellFixture.h"
 
 #include "app/Game.h"
-#include "app/Load.h"
+#include "shell/SplashWindow.h"
 #include "game/GameFiles.h"
 #include "game/Session.h"
 #include "audio/Player.h"
@@ -11,11 +12,11 @@
 #include "platform/Errors.h"
 #include "present/KeyedImage.h"
 #include "present/Strip.h"
-#include "scene/Items.h"
+#include "scene/InventoryWindow.h"
 #include "SceneWindowView.h"
-#include "shell/Help.h"
-#include "shell/Menu.h"
-#include "shell/Message.h"
+#include "shell/HelpWindow.h"
+#include "shell/MenuWindow.h"
+#include "shell/MessageWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,7 +63,7 @@ protected:
         writeGame(config);
         createWindows();
         runSplashTimer();
-        ASSERT_TRUE(game().frmMenu->isVisible());
+        ASSERT_TRUE(menuWindow()->isVisible());
     }
 };
 
@@ -94,7 +95,7 @@ TEST_P(ExitCleanupTest, DeletesEveryStagedFileWhetherListedOnceTwiceOrNot)
 
     EXPECT_EQ(processEnds(), 1);
     EXPECT_TRUE(restarts.empty());
-    EXPECT_TRUE(game().player.get()->released());
+    EXPECT_TRUE(gamePlayer().released());
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
     for (const char* f : {"Temp/MainMusic.mid", "Temp/GangstersParadise.mp3", "Temp/Intro.mp3", "Temp/Picture_3.jpg",
                           "Temp/Sound_3.mp3", "Temp/Picture_7.jpg"})
@@ -124,14 +125,17 @@ TEST_F(MenuTest, RestartStartsTheProgramFileByItsAbsolutePathWithTheOneArgument)
     EXPECT_FALSE(dir.exists("Temp"));
 }
 
-TEST_F(MenuTest, ExitEntryEndsTheProgramAndNothingRunsAfterIt)
+TEST_F(MenuTest, ExitEntryEndsTheProgramOnce)
 {
     start("Sound=1\r\n");
-    emit game().frmMenu->lbExit->clicked();
+    emit menuView().exitEntry()->clicked();
     EXPECT_EQ(processEnds(), 1);
-    // Handlers after the end do nothing: the toggle writes no file.
-    emit game().frmMenu->lbSound->clicked();
-    EXPECT_EQ(dir.read("Config.ini"), "Sound=1\r\n");
+    EXPECT_FALSE(dir.exists("Temp"));
+    EXPECT_TRUE(restarts.empty());
+    // A second way out while the first one is under way (an end signal during
+    // its box) ends nothing twice.
+    menuWindow()->close();
+    EXPECT_EQ(processEnds(), 1);
 }
 
 // --- The sound toggle -------------------------------------------------------
@@ -141,16 +145,16 @@ TEST_F(MenuTest, ExitEntryEndsTheProgramAndNothingRunsAfterIt)
 TEST_F(MenuTest, SoundEntryFollowsTheSettingAndEachClickWritesIt)
 {
     start("sound=1\r\nShowLnk=0\r\n");
-    ASSERT_EQ(game().frmMenu->lbSound->text(), QStringLiteral("Выключить звук"));
+    ASSERT_EQ(menuView().soundEntry()->text(), QStringLiteral("Выключить звук"));
 
-    emit game().frmMenu->lbSound->clicked();
+    emit menuView().soundEntry()->clicked();
     EXPECT_EQ(dir.read("Config.ini"), "sound=0\r\nShowLnk=0\r\n");
-    EXPECT_EQ(game().frmMenu->lbSound->text(), QStringLiteral("Включить звук"));
+    EXPECT_EQ(menuView().soundEntry()->text(), QStringLiteral("Включить звук"));
     EXPECT_FALSE(session().soundOn());
 
-    emit game().frmMenu->lbSound->clicked();
+    emit menuView().soundEntry()->clicked();
     EXPECT_EQ(dir.read("Config.ini"), "sound=1\r\nShowLnk=0\r\n");
-    EXPECT_EQ(game().frmMenu->lbSound->text(), QStringLiteral("Выключить звук"));
+    EXPECT_EQ(menuView().soundEntry()->text(), QStringLiteral("Выключить звук"));
     EXPECT_TRUE(session().soundOn());
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
 }
@@ -161,9 +165,9 @@ TEST_F(MenuTest, ToggleThatCannotWriteReportsItAndKeepsTheNewState)
     std::remove("Config.ini");
     QDir().mkdir(QStringLiteral("Config.ini")); // a folder cannot be replaced by the file
 
-    emit game().frmMenu->lbSound->clicked();
+    emit menuView().soundEntry()->clicked();
     EXPECT_EQ(errorBoxes().size(), 1);
-    EXPECT_EQ(game().frmMenu->lbSound->text(), QStringLiteral("Включить звук"));
+    EXPECT_EQ(menuView().soundEntry()->text(), QStringLiteral("Включить звук"));
     EXPECT_FALSE(session().soundOn());
 }
 
@@ -171,13 +175,13 @@ TEST_F(MenuTest, ToggleStopsAndResumesTheMenuMusic)
 {
     dir.write("Data/01_s.dat", sourceFile("tests/audio/data/tune.mid"));
     start("Sound=1\r\n");
-    kel::Player* p = game().player.get();
+    kel::Player* p = &gamePlayer();
     ASSERT_EQ(p->FileName, "Temp/MainMusic.mid");
     ASSERT_EQ(p->mode(), kel::PlayerMode::Playing);
 
-    emit game().frmMenu->lbSound->clicked();
+    emit menuView().soundEntry()->clicked();
     EXPECT_EQ(p->mode(), kel::PlayerMode::Stopped);
-    emit game().frmMenu->lbSound->clicked();
+    emit menuView().soundEntry()->clicked();
     EXPECT_EQ(p->mode(), kel::PlayerMode::Playing);
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
 }
@@ -204,17 +208,17 @@ TEST_P(LoadGameTest, RestoresSceneAndItemsOrRefuses)
     scene(12);
     createWindows();
     runSplashTimer();
-    ASSERT_TRUE(game().frmMenu->isVisible());
-    game().frmMenu->move(40, 30);
+    ASSERT_TRUE(menuWindow()->isVisible());
+    menuWindow()->move(40, 30);
     session().setScene(5);
 
-    emit game().frmMenu->Label2->clicked();
+    emit menuView().loadEntry()->clicked();
 
-    EXPECT_EQ(game().sceneWindow->isVisible(), c.starts);
-    EXPECT_EQ(game().frmMenu->isVisible(), !c.starts);
+    EXPECT_EQ(sceneWindow()->isVisible(), c.starts);
+    EXPECT_EQ(menuWindow()->isVisible(), !c.starts);
     EXPECT_EQ(session().scene(), c.starts ? 12 : 5);
     if (c.starts)
-        EXPECT_EQ(game().sceneWindow->pos(), QPoint(40, 30));
+        EXPECT_EQ(sceneWindow()->pos(), QPoint(40, 30));
     for (int k = 1; k <= 5; ++k)
         EXPECT_EQ(session().held(k), std::count(c.held.begin(), c.held.end(), k) == 1) << "item " << k;
     if (c.box.isEmpty())
@@ -243,8 +247,8 @@ TEST_F(MenuTest, SlotThatCannotBeReadStillShowsTheMenu)
     ASSERT_EQ(mkfifo("Data/02_s.dat", 0600), 0);
     createWindows();
     runSplashTimer();
-    EXPECT_TRUE(game().frmMenu->isVisible());
-    EXPECT_FALSE(game().frmLoad->isVisible());
+    EXPECT_TRUE(menuWindow()->isVisible());
+    EXPECT_FALSE(splashWindow()->isVisible());
     ASSERT_EQ(errorBoxes().size(), 1);
     EXPECT_TRUE(errorBoxes()[0].startsWith(QStringLiteral("Cannot open file \"")));
     EXPECT_EQ(processEnds(), 0);
@@ -255,20 +259,20 @@ TEST_F(MenuTest, SlotThatCannotBeReadStillShowsTheMenu)
 TEST_F(MenuTest, NewGameCoversTheMenuWithTheIntroAndScrolls)
 {
     start();
-    game().frmMenu->Panel2->move(0, 77);
-    emit game().frmMenu->Label1->clicked();
+    menuView().setScrollTop(77);
+    emit menuView().newGameEntry()->clicked();
 
-    EXPECT_TRUE(game().frmMenu->pnIntro->isVisible());
-    EXPECT_EQ(game().frmMenu->pnIntro->geometry(), QRect(0, 0, 725, 572));
-    EXPECT_EQ(game().frmMenu->Panel2->y(), 140);
-    EXPECT_TRUE(game().frmMenu->Timer1->isActive());
-    EXPECT_TRUE(game().frmMenu->Timer2->isActive());
-    EXPECT_EQ(game().frmMenu->Timer1->interval(), 300);
-    EXPECT_EQ(game().frmMenu->Timer2->interval(), 700);
+    EXPECT_TRUE(menuView().intro()->isVisible());
+    EXPECT_EQ(menuView().intro()->geometry(), QRect(0, 0, 725, 572));
+    EXPECT_EQ(menuView().scrollTop(), 140);
+    EXPECT_TRUE(menuView().scrolling());
+    EXPECT_TRUE(menuView().figureRunning());
+    EXPECT_EQ(menuView().scrollInterval(), 300);
+    EXPECT_EQ(menuView().figureInterval(), 700);
     for (int i = 0; i < 600; ++i)
-        game().frmMenu->scrollTick();
-    EXPECT_EQ(game().frmMenu->Panel2->y(), 140 - 600) << "the text keeps moving after it has passed";
-    EXPECT_EQ(game().frmMenu->mIntro->document()->blockCount(), 14);
+        menuView().tickScroll();
+    EXPECT_EQ(menuView().scrollTop(), 140 - 600) << "the text keeps moving after it has passed";
+    EXPECT_EQ(menuView().introText()->document()->blockCount(), 14);
 }
 
 TEST_F(MenuTest, IntroMusicPlaysOnlyWithSoundOn)
@@ -279,9 +283,9 @@ TEST_F(MenuTest, IntroMusicPlaysOnlyWithSoundOn)
         dir.write("Data/04_s.dat", sourceFile("tests/audio/data/sweep.mp3"));
         createWindows();
         runSplashTimer();
-        emit game().frmMenu->Label1->clicked();
-        EXPECT_EQ(game().player.get()->FileName, on ? "Temp/Intro.mp3" : "");
-        EXPECT_EQ(game().player.get()->mode() == kel::PlayerMode::Playing, on);
+        emit menuView().newGameEntry()->clicked();
+        EXPECT_EQ(gamePlayer().FileName, on ? "Temp/Intro.mp3" : "");
+        EXPECT_EQ(gamePlayer().mode() == kel::PlayerMode::Playing, on);
         EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
         kel::test::endGame();
         windows = false;
@@ -291,26 +295,26 @@ TEST_F(MenuTest, IntroMusicPlaysOnlyWithSoundOn)
 TEST_F(MenuTest, FigureCyclesSevenFramesThenHoldsOneTick)
 {
     start();
-    emit game().frmMenu->Label1->clicked();
-    game().frmMenu->Timer2->stop();
-    const QImage strip = game().frmMenu->Image2;
+    emit menuView().newGameEntry()->clicked();
+    menuView().stopFigure();
+    const QImage strip = menuView().figureStrip();
     // Ticks 1-7 draw the frames at 0, -123, ... -738; tick 8 draws nothing and
     // starts over; tick 9 draws frame 0 again.
     const int expected[] = {0, -123, -246, -369, -492, -615, -738, 1, 0, -123};
     for (int tick = 0; tick < 10; ++tick) {
         SCOPED_TRACE(tick + 1);
-        const QImage before = game().frmMenu->Image1->bitmap().copy();
-        game().frmMenu->figureTick();
+        const QImage before = menuView().figure()->bitmap().copy();
+        menuView().tickFigure();
         if (expected[tick] == 1) {
-            EXPECT_EQ(game().frmMenu->Image1->bitmap(), before);
-            EXPECT_EQ(game().frmMenu->IntroSpriteOffset, 0);
-            EXPECT_EQ(game().frmMenu->Timer2->Tag, 0);
+            EXPECT_EQ(menuView().figure()->bitmap(), before);
+            EXPECT_EQ(menuView().figureOffset(), 0);
+            EXPECT_EQ(menuView().figureTicks(), 0);
             continue;
         }
         QImage want = before.copy();
         kel::drawStripFrame(want, strip, expected[tick]);
-        EXPECT_EQ(rgb(game().frmMenu->Image1->bitmap()), rgb(want));
-        EXPECT_EQ(game().frmMenu->IntroSpriteOffset, expected[tick] - 123);
+        EXPECT_EQ(rgb(menuView().figure()->bitmap()), rgb(want));
+        EXPECT_EQ(menuView().figureOffset(), expected[tick] - 123);
     }
 }
 
@@ -345,10 +349,10 @@ TEST_F(MenuTest, OnlyTheBackgroundDragsTheMenu)
         {"bottom frame line", {300, 545}, false},
     };
     for (const Case& c : cases) {
-        game().frmMenu->move(50, 60);
-        const QPoint before = game().frmMenu->pos();
-        dragWindow(game().frmMenu, c.at, {23, 17});
-        EXPECT_EQ(game().frmMenu->pos(), c.moves ? before + QPoint(23, 17) : before) << c.name;
+        menuWindow()->move(50, 60);
+        const QPoint before = menuWindow()->pos();
+        dragWindow(menuWindow(), c.at, {23, 17});
+        EXPECT_EQ(menuWindow()->pos(), c.moves ? before + QPoint(23, 17) : before) << c.name;
     }
 }
 
@@ -357,28 +361,28 @@ TEST_F(MenuTest, RightClickOnEveryIntroSurfaceStartsSceneOne)
     writeGame();
     scene(1);
     const std::vector<std::pair<const char*, std::function<QWidget*()>>> surfaces = {
-        {"pnIntro", [] { return game().frmMenu->pnIntro; }},
-        {"Label3", [] { return static_cast<QWidget*>(game().frmMenu->Label3); }},
-        {"imIntro", [] { return static_cast<QWidget*>(game().frmMenu->imIntro); }},
-        {"Image1", [] { return static_cast<QWidget*>(game().frmMenu->Image1); }},
-        {"mIntro", [] { return game().frmMenu->mIntro->viewport(); }},
+        {"pnIntro", [] { return menuView().intro(); }},
+        {"Label3", [] { return static_cast<QWidget*>(menuView().skipHint()); }},
+        {"imIntro", [] { return static_cast<QWidget*>(menuView().introPicture()); }},
+        {"Image1", [] { return static_cast<QWidget*>(menuView().figure()); }},
+        {"mIntro", [] { return menuView().introText()->viewport(); }},
     };
     for (const auto& [name, surface] : surfaces) {
         SCOPED_TRACE(name);
         createWindows();
         runSplashTimer();
-        game().frmMenu->move(15, 25);
+        menuWindow()->move(15, 25);
         session().setScene(9);
-        emit game().frmMenu->Label1->clicked();
+        emit menuView().newGameEntry()->clicked();
 
         click(surface(), Qt::RightButton);
 
         EXPECT_EQ(session().scene(), 1);
-        EXPECT_TRUE(game().sceneWindow->isVisible());
-        EXPECT_FALSE(game().frmMenu->isVisible());
-        EXPECT_EQ(game().sceneWindow->pos(), QPoint(15, 25));
-        EXPECT_FALSE(game().frmMenu->Timer1->isActive());
-        EXPECT_FALSE(game().frmMenu->Timer2->isActive());
+        EXPECT_TRUE(sceneWindow()->isVisible());
+        EXPECT_FALSE(menuWindow()->isVisible());
+        EXPECT_EQ(sceneWindow()->pos(), QPoint(15, 25));
+        EXPECT_FALSE(menuView().scrolling());
+        EXPECT_FALSE(menuView().figureRunning());
         EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
         kel::test::endGame();
         windows = false;
@@ -389,11 +393,11 @@ TEST_F(MenuTest, LeftClickOnTheStoryTextStartsNothing)
 {
     start();
     scene(1);
-    emit game().frmMenu->Label1->clicked();
-    click(game().frmMenu->mIntro->viewport(), Qt::LeftButton);
-    EXPECT_TRUE(game().frmMenu->pnIntro->isVisible());
-    EXPECT_FALSE(game().sceneWindow->isVisible());
-    EXPECT_TRUE(game().frmMenu->Timer1->isActive());
+    emit menuView().newGameEntry()->clicked();
+    click(menuView().introText()->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(menuView().intro()->isVisible());
+    EXPECT_FALSE(sceneWindow()->isVisible());
+    EXPECT_TRUE(menuView().scrolling());
 }
 
 // --- Help and credits -------------------------------------------------------
@@ -403,17 +407,17 @@ TEST_F(MenuTest, CrawlClosesItselfOnTick1617AndStartsAgainAt344)
     start();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        game().frmHelp->Timer->start();
-        game().frmHelp->show();
-        EXPECT_EQ(game().frmHelp->Panel3->y(), 344);
+        helpWindow()->Timer->start();
+        helpWindow()->show();
+        EXPECT_EQ(helpWindow()->Panel3->y(), 344);
         for (int tick = 1; tick < 1617; ++tick)
-            game().frmHelp->crawlTick();
-        EXPECT_TRUE(game().frmHelp->isVisible()) << "a top of -1272 does not close it";
-        EXPECT_TRUE(game().frmHelp->Timer->isActive());
-        game().frmHelp->crawlTick();
-        EXPECT_FALSE(game().frmHelp->isVisible());
-        EXPECT_FALSE(game().frmHelp->Timer->isActive());
-        EXPECT_EQ(game().frmHelp->Panel3->y(), -1273);
+            helpWindow()->crawlTick();
+        EXPECT_TRUE(helpWindow()->isVisible()) << "a top of -1272 does not close it";
+        EXPECT_TRUE(helpWindow()->Timer->isActive());
+        helpWindow()->crawlTick();
+        EXPECT_FALSE(helpWindow()->isVisible());
+        EXPECT_FALSE(helpWindow()->Timer->isActive());
+        EXPECT_EQ(helpWindow()->Panel3->y(), -1273);
     }
 }
 
@@ -426,28 +430,28 @@ TEST_F(MenuTest, HelpFromTheMenuPlaysCreditsThenRestartsTheMenuMusic)
         dir.write("Data/03_s.dat", sourceFile("tests/audio/data/sweep.mp3"));
         createWindows();
         runSplashTimer();
-        kel::Player* p = game().player.get();
+        kel::Player* p = &gamePlayer();
         bool checked = false;
-        modals->queue(game().frmHelp, [&](QDialog*) {
+        modals->queue(helpWindow(), [&](QDialog*) {
             checked = true;
             EXPECT_EQ(p->FileName, on ? "Temp/GangstersParadise.mp3" : "Temp/MainMusic.mid");
             EXPECT_EQ(p->mode() == kel::PlayerMode::Playing, on);
-            EXPECT_EQ(game().frmHelp->Panel3->y(), 344);
-            EXPECT_TRUE(game().frmHelp->Timer->isActive());
+            EXPECT_EQ(helpWindow()->Panel3->y(), 344);
+            EXPECT_TRUE(helpWindow()->Timer->isActive());
             // Keys close nothing.
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(game().frmHelp, &esc);
-            EXPECT_TRUE(game().frmHelp->isVisible());
-            emit game().frmHelp->Label1->clicked();
+            QApplication::sendEvent(helpWindow(), &esc);
+            EXPECT_TRUE(helpWindow()->isVisible());
+            emit helpWindow()->Label1->clicked();
         });
-        emit game().frmMenu->Label4->clicked();
+        emit menuView().helpEntry()->clicked();
 
         EXPECT_TRUE(checked);
-        EXPECT_FALSE(game().frmHelp->isVisible());
-        EXPECT_FALSE(game().frmHelp->Timer->isActive());
+        EXPECT_FALSE(helpWindow()->isVisible());
+        EXPECT_FALSE(helpWindow()->Timer->isActive());
         EXPECT_EQ(p->FileName, "Temp/MainMusic.mid");
         EXPECT_EQ(p->mode(), on ? kel::PlayerMode::Playing : kel::PlayerMode::Stopped);
-        EXPECT_TRUE(game().frmMenu->isVisible());
+        EXPECT_TRUE(menuWindow()->isVisible());
         EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
         kel::test::endGame();
         windows = false;
@@ -457,7 +461,7 @@ TEST_F(MenuTest, HelpFromTheMenuPlaysCreditsThenRestartsTheMenuMusic)
 TEST_F(MenuTest, HelpTextHasFiftyTwoLinesInFiveSections)
 {
     start();
-    const QStringList lines = game().frmHelp->Memo->toPlainText().split(QLatin1Char('\n'));
+    const QStringList lines = helpWindow()->Memo->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 52);
     const QStringList headings = {QStringLiteral("ЧТО ЭТО ТАКОЕ"), QStringLiteral("СЮЖЕТ"),
                                   QStringLiteral("КАК ИГРАТЬ"), QStringLiteral("СОХРАНЕНИЕ/ЗАГРУЗКА ИГРЫ"),
@@ -487,8 +491,8 @@ TEST_F(MenuTest, IntroAndHelpLinesStandWholeAndReadAsPrintedText)
     const QRegularExpression midSentenceVy(QStringLiteral("[\\p{Ll},:;—]\\s+(Вы|Ваш|Вам|Вас|Вами)"));
     const QRegularExpression thou(QStringLiteral("(^|\\s)(ты|тебя|тебе|тобой|твой|твоя|твои)\\b"),
                                   QRegularExpression::CaseInsensitiveOption);
-    for (QPlainTextEdit* memo : {game().frmMenu->mIntro, game().frmHelp->Memo}) {
-        SCOPED_TRACE(memo == game().frmMenu->mIntro ? "intro" : "help");
+    for (QPlainTextEdit* memo : {menuView().introText(), helpWindow()->Memo}) {
+        SCOPED_TRACE(memo == menuView().introText() ? "intro" : "help");
         const QFontMetrics fm(memo->font());
         const qreal room = memo->viewport()->width() - 2 * memo->document()->documentMargin();
         const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));

@@ -11,11 +11,11 @@ class Player;
 class Session;
 }
 
-class TfrmHelp : public kel::Borderless<QDialog> {
+class HelpWindow : public kel::Borderless<QDialog> {
     Q_OBJECT
 public:
     // The credits music plays through `player` when the session's sound is on.
-    TfrmHelp(kel::Session& session, kel::Player* player, QWidget* parent = nullptr);
+    HelpWindow(kel::Session& session, kel::Player* player, QWidget* parent = nullptr);
 
     QWidget* Panel1 = nullptr;
     kel::KLabel* Label1 = nullptr;   // "Ok"

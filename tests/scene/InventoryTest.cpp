@@ -6,9 +6,9 @@
 #include "game/Session.h"
 
 #include "present/KeyedImage.h"
-#include "scene/Items.h"
+#include "scene/InventoryWindow.h"
 #include "SceneWindowView.h"
-#include "shell/Menu.h"
+#include "shell/MenuWindow.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -31,28 +31,28 @@ TEST_F(SceneTest, AcceptedItemIsSpentMovesTheStoryAndClosesTheInventory)
     session().grant(1);
     session().grant(3);
 
-    modals.then(game().frmItems, [](QDialog*) { click(game().frmItems->Item[3]); });
+    modals.then(inventoryWindow(), [](QDialog*) { click(inventoryWindow()->Item[3]); });
     click(view().action(1));
 
-    EXPECT_FALSE(game().frmItems->isVisible());
+    EXPECT_FALSE(inventoryWindow()->isVisible());
     EXPECT_EQ(session().scene(), 21);
     EXPECT_TRUE(view().actionShown(2));
     EXPECT_FALSE(session().held(3));
     EXPECT_TRUE(session().held(1));
-    EXPECT_EQ(game().frmItems->Label2->text(), kHint);
-    EXPECT_TRUE(game().frmItems->lbItem->text().isEmpty());
+    EXPECT_EQ(inventoryWindow()->Label2->text(), kHint);
+    EXPECT_TRUE(inventoryWindow()->lbItem->text().isEmpty());
 
     // Reopened, it shows the remaining item only.
     bool shown[6] = {};
-    modals.then(game().frmItems, [&](QDialog*) {
+    modals.then(inventoryWindow(), [&](QDialog*) {
         for (int k = 1; k <= 5; ++k)
-            shown[k] = game().frmItems->Item[k]->isVisible();
-        click(game().frmItems->lbClose);
+            shown[k] = inventoryWindow()->Item[k]->isVisible();
+        click(inventoryWindow()->lbClose);
     });
     click(view().action(1));
     EXPECT_TRUE(shown[1]);
     EXPECT_FALSE(shown[2] || shown[3] || shown[4] || shown[5]);
-    EXPECT_EQ(modals.showings(game().frmItems), 2);
+    EXPECT_EQ(modals.showings(inventoryWindow()), 2);
     EXPECT_TRUE(errorBoxes().isEmpty());
 }
 
@@ -63,14 +63,14 @@ TEST_F(SceneTest, OtherItemsAreRefusedAndNamedAndTheBackgroundBringsTheHintBack)
     for (int k = 1; k <= kel::kItemCount; ++k) {
         SCOPED_TRACE(k);
         session().grant(k);
-        hover(game().frmItems->Item[k]);
-        EXPECT_EQ(game().frmItems->lbItem->text(), kel::itemName(k));
-        click(game().frmItems->Item[k]);
-        EXPECT_EQ(game().frmItems->Label2->text(), kel::itemRefusal(k));
+        hover(inventoryWindow()->Item[k]);
+        EXPECT_EQ(inventoryWindow()->lbItem->text(), kel::itemName(k));
+        click(inventoryWindow()->Item[k]);
+        EXPECT_EQ(inventoryWindow()->Label2->text(), kel::itemRefusal(k));
         EXPECT_TRUE(session().held(k));
-        hover(game().frmItems->ImFon);
-        EXPECT_EQ(game().frmItems->Label2->text(), kHint);
-        EXPECT_TRUE(game().frmItems->lbItem->text().isEmpty());
+        hover(inventoryWindow()->ImFon);
+        EXPECT_EQ(inventoryWindow()->Label2->text(), kHint);
+        EXPECT_TRUE(inventoryWindow()->lbItem->text().isEmpty());
     }
     EXPECT_EQ(session().scene(), 20);
 }
@@ -79,11 +79,11 @@ TEST_F(SceneTest, BackgroundSaysWhenNothingIsHeld)
 {
     descriptor(20, {});
     start(20);
-    hover(game().frmItems->ImFon);
-    EXPECT_EQ(game().frmItems->lbItem->text(), QStringLiteral("У Вас пока нет ни одного предмета"));
+    hover(inventoryWindow()->ImFon);
+    EXPECT_EQ(inventoryWindow()->lbItem->text(), QStringLiteral("У Вас пока нет ни одного предмета"));
     session().grant(5);
-    hover(game().frmItems->ImFon);
-    EXPECT_TRUE(game().frmItems->lbItem->text().isEmpty());
+    hover(inventoryWindow()->ImFon);
+    EXPECT_TRUE(inventoryWindow()->lbItem->text().isEmpty());
 }
 
 TEST_F(SceneTest, ItemWhoseTargetIsNotANumberIsSpentAndTheInventoryStays)
@@ -103,15 +103,15 @@ TEST_F(SceneTest, ItemWhoseTargetIsNotANumberIsSpentAndTheInventoryStays)
         if (c.target)
             kv.push_back({"1", c.target});
         descriptor(20, kv);
-        game().sceneWindow->hide();
+        sceneWindow()->hide();
         start(20);
         session().grant(2);
 
         bool openAfterUse = false;
-        modals.then(game().frmItems, [&](QDialog*) {
-            click(game().frmItems->Item[2]);
-            openAfterUse = game().frmItems->isVisible();
-            click(game().frmItems->lbClose);
+        modals.then(inventoryWindow(), [&](QDialog*) {
+            click(inventoryWindow()->Item[2]);
+            openAfterUse = inventoryWindow()->isVisible();
+            click(inventoryWindow()->lbClose);
         });
         click(view().action(1));
 
@@ -130,9 +130,9 @@ TEST_F(SceneTest, UseThatEndsTheProgramLeavesTheInventoryAsItWas)
     session().grant(1);
 
     bool openAfterUse = false;
-    modals.then(game().frmItems, [&](QDialog* dlg) {
-        click(game().frmItems->Item[1]);
-        openAfterUse = game().frmItems->isVisible();
+    modals.then(inventoryWindow(), [&](QDialog* dlg) {
+        click(inventoryWindow()->Item[1]);
+        openAfterUse = inventoryWindow()->isVisible();
         dlg->done(0); // the real program has ended by now
     });
     click(view().action(1));
@@ -150,16 +150,16 @@ TEST_F(SceneTest, CancelFrameHidesOnLeaveAndPressAndOnlyCancelCloses)
     start(20);
 
     bool afterHover = false, afterLeave = true, afterPress = true, openAfterKeys = false;
-    modals.then(game().frmItems, [&](QDialog* dlg) {
-        game().frmItems->Label2->setText(QStringLiteral("что-то"));
-        game().frmItems->lbItem->setText(QStringLiteral("что-то"));
-        hover(game().frmItems->lbClose);
-        afterHover = game().frmItems->Bevel->isVisible();
-        leave(game().frmItems->lbClose);
-        afterLeave = game().frmItems->Bevel->isVisible();
-        hover(game().frmItems->lbClose);
-        press(game().frmItems->lbClose);
-        afterPress = game().frmItems->Bevel->isVisible();
+    modals.then(inventoryWindow(), [&](QDialog* dlg) {
+        inventoryWindow()->Label2->setText(QStringLiteral("что-то"));
+        inventoryWindow()->lbItem->setText(QStringLiteral("что-то"));
+        hover(inventoryWindow()->lbClose);
+        afterHover = inventoryWindow()->Bevel->isVisible();
+        leave(inventoryWindow()->lbClose);
+        afterLeave = inventoryWindow()->Bevel->isVisible();
+        hover(inventoryWindow()->lbClose);
+        press(inventoryWindow()->lbClose);
+        afterPress = inventoryWindow()->Bevel->isVisible();
         // Escape, Enter and the window manager's close leave it open.
         for (int key : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
             QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
@@ -168,8 +168,8 @@ TEST_F(SceneTest, CancelFrameHidesOnLeaveAndPressAndOnlyCancelCloses)
         dlg->close();
         dlg->reject();
         openAfterKeys = dlg->isVisible();
-        hover(game().frmItems->lbClose);
-        release(game().frmItems->lbClose);
+        hover(inventoryWindow()->lbClose);
+        release(inventoryWindow()->lbClose);
     });
     click(view().action(1));
 
@@ -177,8 +177,8 @@ TEST_F(SceneTest, CancelFrameHidesOnLeaveAndPressAndOnlyCancelCloses)
     EXPECT_FALSE(afterLeave);
     EXPECT_FALSE(afterPress);
     EXPECT_TRUE(openAfterKeys);
-    EXPECT_FALSE(game().frmItems->isVisible());
-    EXPECT_TRUE(game().frmItems->Bevel->isHidden());
-    EXPECT_EQ(game().frmItems->Label2->text(), kHint);
-    EXPECT_TRUE(game().frmItems->lbItem->text().isEmpty());
+    EXPECT_FALSE(inventoryWindow()->isVisible());
+    EXPECT_TRUE(inventoryWindow()->Bevel->isHidden());
+    EXPECT_EQ(inventoryWindow()->Label2->text(), kHint);
+    EXPECT_TRUE(inventoryWindow()->lbItem->text().isEmpty());
 }

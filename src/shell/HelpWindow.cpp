@@ -1,4 +1,4 @@
-#include "shell/Help.h"
+#include "shell/HelpWindow.h"
 
 #include "audio/Player.h"
 #include "game/GameFiles.h"
@@ -52,7 +52,7 @@ kel::KLabel* linkLine(QWidget* sheet, const QString& text, int x, int y)
 
 } // namespace
 
-TfrmHelp::TfrmHelp(kel::Session& session, kel::Player* player, QWidget* parent)
+HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* parent)
     : Borderless(parent, Qt::Dialog, true, Closing::Passes)
     , m_session(session)
     , m_player(player)
@@ -143,33 +143,33 @@ TfrmHelp::TfrmHelp(kel::Session& session, kel::Player* player, QWidget* parent)
     Panel1->setFocus();
 }
 
-void TfrmHelp::crawlTick()
+void HelpWindow::crawlTick()
 {
     Panel3->move(Panel3->x(), Panel3->y() - 1);
     if (Panel3->y() < -1272)
         close();
 }
 
-void TfrmHelp::showCredits()
+void HelpWindow::showCredits()
 {
     Timer->start();
     exec();
 }
 
-void TfrmHelp::showLinks(bool show)
+void HelpWindow::showLinks(bool show)
 {
     lbLink1->setVisible(show);
     lbLink2->setVisible(show);
 }
 
-void TfrmHelp::closing()
+void HelpWindow::closing()
 {
     if (m_player)
         m_player->Stop();
     Timer->stop();
 }
 
-void TfrmHelp::showEvent(QShowEvent* e)
+void HelpWindow::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (e->spontaneous())
@@ -186,13 +186,13 @@ void TfrmHelp::showEvent(QShowEvent* e)
     Panel1->setFocus();
 }
 
-void TfrmHelp::closeEvent(QCloseEvent* e)
+void HelpWindow::closeEvent(QCloseEvent* e)
 {
     kel::guarded([&] { closing(); });
     Borderless::closeEvent(e);
 }
 
-void TfrmHelp::done(int r)
+void HelpWindow::done(int r)
 {
     kel::guarded([&] { closing(); });
     QDialog::done(r);

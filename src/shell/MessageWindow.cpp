@@ -1,4 +1,4 @@
-#include "shell/Message.h"
+#include "shell/MessageWindow.h"
 
 #include "platform/App.h"
 #include "platform/Errors.h"
@@ -25,7 +25,7 @@ QLabel* makeLine(QWidget* parent, int top)
 
 } // namespace
 
-TfrmMessage::TfrmMessage(QWidget* parent)
+MessageWindow::MessageWindow(QWidget* parent)
     : Borderless(parent, Qt::Dialog, true, Closing::Passes)
 {
     setModal(true);
@@ -71,7 +71,7 @@ TfrmMessage::TfrmMessage(QWidget* parent)
     setLine(Msg3, {});
 }
 
-void TfrmMessage::setLine(QLabel* line, const QString& text)
+void MessageWindow::setLine(QLabel* line, const QString& text)
 {
     line->setText(text);
     // One row, as wide as its text, 16 high; leading spaces move it right.
@@ -79,12 +79,12 @@ void TfrmMessage::setLine(QLabel* line, const QString& text)
     line->resize(w, 16);
 }
 
-void TfrmMessage::setNotice(int line, const QString& text)
+void MessageWindow::setNotice(int line, const QString& text)
 {
     setLine(line == 1 ? Msg1 : line == 2 ? Msg2 : Msg3, text);
 }
 
-void TfrmMessage::showModal()
+void MessageWindow::showModal()
 {
     exec();
 }

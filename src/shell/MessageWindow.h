@@ -6,10 +6,10 @@
 
 #include <QDialog>
 
-class TfrmMessage : public kel::Borderless<QDialog>, public kel::NoticeBox {
+class MessageWindow : public kel::Borderless<QDialog>, public kel::NoticeBox {
     Q_OBJECT
 public:
-    explicit TfrmMessage(QWidget* parent = nullptr);
+    explicit MessageWindow(QWidget* parent = nullptr);
 
     kel::Bevel* Bevel = nullptr;
     QLabel* Msg1 = nullptr;

@@ -1,4 +1,4 @@
-#include "scene/Items.h"
+#include "scene/InventoryWindow.h"
 
 #include "game/Items.h"
 #include "game/Session.h"
@@ -35,7 +35,7 @@ QLabel* yellowLabel(QWidget* parent, const QFont& font, int x, int y)
 
 } // namespace
 
-TfrmItems::TfrmItems(kel::Session& session, QWidget* parent)
+InventoryWindow::InventoryWindow(kel::Session& session, QWidget* parent)
     : Borderless(parent, Qt::Dialog, true, Closing::Ignored)
     , m_session(session)
 {
@@ -69,7 +69,7 @@ TfrmItems::TfrmItems(kel::Session& session, QWidget* parent)
         Item[k] = item;
         connect(item, &kel::KeyedImage::mouseMoved, this,
                 [this, k] { kel::guarded([&] { lbItem->setText(kel::itemName(k)); }); });
-        connect(item, &kel::KeyedImage::clicked, this, [this, k] { kel::guarded([&] { useItem(k); }); });
+        connect(item, &kel::KeyedImage::clicked, this, [this, k] { emit itemChosen(k); });
     }
 
     lbClose = new kel::KLabel(QStringLiteral("Отмена"), this);
@@ -92,26 +92,24 @@ TfrmItems::TfrmItems(kel::Session& session, QWidget* parent)
     connect(lbClose, &kel::KLabel::mouseMoved, this, [this] { kel::guarded([&] { Bevel->show(); }); });
     connect(lbClose, &kel::KLabel::mouseLeft, this, [this] { kel::guarded([&] { Bevel->hide(); }); });
     connect(lbClose, &kel::KLabel::pressed, this, [this](Qt::MouseButton) { kel::guarded([&] { Bevel->hide(); }); });
-    connect(lbClose, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { Close1->trigger(); }); });
-
-    Close1 = new QAction(QStringLiteral("Закрытие окна"), this);
-    connect(Close1, &QAction::triggered, this, [this] {
-        kel::guarded([&] {
-            Label2->setText(kel::itemHint());
-            lbItem->clear();
-            Bevel->hide();
-            accept();
-        });
-    });
+    connect(lbClose, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { closeInventory(); }); });
 }
 
-void TfrmItems::showHeldItems()
+void InventoryWindow::closeInventory()
+{
+    Label2->setText(kel::itemHint());
+    lbItem->clear();
+    Bevel->hide();
+    accept();
+}
+
+void InventoryWindow::showHeldItems()
 {
     for (int k = 1; k <= kel::kItemCount; ++k)
         Item[k]->setVisible(m_session.held(k));
 }
 
-void TfrmItems::backgroundHover()
+void InventoryWindow::backgroundHover()
 {
     Label2->setText(kel::itemHint());
     lbItem->clear();
@@ -119,19 +117,9 @@ void TfrmItems::backgroundHover()
         lbItem->setText(kel::noItemsText());
 }
 
-void TfrmItems::useItem(int k)
-{
-    if (m_session.useItem(k) == kel::Session::UseOutcome::Refused) {
-        Label2->setText(kel::itemRefusal(k));
-        return;
-    }
-    emit sceneChosen();
-    if (kel::processEnded())
-        return;
-    Close1->trigger();
-}
+void InventoryWindow::showRefusal(int k) { Label2->setText(kel::itemRefusal(k)); }
 
-void TfrmItems::reject()
+void InventoryWindow::reject()
 {
     // Only "Отмена" and a used item close the inventory.
 }

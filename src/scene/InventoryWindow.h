@@ -4,7 +4,6 @@
 #include "present/Borderless.h"
 #include "present/Controls.h"
 
-#include <QAction>
 #include <QDialog>
 
 namespace kel {
@@ -12,10 +11,10 @@ class KeyedImage;
 class Session;
 }
 
-class TfrmItems : public kel::Borderless<QDialog> {
+class InventoryWindow : public kel::Borderless<QDialog> {
     Q_OBJECT
 public:
-    explicit TfrmItems(kel::Session& session, QWidget* parent = nullptr);
+    explicit InventoryWindow(kel::Session& session, QWidget* parent = nullptr);
 
     kel::KeyedImage* ImFon = nullptr;
     QLabel* Label2 = nullptr;          // hint and refusal messages
@@ -24,20 +23,22 @@ public:
     kel::KeyedImage* Item[6] = {};     // Item[1] … Item[5]; shown while the session holds the item
     kel::KLabel* lbClose = nullptr;    // "Отмена"
     kel::Bevel* Bevel = nullptr;
-    QAction* Close1 = nullptr;
 
     // Shows the pictures of the items the session holds.
     void showHeldItems();
-    // A click on Item[k]: the scene's accepted item moves the story on, any other is refused.
-    void useItem(int k);
+    // Item k was refused: the hint line says why.
+    void showRefusal(int k);
+    // "Отмена", or an accepted item once its scene shows: the hint comes back,
+    // the name line empties, the inventory closes.
+    void closeInventory();
     // The pointer over the background: the hint comes back.
     void backgroundHover();
 
     void reject() override;            // Escape and the like close nothing
 
 signals:
-    // An accepted item made its target the session's scene: the scene changes.
-    void sceneChosen();
+    // Item k was clicked (1 … 5); whether the scene takes it is the owner's.
+    void itemChosen(int k);
 
 private:
     kel::Session& m_session;

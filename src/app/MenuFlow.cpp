@@ -1,0 +1,95 @@
+// The owner's part around the menu: what its entries lead to, the intro and the
+// hand-over to the scene window.
+#include "app/Game.h"
+
+#include "audio/Player.h"
+#include "game/GameFiles.h"
+#include "game/Scene.h"
+#include "game/Session.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "scene/SceneWindow.h"
+#include "shell/HelpWindow.h"
+#include "shell/MenuWindow.h"
+#include "shell/MessageWindow.h"
+
+namespace kel {
+
+void Game::connectMenu()
+{
+    MenuWindow* m = menu;
+    auto route = [m](auto signal, auto routine) {
+        QObject::connect(m, signal, m, [routine] { guarded(routine); });
+    };
+    route(&MenuWindow::newGameAsked, [this] { newGame(); });
+    route(&MenuWindow::introSkipped, [this] { skipIntro(); });
+    route(&MenuWindow::loadAsked, [this] { loadSavedGame(); });
+    route(&MenuWindow::soundSwitchAsked, [this] { switchSound(); });
+    route(&MenuWindow::helpAsked, [this] { showHelp(); });
+    route(&MenuWindow::exitAsked, [this] { quit(); });
+}
+
+void Game::newGame()
+{
+    player->Stop();
+    if (session->soundOn() && files::fileExists(gamefiles::kIntroMusic)) {
+        player->FileName = gamefiles::kIntroMusic;
+        player->Open();
+        player->Play();
+    }
+    menu->showIntro();
+}
+
+void Game::skipIntro()
+{
+    session->setScene(kFirstScene);
+    startScene();
+}
+
+void Game::loadSavedGame()
+{
+    if (session->loadSavedGame() == Session::LoadOutcome::NoSavedGame) {
+        messageBox->setNotice(1, QStringLiteral("У Вас на данный момент нет сохранённой игры. Чтобы сохранить игру, в "
+                                                "процессе игры нужно"));
+        messageBox->setNotice(2, QStringLiteral("нажать \"сохранить\" в верхней правой части окна."));
+        messageBox->showModal();
+        return;
+    }
+    startScene();
+}
+
+void Game::switchSound()
+{
+    const bool on = !session->soundOn();
+    menu->showSoundSetting(on);
+    // The open track (normally the menu music) goes on from where it stopped.
+    if (on)
+        player->Play();
+    else
+        player->Stop();
+    session->setSound(on);
+}
+
+void Game::showHelp()
+{
+    player->Stop();
+    makeSceneWindows();
+    help->showCredits();
+    // Back from the credits: the menu music again from its beginning.
+    if (session->soundOn() && files::fileExists(gamefiles::kMainMusic)) {
+        player->FileName = gamefiles::kMainMusic;
+        player->Open();
+        player->Play();
+    }
+}
+
+void Game::startScene()
+{
+    menu->stopIntro();
+    makeSceneWindows();
+    sceneWindow->move(menu->pos());
+    if (changeScene())
+        menu->hide();
+}
+
+} // namespace kel

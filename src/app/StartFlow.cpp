@@ -1,0 +1,90 @@
+// The owner's start-up: the menu music from the splash's making on, the
+// splash's time up (the settings, the checks of the game folder) and the menu
+// coming up in its place.
+#include "app/Game.h"
+
+#include "audio/Player.h"
+#include "game/GameFiles.h"
+#include "game/Session.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "shell/HelpWindow.h"
+#include "shell/MenuWindow.h"
+#include "shell/MessageWindow.h"
+#include "shell/SplashWindow.h"
+
+namespace kel {
+
+void Game::startMenuMusic()
+{
+    // The settings are not read yet: the music plays whatever they will say.
+    guarded([&] {
+        if (session->stageMenuMusic()) {
+            player->FileName = gamefiles::kMainMusic;
+            player->Open();
+            player->Play();
+        }
+    });
+}
+
+void Game::handOver()
+{
+    makeMenu();
+    bool found = false;
+    try {
+        found = session->loadSettings();
+    } catch (const Error& e) {
+        // A settings file that is there but cannot be read: say why, then
+        // end the program rather than stay on the splash for ever.
+        showErrorBox(e.message());
+        quit();
+        return;
+    }
+    if (!found) {
+        messageBox->setNotice(1, QStringLiteral("Программа не может найти файл \"%1\" и поэтому будет закрыта.")
+                                     .arg(QString::fromLatin1(gamefiles::kConfig)));
+        splash->hide();
+        player->Stop();
+        messageBox->showModal();
+        quit();
+        return;
+    }
+
+    if (!session->soundOn()) {
+        menu->showSoundSetting(false);
+        player->Stop();
+    }
+    session->stageCreditsMusic();
+    if (!session->stageIntroMusic()) {
+        fileNotExists();
+        return;
+    }
+    if (session->showLinks() && help)   // help made later shows them itself
+        help->showLinks(true);
+    if (!files::fileExists(kProgramFile)) {
+        messageBox->setNotice(1, QStringLiteral("           Переименуйте файл программы в \"%1\" и запустите снова.")
+                                     .arg(QString::fromLatin1(kProgramFile)));
+        player->Stop();
+        messageBox->showModal();
+        quit();
+        return;
+    }
+    showMenu();
+}
+
+void Game::showMenu()
+{
+    // The save slot is read before the menu comes up; without it the menu never
+    // does, and the splash stands behind the fatal route's box. A slot that is
+    // there but cannot be read says so in the error box, and the menu comes up.
+    bool slotThere = true;
+    guarded([&] { slotThere = session->loadSaveSlot(); });
+    if (!slotThere) {
+        fileNotExists();
+        return;
+    }
+    menu->show();
+    splash->hide();
+}
+
+} // namespace kel

@@ -1,0 +1,247 @@
+#include "shell/MenuWindow.h"
+
+#include "platform/App.h"
+#include "platform/Errors.h"
+#include "present/Drag.h"
+#include "present/Hover.h"
+#include "present/KeyedImage.h"
+#include "present/LazyPicture.h"
+#include "present/Shape.h"
+#include "present/StoredOutline.h"
+#include "present/Strip.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextOption>
+#include <functional>
+
+namespace {
+
+QWidget* blackPanel(QWidget* parent, int x, int y, int w, int h)
+{
+    auto* p = new QWidget(parent);
+    p->setGeometry(x, y, w, h);
+    p->setAutoFillBackground(true);
+    QPalette pal = p->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    p->setPalette(pal);
+    return p;
+}
+
+// A raised one-pixel line: highlight above, shadow below. It takes the presses
+// on it (and leaves them to the window, which does nothing with them), so a
+// press there never reaches the background beneath and never drags the menu.
+QFrame* raisedLine(QWidget* parent, int x, int y, int w)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Raised);
+    line->setLineWidth(1);
+    line->setGeometry(x, y, w, 2);
+    return line;
+}
+
+// Right-button releases over a panel or the memo skip the intro.
+class SkipFilter : public QObject {
+public:
+    SkipFilter(QObject* parent, std::function<void()> skip)
+        : QObject(parent)
+        , m_skip(std::move(skip))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto* me = static_cast<QMouseEvent*>(event);
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (me->button() == Qt::RightButton && w && w->rect().contains(me->position().toPoint())) {
+                m_skip();
+                return true;
+            }
+        }
+        if (event->type() == QEvent::ContextMenu)
+            return true;
+        return false;
+    }
+
+private:
+    std::function<void()> m_skip;
+};
+
+} // namespace
+
+MenuWindow::MenuWindow(QWidget* parent)
+    : Borderless(parent, Qt::Window, true, Closing::Ignored)
+{
+    setWindowTitle(QString::fromLatin1(kel::kAppTitle));
+
+    const QString background = QStringLiteral(":/assets/menu.png"); // decoded at its first painting
+    m_background = new kel::PictureLabel(background, this);
+    m_background->setObjectName(QStringLiteral("imFon"));
+    m_background->setGeometry(0, 0, 725, 572);
+    makeEntries();
+    makeIntro();
+
+    for (QWidget* surface : {static_cast<QWidget*>(m_background), m_intro, static_cast<QWidget*>(m_introPicture),
+                             static_cast<QWidget*>(m_figure), static_cast<QWidget*>(m_skipHint), m_textViewport})
+        kel::makeDragSurface(surface, this);
+
+    kel::shapeWindowToPicture(this, background);
+    resize(m_background->size());
+    setFixedSize(m_background->size());
+}
+
+void MenuWindow::makeEntries()
+{
+    auto entry = [this](const char* name, const QString& text, int y, void (MenuWindow::*asked)()) {
+        auto* l = new kel::KLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->setFont(kel::gameFont("MS Sans Serif", 24, true));
+        l->setCursor(Qt::PointingHandCursor);
+        l->adjustSize();
+        l->move(368, y);
+        kel::addHoverColours(l);
+        connect(l, &kel::KLabel::clicked, this, asked);
+        return l;
+    };
+    m_newGame = entry("Label1", QStringLiteral("Новая игра"), 272, &MenuWindow::newGameAsked);
+    m_loadGame = entry("Label2", QStringLiteral("Загрузить игру"), 312, &MenuWindow::loadAsked);
+    m_sound = entry("lbSound", QStringLiteral("Выключить звук"), 352, &MenuWindow::soundSwitchAsked);
+    m_help = entry("Label4", QStringLiteral("Помощь"), 392, &MenuWindow::helpAsked);
+    m_exit = entry("lbExit", QStringLiteral("Выход"), 432, &MenuWindow::exitAsked);
+    raisedLine(this, 8, 8, 705)->setObjectName(QStringLiteral("Bevel1"));
+    raisedLine(this, 8, 544, 705)->setObjectName(QStringLiteral("Bevel2"));
+}
+
+void MenuWindow::makeIntro()
+{
+    // The intro layer fills the window, black, hidden until a new game.
+    m_intro = blackPanel(this, 0, 0, 725, 572);
+    m_intro->setObjectName(QStringLiteral("pnIntro"));
+    m_intro->hide();
+
+    m_introPicture = new kel::KeyedImage(m_intro);
+    m_introPicture->setObjectName(QStringLiteral("imIntro"));
+    m_introPicture->setGeometry(76, 8, 561, 305);
+    m_introPicture->setFit(kel::KeyedImage::Fit::ScaleTopLeft);
+    m_introPicture->setTransparent(false);
+    m_introPicture->setBitmapFile(QStringLiteral(":/assets/intro.jpg"));
+
+    m_figure = new kel::KeyedImage(m_intro);
+    m_figure->setObjectName(QStringLiteral("Image1"));
+    m_figure->setGeometry(352, 184, 121, 97);
+    m_figure->setFit(kel::KeyedImage::Fit::TopLeft);
+    m_figure->setTransparent(true);
+    m_figure->setBitmapFile(QStringLiteral(":/assets/figure.png"));
+    m_figureStrip = kel::LazyImage(QStringLiteral(":/assets/figure_strip.png"), QImage::Format_RGB32);
+
+    m_skipHint = new kel::KLabel(QStringLiteral("Чтобы пропустить вступление, нажмите правую кнопку мыши"), m_intro);
+    m_skipHint->setObjectName(QStringLiteral("Label3"));
+    m_skipHint->setFont(kel::gameFont("MS Sans Serif", 16, true));
+    m_skipHint->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
+    m_skipHint->adjustSize();
+    m_skipHint->move(94, 520);
+
+    m_textViewport = blackPanel(m_intro, 8, 320, 697, 185);
+    m_textViewport->setObjectName(QStringLiteral("Panel1"));
+    m_scrollingText = blackPanel(m_textViewport, 0, kIntroScrollStart, 697, 393);
+    m_scrollingText->setObjectName(QStringLiteral("Panel2"));
+    m_introText = new QPlainTextEdit(m_scrollingText);
+    m_introText->setObjectName(QStringLiteral("mIntro"));
+    m_introText->setGeometry(0, 16, 697, 329);
+    m_introText->setReadOnly(true);
+    m_introText->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_introText->setFrameShape(QFrame::NoFrame);
+    m_introText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_introText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_introText->setContextMenuPolicy(Qt::NoContextMenu);
+    m_introText->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
+    m_introText->setFocusPolicy(Qt::NoFocus);
+    m_introText->setFont(kel::gameFont("MS Sans Serif", 13));
+    m_introText->setStyleSheet(QStringLiteral("QPlainTextEdit { color: white; background: black; border: none; }"));
+    {
+        QTextOption opt = m_introText->document()->defaultTextOption();
+        opt.setAlignment(Qt::AlignHCenter);
+        m_introText->document()->setDefaultTextOption(opt);
+    }
+    {
+        QFile f(QStringLiteral(":/assets/intro.txt"));
+        if (f.open(QIODevice::ReadOnly))
+            m_introText->setPlainText(QString::fromUtf8(f.readAll()).trimmed());
+    }
+
+    m_scrollTimer.setInterval(300);
+    m_figureTimer.setInterval(700);
+    connect(&m_scrollTimer, &QTimer::timeout, this, [this] { kel::guarded([&] { scrollTick(); }); });
+    connect(&m_figureTimer, &QTimer::timeout, this, [this] { kel::guarded([&] { figureTick(); }); });
+
+    // Skipping the intro: a right-button release on the intro's surfaces.
+    auto skip = [this] { emit introSkipped(); };
+    connect(m_skipHint, &kel::KLabel::rightClicked, this, skip);
+    connect(m_introPicture, &kel::KeyedImage::rightClicked, this, skip);
+    connect(m_figure, &kel::KeyedImage::rightClicked, this, skip);
+    auto* filter = new SkipFilter(this, skip);
+    m_intro->installEventFilter(filter);
+    m_introText->viewport()->installEventFilter(filter);
+    m_introText->installEventFilter(filter);
+}
+
+void MenuWindow::showEvent(QShowEvent* e)
+{
+    // The figure starts from its first frame whenever the menu comes up.
+    if (!e->spontaneous())
+        m_figureOffset = 0;
+    Borderless::showEvent(e);
+}
+
+void MenuWindow::closeRequested()
+{
+    // The window manager's close does what "Выход" does.
+    emit exitAsked();
+}
+
+void MenuWindow::showIntro()
+{
+    m_intro->setGeometry(0, 0, width(), height());
+    m_introScroll = kIntroScrollStart;
+    m_scrollingText->move(m_scrollingText->x(), m_introScroll);
+    m_intro->show();
+    m_intro->raise();
+    m_scrollTimer.start();
+    m_figureTimer.start();
+}
+
+void MenuWindow::stopIntro()
+{
+    m_scrollTimer.stop();
+    m_figureTimer.stop();
+}
+
+void MenuWindow::scrollTick()
+{
+    // Nothing stops the scroll but leaving the intro: the text moves on up out of sight.
+    --m_introScroll;
+    m_scrollingText->move(m_scrollingText->x(), m_introScroll);
+}
+
+void MenuWindow::figureTick()
+{
+    if (m_figureTicks > 6) {
+        m_figureTicks = 0;
+        m_figureOffset = 0;
+        return;
+    }
+    kel::drawStripFrame(*m_figure, m_figureStrip, m_figureOffset);
+    m_figureOffset -= 123;
+    ++m_figureTicks;
+}
+
+void MenuWindow::showSoundSetting(bool soundOn)
+{
+    m_sound->setText(soundOn ? QStringLiteral("Выключить звук") : QStringLiteral("Включить звук"));
+    m_sound->adjustSize();
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The main menu with its intro. It shows what it is told (the sound entry's
+// caption, the intro) and reports the player's choices as signals; what a
+// choice leads to (a new game's music, a saved game, the scene window, the
+// credits, the end) is the owner's.
+//
+// Widgets carry the object names the menu's controls are known by ("Label1" …
+// "lbExit", "pnIntro", "mIntro", ...), for the accessibility tree.
+#include "present/Borderless.h"
+#include "present/LazyPicture.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+namespace kel {
+class KLabel;
+class KeyedImage;
+}
+
+class MenuWindow : public kel::Borderless<QWidget> {
+    Q_OBJECT
+public:
+    explicit MenuWindow(QWidget* parent = nullptr);
+
+    // The sound entry offers the opposite of `soundOn`: "Выключить звук" while
+    // the sound is on, "Включить звук" while it is off.
+    void showSoundSetting(bool soundOn);
+    // The intro covers the window: the story's text from its start, scrolling
+    // up a pixel every 300 ms, and the figure cycling through its frames every
+    // 700 ms. It stays until the owner takes the menu away.
+    void showIntro();
+    // The scroll and the figure stop (the game takes over).
+    void stopIntro();
+
+    // Read-only facts and input points for tests; defined by the tests alone.
+    struct TestView;
+
+signals:
+    void newGameAsked();         // "Новая игра"
+    void loadAsked();            // "Загрузить игру"
+    void soundSwitchAsked();     // the sound entry
+    void helpAsked();            // "Помощь"
+    void exitAsked();            // "Выход", or the window manager's close
+    void introSkipped();         // a right-click on the intro
+
+protected:
+    void closeRequested() override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void makeEntries();
+    void makeIntro();
+    void scrollTick();
+    void figureTick();
+
+    QLabel* m_background = nullptr;
+    kel::KLabel* m_newGame = nullptr;
+    kel::KLabel* m_loadGame = nullptr;
+    kel::KLabel* m_sound = nullptr;
+    kel::KLabel* m_help = nullptr;
+    kel::KLabel* m_exit = nullptr;
+
+    QWidget* m_intro = nullptr;             // the intro layer, black, over everything
+    kel::KeyedImage* m_introPicture = nullptr;
+    kel::KeyedImage* m_figure = nullptr;
+    kel::LazyImage m_figureStrip;           // the figure's seven frames side by side
+    kel::KLabel* m_skipHint = nullptr;
+    QWidget* m_textViewport = nullptr;      // clips the scrolling text
+    QWidget* m_scrollingText = nullptr;     // carries the text; moves up as it scrolls
+    QPlainTextEdit* m_introText = nullptr;
+
+    // The scroll: the text's top inside its viewport, 140 at the start, one
+    // pixel less a tick, for as long as the intro stands.
+    static constexpr int kIntroScrollStart = 140;
+    int m_introScroll = kIntroScrollStart;
+    QTimer m_scrollTimer;
+    // The figure: the strip's offset of the next frame (0, -123, … -738) and the
+    // ticks since the first frame; after the seventh frame one tick holds it,
+    // then the cycle starts again.
+    int m_figureOffset = 0;
+    int m_figureTicks = 0;
+    QTimer m_figureTimer;
+};

@@ -1,0 +1,27 @@
+#include "shell/SplashWindow.h"
+
+#include "platform/Errors.h"
+#include "present/LazyPicture.h"
+#include "present/Shape.h"
+#include "present/StoredOutline.h"
+
+SplashWindow::SplashWindow(bool quick, QWidget* parent)
+    : Borderless(parent, Qt::Window, true, Closing::Ignored)
+{
+    setWindowTitle(QString::fromLatin1(kel::kAppTitle));
+
+    const QString background = QStringLiteral(":/assets/splash.png"); // decoded at its first painting
+    m_background = new kel::PictureLabel(background, this);
+    m_background->setObjectName(QStringLiteral("imFon"));
+    m_background->setGeometry(0, 0, 510, 201);
+    resize(m_background->size());
+    setFixedSize(m_background->size());
+    kel::shapeWindowToPicture(this, background);
+
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(quick ? 10 : 2200);
+    connect(&m_timer, &QTimer::timeout, this, &SplashWindow::timeUp);
+    if (quick)
+        hide();
+    m_timer.start();
+}
