@@ -5,7 +5,7 @@
 // at a restore after minimising). The window manager's close is ignored and
 // handed to closeRequested(), unless the window lets closings through.
 #include "platform/Errors.h"
-#include "present/Hover.h"
+#include "present/Placement.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

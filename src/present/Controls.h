@@ -42,7 +42,6 @@ public:
     explicit KLabel(QWidget* parent = nullptr);
     KLabel(const QString& text, QWidget* parent = nullptr);
     ~KLabel() override;
-    int Tag = 0;
 
 signals:
     void clicked();

@@ -2,11 +2,6 @@
 
 #include "present/Controls.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
-
-#include <algorithm>
 
 namespace kel {
 
@@ -32,19 +27,6 @@ void addHoverColours(KLabel* label)
                      [label] { setTextColour(label, QColor(255, 0, 0)); });
     QObject::connect(label, &KLabel::mouseLeft, label,
                      [label] { setTextColour(label, QColor(255, 255, 255)); });
-}
-
-void centreOnScreen(QWidget* window)
-{
-    QScreen* screen = window->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect g = screen->geometry();
-    const int left = std::max(0, (g.width() - window->width()) / 2);
-    const int top = std::max(0, (g.height() - window->height()) / 2);
-    window->move(g.x() + left, g.y() + top);
 }
 
 } // namespace kel

@@ -1,5 +1,6 @@
 #include "scene/FinalScene.h"
 
+#include "platform/Errors.h"
 #include "present/Controls.h"
 #include "present/KeyedImage.h"
 #include "present/Strip.h"
@@ -30,38 +31,45 @@ void setLabelColour(QLabel* label, const QColor& c)
 
 FinalScene::FinalScene(const Parts& parts, QObject* parent)
     : QObject(parent)
-    , imSource(QStringLiteral(":/assets/sprite_strip.png"), QImage::Format_RGB888)
     , m_parts(parts)
+    , m_strip(QStringLiteral(":/assets/sprite_strip.png"), QImage::Format_RGB888)
 {
+    m_timer.setObjectName(QStringLiteral("tmSprite"));
+    m_timer.setInterval(100);
+    connect(&m_timer, &QTimer::timeout, this, [this] { guarded([&] { tick(); }); });
+}
+
+void FinalScene::start()
+{
+    m_step = 0;
+    m_timer.start();
 }
 
 void FinalScene::tick()
 {
-    KTimer* timer = m_parts.timer;
-    const int tag = timer->Tag;
-    if (tag == 0) {
-        SpriteOffset = kSpritePitch;
+    if (m_step == 0) {
+        m_spriteOffset = kSpritePitch;
         m_parts.text->setDefaultColour(kYellow);
         m_parts.question->hide();
         m_parts.saveLabel->hide();
-        m_parts.sprite->setBitmap(imSource);
+        m_parts.sprite->setBitmap(m_strip);
         m_parts.sprite->show();
         m_parts.sprite->raise();
-        timer->Tag = 1;
-    } else if (tag <= kPauseEnd) {
-        timer->Tag = tag + 1;
-    } else if (tag <= kLastFrameTick) {
-        SpriteOffset -= kSpritePitch;
-        drawStripFrame(*m_parts.sprite, imSource, SpriteOffset);
-        timer->Tag = tag + 1;
-    } else if (tag == kRevealTick) {
+        m_step = 1;
+    } else if (m_step <= kPauseEnd) {
+        ++m_step;
+    } else if (m_step <= kLastFrameTick) {
+        m_spriteOffset -= kSpritePitch;
+        drawStripFrame(*m_parts.sprite, m_strip, m_spriteOffset);
+        ++m_step;
+    } else if (m_step == kRevealTick) {
         m_parts.text->show();
         m_parts.closing->show();
         m_parts.closing->raise();
-        timer->Tag = kBlinkTick;
+        m_step = kBlinkTick;
     } else {
-        const bool red = m_parts.closing->palette().color(QPalette::WindowText) == kRed;
-        setLabelColour(m_parts.closing, red ? kWhite : kRed);
+        m_closingRed = !m_closingRed;
+        setLabelColour(m_parts.closing, m_closingRed ? kRed : kWhite);
     }
 }
 

@@ -160,12 +160,8 @@ SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* pa
     focusSink->setFocusPolicy(Qt::StrongFocus);
     focusSink->setFocus();
 
-    spriteTimer = new kel::KTimer(this);
-    spriteTimer->setObjectName(QStringLiteral("tmSprite"));
-    spriteTimer->setInterval(100);
-    finalScene = new kel::FinalScene({narrative, questionLabel, saveLabel, sprite, closingLabel, spriteTimer}, this);
+    finalScene = new kel::FinalScene({narrative, questionLabel, saveLabel, sprite, closingLabel}, this);
     sprite->setBitmapFile(QStringLiteral(":/assets/sprite_strip.png"));
-    connect(spriteTimer, &QTimer::timeout, this, [this] { kel::guarded([&] { finalScene->tick(); }); });
 
     // Actions and their highlight: movement over an action moves the frame to
     // it; a press on any action hides it; leaving the action leaves it standing.
@@ -275,7 +271,7 @@ kel::Session::Opening SceneWindow::loadScene()
         narrative->hide();
         inventoryLabel->hide();
         highlight->hide();
-        spriteTimer->start();
+        finalScene->start();
     }
     return opening;
 }

@@ -98,7 +98,6 @@ private:
     QLabel* waitPanel = nullptr;             // "Пожалуйста, подождите..." (pnClose)
     QPushButton* focusSink = nullptr;        // btnFocus: takes the focus off the narrative
 
-    kel::FinalScene* finalScene = nullptr;   // the animation spriteTimer runs
-    kel::KTimer* spriteTimer = nullptr;      // 100 ms (tmSprite)
+    kel::FinalScene* finalScene = nullptr;   // the last scene's animation
     bool m_restartPending = false;
 };

@@ -58,10 +58,10 @@ struct SceneWindow::TestView {
 
     // The final scene.
     bool questionShown() const { return !w.questionLabel->isHidden(); }
-    bool animationRunning() const { return w.spriteTimer->isActive(); }
+    bool animationRunning() const { return w.finalScene->running(); }
     void tick() const { w.finalScene->tick(); }
-    int spriteOffset() const { return w.finalScene->SpriteOffset; }
-    const kel::LazyImage& spriteStrip() const { return w.finalScene->imSource; }
+    int spriteOffset() const { return w.finalScene->spriteOffset(); }
+    const kel::LazyImage& spriteStrip() const { return w.finalScene->strip(); }
     bool spriteShown() const { return !w.sprite->isHidden(); }
     const QImage& spriteBitmap() const { return w.sprite->bitmap(); }
     bool closingShown() const { return !w.closingLabel->isHidden(); }

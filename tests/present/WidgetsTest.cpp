@@ -3,6 +3,7 @@
 #include "present/Controls.h"
 #include "present/Drag.h"
 #include "present/Hover.h"
+#include "present/Placement.h"
 #include "present/KeyedImage.h"
 #include "present/Strip.h"
 
