@@ -26,6 +26,11 @@ void beginProcess()
     // Set before any thread starts; a player's own setting is kept.
     if (qEnvironmentVariableIsEmpty("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
+    // No OpenGL under X: every window paints through the raster engine, so the
+    // platform's GLX integration (its plugin and the libraries it opens) would
+    // only be loaded and set up. A player's own setting is kept.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     // The audio library and the synthesizer load on their own thread, beginning
     // with the menu music, once the first window is up.
     startAudioLoader(gamefiles::kMenuMusicSource, LoaderStart::WhenAsked);

@@ -22,6 +22,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef __linux__
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -338,6 +341,12 @@ void loaderMain(std::string firstTrack)
             // another thread never sees the list half-replaced.
             mix().Mix_SetSoundFonts(job->font.c_str());
             music = loadMidi(job->bytes, loadError);
+#ifdef __GLIBC__
+            // Reading the soundfont leaves many thousands of small blocks of
+            // its parsing freed in the middle of the heap, which glibc does not
+            // give back by itself: their pages go back now (about 1.3 MB).
+            ::malloc_trim(0);
+#endif
         }
         g.lock();
         l.busy = false;
