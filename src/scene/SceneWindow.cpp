@@ -66,7 +66,38 @@ SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* pa
     background->setObjectName(QStringLiteral("imFon"));
     background->setGeometry(0, 0, 725, 572);
 
-    // Title bar.
+    makeTitleBar();
+    makeScenePanel();
+    // Keeps the keyboard focus away from the narrative.
+    focusSink = new QPushButton(this);
+    focusSink->setObjectName(QStringLiteral("btnFocus"));
+    focusSink->move(840, 40);
+    focusSink->setFocusPolicy(Qt::StrongFocus);
+    focusSink->setFocus();
+
+    finalScene = new kel::FinalScene({narrative, questionLabel, saveLabel, sprite, closingLabel}, this);
+    sprite->setBitmapFile(QStringLiteral(":/assets/sprite_strip.png"));
+    connectControls();
+
+    // The outline, black beneath, the background's size, double-buffered painting
+    // (Qt's backing store always is).
+    kel::shapeWindowToPicture(this, backgroundFile);
+    setAutoFillBackground(true);
+    {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        setPalette(pal);
+    }
+    setFixedSize(background->width(), background->height());
+    // The background picture covers the whole window: its black fill beneath
+    // would never be seen, so showing a scene does not paint it.
+    if (!backgroundFile.isNull() && !testAttribute(Qt::WA_TranslucentBackground))
+        setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// The black title bar: the game's name (a drag surface), "сохранить", "_" and "x".
+void SceneWindow::makeTitleBar()
+{
     titleBar = new QWidget(this);
     titleBar->setObjectName(QStringLiteral("pnHead"));
     titleBar->setGeometry(0, 0, 725, 33);
@@ -86,7 +117,14 @@ SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* pa
     closeLabel = makeLabel(titleBar, "lbClose", QStringLiteral("x"), kel::gameFont("MS Sans Serif", 24, true), white,
                            697, 3, true);
 
-    // Scene area.
+}
+
+// The scene panel: the picture, the question and the actions, the narrative,
+// the final scene's figure and closing label, the highlight and the please-wait panel.
+void SceneWindow::makeScenePanel()
+{
+    const QColor white(255, 255, 255);
+    const QColor red(255, 0, 0);
     scenePanel = new QWidget(this);
     scenePanel->setObjectName(QStringLiteral("Panel"));
     scenePanel->setGeometry(9, 40, 705, 521);
@@ -102,7 +140,6 @@ SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* pa
 
     questionLabel = makeLabel(scenePanel, "Label2", QStringLiteral("Какие Ваши действия?"),
                               kel::gameFont("MS Sans Serif", 16, true), QColor(255, 255, 0), 432, 304, false);
-    const QColor red(255, 0, 0);
     inventoryLabel = makeLabel(scenePanel, "Act1", QStringLiteral("Использовать предмет..."),
                                kel::gameFont("MS Sans Serif", 13), red, 400, kActionTop[0], true);
     static const char* const kActionNames[3] = {"Act2", "Act3", "Act4"};
@@ -123,7 +160,6 @@ SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* pa
     narrative->viewport()->installEventFilter(this);
     narrative->installEventFilter(this);
 
-    // The final scene's figure and closing label.
     sprite = new kel::KeyedImage(scenePanel);
     sprite->setObjectName(QStringLiteral("imSprite"));
     sprite->setGeometry(208, 104, 217, 169);
@@ -153,16 +189,12 @@ SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* pa
         waitPanel->setPalette(pal);
     }
     waitPanel->hide();
+}
 
-    focusSink = new QPushButton(this);
-    focusSink->setObjectName(QStringLiteral("btnFocus"));
-    focusSink->move(840, 40);
-    focusSink->setFocusPolicy(Qt::StrongFocus);
-    focusSink->setFocus();
-
-    finalScene = new kel::FinalScene({narrative, questionLabel, saveLabel, sprite, closingLabel}, this);
-    sprite->setBitmapFile(QStringLiteral(":/assets/sprite_strip.png"));
-
+// The player's clicks become the window's signals; movement over an action
+// moves the highlight.
+void SceneWindow::connectControls()
+{
     // Actions and their highlight: movement over an action moves the frame to
     // it; a press on any action hides it; leaving the action leaves it standing.
     connect(inventoryLabel, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { emit inventoryAsked(); }); });
@@ -188,20 +220,6 @@ SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* pa
     kel::makeDragSurface(titleBar, this);
     kel::makeDragSurface(titleLabel, this);
 
-    // Creation: the outline, black, the background's size, double-buffered painting
-    // (Qt's backing store always is).
-    kel::shapeWindowToPicture(this, backgroundFile);
-    setAutoFillBackground(true);
-    {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        setPalette(pal);
-    }
-    setFixedSize(background->width(), background->height());
-    // The background picture covers the whole window: its black fill beneath
-    // would never be seen, so showing a scene does not paint it.
-    if (!backgroundFile.isNull() && !testAttribute(Qt::WA_TranslucentBackground))
-        setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void SceneWindow::moveHighlightTo(QWidget* action)

@@ -71,6 +71,9 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
+    void makeTitleBar();
+    void makeScenePanel();
+    void connectControls();
     kel::Session::Opening loadScene();
     void resetScene();
     void moveHighlightTo(QWidget* action);
