@@ -14,6 +14,7 @@
 #include "SceneWindowView.h"
 #include "shell/MenuWindow.h"
 #include "shell/MessageWindow.h"
+#include "WindowViews.h"
 
 #include <QApplication>
 #include <optional>
@@ -121,7 +122,7 @@ TEST_F(SceneTest, MissingDescriptorOfATargetEndsTheProgram)
     std::optional<bool> shownDuringBox;
     modals.then(messageWindow(), [&](QDialog*) {
         shownDuringBox = sceneWindow()->isVisible();
-        click(messageWindow()->lbOk);
+        click(messageView().okLabel());
     });
 
     click(view().action(2));
