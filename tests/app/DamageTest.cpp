@@ -157,7 +157,7 @@ private:
             QTimer::singleShot(0, d, [] { emit messageView().okLabel()->clicked(); });
         } else if (d == helpWindow()) {
             ++helpShown;
-            QTimer::singleShot(0, d, [] { emit helpWindow()->Label1->clicked(); });
+            QTimer::singleShot(0, d, [] { emit helpView().okLabel()->clicked(); });
         } else {
             ADD_FAILURE() << "unexpected modal window " << d->metaObject()->className();
             QTimer::singleShot(0, d, [d] { d->done(0); });

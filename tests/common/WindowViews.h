@@ -1,11 +1,37 @@
 #pragma once
-// What tests see of the game's dialogs: read-only facts of what they show and
-// the controls a player's mouse reaches.
+// What tests see of the game's dialogs: read-only facts of what they show, the
+// controls a player's mouse reaches, and the crawl's tick.
 #include "TestSupport.h"
 #include "present/Controls.h"
+#include "shell/HelpWindow.h"
 #include "shell/MessageWindow.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
+
+struct HelpWindow::TestView {
+    explicit TestView(HelpWindow* window)
+        : w(*window)
+    {
+    }
+
+    kel::KLabel* okLabel() const { return w.m_ok; }
+
+    // The crawl: the sheet's top in the viewport, the timer, one tick.
+    int crawlTop() const { return w.m_sheet->y(); }
+    bool crawling() const { return w.m_crawlTimer.isActive(); }
+    int crawlInterval() const { return w.m_crawlTimer.interval(); }
+    // As showCredits starts it, without the modal showing.
+    void startCrawl() const { w.m_crawlTimer.start(); }
+    void tick() const { w.crawlTick(); }
+
+    // The links and the help text.
+    bool linksCaptionShown() const { return !w.m_linksCaption->isHidden(); }
+    bool webAddressShown() const { return !w.m_webAddress->isHidden(); }
+    QPlainTextEdit* helpText() const { return w.m_helpText; }
+
+    HelpWindow& w;
+};
 
 struct MessageWindow::TestView {
     explicit TestView(MessageWindow* window)
@@ -27,5 +53,6 @@ private:
     QLabel* label(int n) const { return w.m_lines.at(n - 1); }
 };
 
-// The running game's message box, seen by a test.
+// The running game's help window and message box, seen by a test.
+inline HelpWindow::TestView helpView() { return HelpWindow::TestView(helpWindow()); }
 inline MessageWindow::TestView messageView() { return MessageWindow::TestView(messageWindow()); }
