@@ -287,7 +287,7 @@ TEST_F(ShellTest, TheMenuMakesTheSceneWindowWhenAChoiceNeedsIt)
     EXPECT_EQ(sceneWindow()->pos(), menuWindow()->pos());
     EXPECT_EQ(session().scene(), 12);
     for (int k = 1; k <= 5; ++k)
-        EXPECT_EQ(!inventoryWindow()->Item[k]->isHidden(), k == 2 || k == 5) << "item " << k;
+        EXPECT_EQ(inventoryView().itemShown(k), k == 2 || k == 5) << "item " << k;
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
 }
 

@@ -1,13 +1,36 @@
 #pragma once
-// What tests see of the game's dialogs: read-only facts of what they show, the
-// controls a player's mouse reaches, and the crawl's tick.
+// What tests see of the inventory, the help window and the message box:
+// read-only facts of what they show, the controls a player's mouse reaches, and
+// the crawl's tick.
 #include "TestSupport.h"
 #include "present/Controls.h"
+#include "present/KeyedImage.h"
+#include "scene/InventoryWindow.h"
 #include "shell/HelpWindow.h"
 #include "shell/MessageWindow.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
+
+struct InventoryWindow::TestView {
+    explicit TestView(InventoryWindow* window)
+        : w(*window)
+    {
+    }
+
+    // Controls to click, hover, press or leave. Items are numbered 1 … 5.
+    kel::KeyedImage* item(int k) const { return w.m_items.at(k - 1); }
+    kel::KeyedImage* background() const { return w.m_background; }
+    kel::KLabel* cancel() const { return w.m_cancel; }
+
+    // What the window shows.
+    bool itemShown(int k) const { return !item(k)->isHidden(); }
+    QString hint() const { return w.m_hint->text(); }
+    QString itemName() const { return w.m_itemName->text(); }
+    bool cancelFrameShown() const { return !w.m_cancelFrame->isHidden(); }
+
+    InventoryWindow& w;
+};
 
 struct HelpWindow::TestView {
     explicit TestView(HelpWindow* window)
@@ -53,6 +76,7 @@ private:
     QLabel* label(int n) const { return w.m_lines.at(n - 1); }
 };
 
-// The running game's help window and message box, seen by a test.
+// The running game's inventory, help window and message box, seen by a test.
+inline InventoryWindow::TestView inventoryView() { return InventoryWindow::TestView(inventoryWindow()); }
 inline HelpWindow::TestView helpView() { return HelpWindow::TestView(helpWindow()); }
 inline MessageWindow::TestView messageView() { return MessageWindow::TestView(messageWindow()); }
