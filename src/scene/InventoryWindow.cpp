@@ -4,13 +4,14 @@
 #include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
+#include "present/Controls.h"
 #include "present/Hover.h"
 #include "present/KeyedImage.h"
 
 namespace {
 
-const QRect kItemPlaces[6] = {
-    {},
+// Items 1 … 5.
+const QRect kItemPlaces[5] = {
     {31, 88, 113, 121},
     {183, 88, 81, 121},
     {303, 96, 129, 105},
@@ -42,82 +43,90 @@ InventoryWindow::InventoryWindow(kel::Session& session, QWidget* parent)
     setModal(true);
     setFixedSize(760, 300);
 
-    ImFon = new kel::KeyedImage(this);
-    ImFon->setGeometry(0, 0, 760, 300);
-    ImFon->setFit(kel::KeyedImage::Fit::Stretch);
-    ImFon->setTransparent(false);
-    ImFon->setBitmapFile(QStringLiteral(":/assets/items.png"));
-    ImFon->setMouseTracking(true);
-    connect(ImFon, &kel::KeyedImage::mouseMoved, this, [this] { kel::guarded([&] { backgroundHover(); }); });
+    m_background = new kel::KeyedImage(this);
+    m_background->setObjectName(QStringLiteral("ImFon"));
+    m_background->setGeometry(0, 0, 760, 300);
+    m_background->setFit(kel::KeyedImage::Fit::Stretch);
+    m_background->setTransparent(false);
+    m_background->setBitmapFile(QStringLiteral(":/assets/items.png"));
+    m_background->setMouseTracking(true);
+    connect(m_background, &kel::KeyedImage::mouseMoved, this, [this] { kel::guarded([&] { backgroundHover(); }); });
 
-    Label2 = yellowLabel(this, kel::gameFont("MS Sans Serif", 13), 40, 16);
-    Label2->setText(kel::itemHint());
-    Label1 = yellowLabel(this, kel::gameFont("MS Sans Serif", 19, true), 40, 48);
-    Label1->setText(QStringLiteral("Использовать предмет:"));
-    Label1->adjustSize();
-    lbItem = yellowLabel(this, kel::gameFont("MS Sans Serif", 19, true), 296, 48);
+    m_hint = yellowLabel(this, kel::gameFont("MS Sans Serif", 13), 40, 16);
+    m_hint->setObjectName(QStringLiteral("Label2"));
+    m_hint->setText(kel::itemHint());
+    m_title = yellowLabel(this, kel::gameFont("MS Sans Serif", 19, true), 40, 48);
+    m_title->setObjectName(QStringLiteral("Label1"));
+    m_title->setText(QStringLiteral("Использовать предмет:"));
+    m_title->adjustSize();
+    m_itemName = yellowLabel(this, kel::gameFont("MS Sans Serif", 19, true), 296, 48);
+    m_itemName->setObjectName(QStringLiteral("lbItem"));
 
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= int(m_items.size()); ++k) {
         auto* item = new kel::KeyedImage(this);
-        item->setGeometry(kItemPlaces[k]);
+        item->setObjectName(QStringLiteral("Item%1").arg(k));
+        item->setGeometry(kItemPlaces[k - 1]);
         item->setFit(kel::KeyedImage::Fit::ScaleTopLeft);
         item->setTransparent(true);
         item->setBitmapFile(QStringLiteral(":/assets/item%1.png").arg(k));
         item->setCursor(Qt::PointingHandCursor);
         item->setMouseTracking(true);
         item->hide();
-        Item[k] = item;
+        m_items[k - 1] = item;
         connect(item, &kel::KeyedImage::mouseMoved, this,
-                [this, k] { kel::guarded([&] { lbItem->setText(kel::itemName(k)); }); });
+                [this, k] { kel::guarded([&] { m_itemName->setText(kel::itemName(k)); }); });
         connect(item, &kel::KeyedImage::clicked, this, [this, k] { emit itemChosen(k); });
     }
 
-    lbClose = new kel::KLabel(QStringLiteral("Отмена"), this);
-    lbClose->setFont(kel::gameFont("MS Sans Serif", 16));
+    m_cancel = new kel::KLabel(QStringLiteral("Отмена"), this);
+    m_cancel->setObjectName(QStringLiteral("lbClose"));
+    m_cancel->setFont(kel::gameFont("MS Sans Serif", 16));
     {
-        QPalette pal = lbClose->palette();
+        QPalette pal = m_cancel->palette();
         pal.setColor(QPalette::WindowText, QColor(255, 255, 0));
-        lbClose->setPalette(pal);
+        m_cancel->setPalette(pal);
     }
-    lbClose->setAttribute(Qt::WA_TranslucentBackground);
-    lbClose->setCursor(Qt::PointingHandCursor);
-    lbClose->move(560, 251);
-    lbClose->adjustSize();
+    m_cancel->setAttribute(Qt::WA_TranslucentBackground);
+    m_cancel->setCursor(Qt::PointingHandCursor);
+    m_cancel->move(560, 251);
+    m_cancel->adjustSize();
 
-    Bevel = new kel::Bevel(this);
-    Bevel->setGeometry(432, 246, 313, 33);
-    Bevel->hide();
+    m_cancelFrame = new kel::Bevel(this);
+    m_cancelFrame->setObjectName(QStringLiteral("Bevel"));
+    m_cancelFrame->setGeometry(432, 246, 313, 33);
+    m_cancelFrame->hide();
 
     // The cancel label's frame hides on leave, unlike the scene actions' frame.
-    connect(lbClose, &kel::KLabel::mouseMoved, this, [this] { kel::guarded([&] { Bevel->show(); }); });
-    connect(lbClose, &kel::KLabel::mouseLeft, this, [this] { kel::guarded([&] { Bevel->hide(); }); });
-    connect(lbClose, &kel::KLabel::pressed, this, [this](Qt::MouseButton) { kel::guarded([&] { Bevel->hide(); }); });
-    connect(lbClose, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { closeInventory(); }); });
+    connect(m_cancel, &kel::KLabel::mouseMoved, this, [this] { kel::guarded([&] { m_cancelFrame->show(); }); });
+    connect(m_cancel, &kel::KLabel::mouseLeft, this, [this] { kel::guarded([&] { m_cancelFrame->hide(); }); });
+    connect(m_cancel, &kel::KLabel::pressed, this, [this](Qt::MouseButton) { kel::guarded([&] { m_cancelFrame->hide(); }); });
+    connect(m_cancel, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { closeInventory(); }); });
 }
 
 void InventoryWindow::closeInventory()
 {
-    Label2->setText(kel::itemHint());
-    lbItem->clear();
-    Bevel->hide();
+    m_hint->setText(kel::itemHint());
+    m_itemName->clear();
+    m_cancelFrame->hide();
     accept();
 }
 
 void InventoryWindow::showHeldItems()
 {
+    static_assert(kel::kItemCount == 5, "one picture for each item");
     for (int k = 1; k <= kel::kItemCount; ++k)
-        Item[k]->setVisible(m_session.held(k));
+        m_items[k - 1]->setVisible(m_session.held(k));
 }
 
 void InventoryWindow::backgroundHover()
 {
-    Label2->setText(kel::itemHint());
-    lbItem->clear();
+    m_hint->setText(kel::itemHint());
+    m_itemName->clear();
     if (!m_session.anyHeld())
-        lbItem->setText(kel::noItemsText());
+        m_itemName->setText(kel::noItemsText());
 }
 
-void InventoryWindow::showRefusal(int k) { Label2->setText(kel::itemRefusal(k)); }
+void InventoryWindow::showRefusal(int k) { m_hint->setText(kel::itemRefusal(k)); }
 
 void InventoryWindow::reject()
 {

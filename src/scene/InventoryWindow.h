@@ -1,12 +1,21 @@
 #pragma once
 // The inventory: five fixed items, each shown while the session holds it; the
-// only place to use one.
+// only place to use one. It shows what the owner tells it (the held items, a
+// refusal) and reports a click on an item as itemChosen; whether the scene takes
+// the item is the owner's.
+//
+// Widgets carry the object names the inventory's controls are known by
+// ("ImFon", "Label2", "Label1", "lbItem", "Item1" … "Item5", "lbClose",
+// "Bevel"), for the accessibility tree.
 #include "present/Borderless.h"
-#include "present/Controls.h"
 
 #include <QDialog>
+#include <array>
 
+class QLabel;
 namespace kel {
+class Bevel;
+class KLabel;
 class KeyedImage;
 class Session;
 }
@@ -16,14 +25,6 @@ class InventoryWindow : public kel::Borderless<QDialog> {
 public:
     explicit InventoryWindow(kel::Session& session, QWidget* parent = nullptr);
 
-    kel::KeyedImage* ImFon = nullptr;
-    QLabel* Label2 = nullptr;          // hint and refusal messages
-    QLabel* Label1 = nullptr;          // "Использовать предмет:"
-    QLabel* lbItem = nullptr;          // name of the item under the pointer
-    kel::KeyedImage* Item[6] = {};     // Item[1] … Item[5]; shown while the session holds the item
-    kel::KLabel* lbClose = nullptr;    // "Отмена"
-    kel::Bevel* Bevel = nullptr;
-
     // Shows the pictures of the items the session holds.
     void showHeldItems();
     // Item k was refused: the hint line says why.
@@ -31,15 +32,27 @@ public:
     // "Отмена", or an accepted item once its scene shows: the hint comes back,
     // the name line empties, the inventory closes.
     void closeInventory();
-    // The pointer over the background: the hint comes back.
-    void backgroundHover();
 
     void reject() override;            // Escape and the like close nothing
+
+    // Read-only facts and input points for tests; defined by the tests alone.
+    struct TestView;
 
 signals:
     // Item k was clicked (1 … 5); whether the scene takes it is the owner's.
     void itemChosen(int k);
 
 private:
+    // The pointer over the background: the hint comes back.
+    void backgroundHover();
+
     kel::Session& m_session;
+    kel::KeyedImage* m_background = nullptr;
+    QLabel* m_hint = nullptr;              // the hint, or why an item was refused
+    QLabel* m_title = nullptr;             // "Использовать предмет:"
+    QLabel* m_itemName = nullptr;          // the item under the pointer
+    // Items 1 … 5 at 0 … 4; each shown while the session holds the item.
+    std::array<kel::KeyedImage*, 5> m_items = {};
+    kel::KLabel* m_cancel = nullptr;       // "Отмена"
+    kel::Bevel* m_cancelFrame = nullptr;   // shows while the pointer is on "Отмена"
 };

@@ -6,12 +6,14 @@
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "present/Controls.h"
 #include "present/Hover.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTextOption>
@@ -62,111 +64,119 @@ HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* pare
     setFixedSize(478, 462);
     paintBlack(this);
 
-    Panel1 = new QWidget(this);
-    Panel1->setGeometry(3, 3, 471, 455);
-    paintBlack(Panel1);
-    Panel1->setFocusPolicy(Qt::StrongFocus);
-    auto* frame = new kel::Bevel(Panel1);
+    m_panel = new QWidget(this);
+    m_panel->setObjectName(QStringLiteral("Panel1"));
+    m_panel->setGeometry(3, 3, 471, 455);
+    paintBlack(m_panel);
+    m_panel->setFocusPolicy(Qt::StrongFocus);
+    auto* frame = new kel::Bevel(m_panel);
     frame->setGeometry(0, 0, 471, 455);
 
-    Label1 = new kel::KLabel(QStringLiteral("Ok"), Panel1);
-    Label1->setFont(kel::gameFont("MS Sans Serif", 24, true));
-    Label1->setCursor(Qt::PointingHandCursor);
-    Label1->setGeometry(218, 408, 34, 29);
-    kel::addHoverColours(Label1);
-    connect(Label1, &kel::KLabel::clicked, this, [this] { close(); });
+    m_ok = new kel::KLabel(QStringLiteral("Ok"), m_panel);
+    m_ok->setObjectName(QStringLiteral("Label1"));
+    m_ok->setFont(kel::gameFont("MS Sans Serif", 24, true));
+    m_ok->setCursor(Qt::PointingHandCursor);
+    m_ok->setGeometry(218, 408, 34, 29);
+    kel::addHoverColours(m_ok);
+    connect(m_ok, &kel::KLabel::clicked, this, [this] { close(); });
 
-    Panel2 = new QWidget(Panel1);
-    Panel2->setGeometry(7, 8, 457, 377);
-    paintBlack(Panel2);
-    Panel3 = new QWidget(Panel2);
-    Panel3->setGeometry(-2, 344, 457, 1337);
-    paintBlack(Panel3);
+    m_viewport = new QWidget(m_panel);
+    m_viewport->setObjectName(QStringLiteral("Panel2"));
+    m_viewport->setGeometry(7, 8, 457, 377);
+    paintBlack(m_viewport);
+    m_sheet = new QWidget(m_viewport);
+    m_sheet->setObjectName(QStringLiteral("Panel3"));
+    m_sheet->setGeometry(-2, kSheetStart, 457, 1337);
+    paintBlack(m_sheet);
 
-    creditLine(Panel3, QStringLiteral("\"KELVARRA\""), 87, 8, 16, true);
-    creditLine(Panel3, QStringLiteral("Автор и разработчик программы:"), 115, 56, 16);
-    creditLine(Panel3, QStringLiteral("Kelvarra Team"), 85, 80, 19, true);
-    creditLine(Panel3, QStringLiteral("Написать мне:"), 180, 128, 16);
-    Label6 = linkLine(Panel3, QStringLiteral(KEL_CONTACT_MAIL), 170, 152);
-    lbLink1 = creditLine(Panel3, QStringLiteral("Скачать ещё программ:"), 151, 184, 16);
-    lbLink2 = linkLine(Panel3, QStringLiteral(KEL_WEB_ADDRESS), 106, 208);
-    lbLink1->hide();
-    lbLink2->hide();
-    creditLine(Panel3, QStringLiteral("Сделано на C++ и Qt 6"), 117, 240, 16);
-    creditLine(Panel3, QStringLiteral("Версия: 1.0"), 189, 264, 16);
-    creditLine(Panel3, QStringLiteral("г. Петрозаводск"), 161, 288, 16);
-    creditLine(Panel3, QStringLiteral("2026 г."), 197, 312, 16);
+    creditLine(m_sheet, QStringLiteral("\"KELVARRA\""), 87, 8, 16, true);
+    creditLine(m_sheet, QStringLiteral("Автор и разработчик программы:"), 115, 56, 16);
+    creditLine(m_sheet, QStringLiteral("Kelvarra Team"), 85, 80, 19, true);
+    creditLine(m_sheet, QStringLiteral("Написать мне:"), 180, 128, 16);
+    m_mail = linkLine(m_sheet, QStringLiteral(KEL_CONTACT_MAIL), 170, 152);
+    m_mail->setObjectName(QStringLiteral("Label6"));
+    m_linksCaption = creditLine(m_sheet, QStringLiteral("Скачать ещё программ:"), 151, 184, 16);
+    m_linksCaption->setObjectName(QStringLiteral("lbLink1"));
+    m_webAddress = linkLine(m_sheet, QStringLiteral(KEL_WEB_ADDRESS), 106, 208);
+    m_webAddress->setObjectName(QStringLiteral("lbLink2"));
+    m_linksCaption->hide();
+    m_webAddress->hide();
+    creditLine(m_sheet, QStringLiteral("Сделано на C++ и Qt 6"), 117, 240, 16);
+    creditLine(m_sheet, QStringLiteral("Версия: 1.0"), 189, 264, 16);
+    creditLine(m_sheet, QStringLiteral("г. Петрозаводск"), 161, 288, 16);
+    creditLine(m_sheet, QStringLiteral("2026 г."), 197, 312, 16);
 
-    connect(Label6, &kel::KLabel::clicked, this, [] {
+    connect(m_mail, &kel::KLabel::clicked, this, [] {
         QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QStringLiteral(KEL_CONTACT_MAIL)));
     });
-    connect(lbLink2, &kel::KLabel::clicked, this, [] {
+    connect(m_webAddress, &kel::KLabel::clicked, this, [] {
         QDesktopServices::openUrl(QUrl(QStringLiteral(KEL_WEB_ADDRESS)));
     });
 
-    Memo = new QPlainTextEdit(Panel3);
-    Memo->setGeometry(6, 376, 441, 905);
-    Memo->setReadOnly(true);
-    Memo->setTextInteractionFlags(Qt::NoTextInteraction);
-    Memo->setFrameShape(QFrame::NoFrame);
-    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo->setContextMenuPolicy(Qt::NoContextMenu);
-    Memo->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
-    Memo->setFocusPolicy(Qt::NoFocus);
-    Memo->setFont(kel::gameFont("MS Sans Serif", 13));
-    Memo->setStyleSheet(QStringLiteral("QPlainTextEdit { color: white; background: black; border: none; }"));
+    m_helpText = new QPlainTextEdit(m_sheet);
+    m_helpText->setObjectName(QStringLiteral("Memo"));
+    m_helpText->setGeometry(6, 376, 441, 905);
+    m_helpText->setReadOnly(true);
+    m_helpText->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_helpText->setFrameShape(QFrame::NoFrame);
+    m_helpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_helpText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_helpText->setContextMenuPolicy(Qt::NoContextMenu);
+    m_helpText->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
+    m_helpText->setFocusPolicy(Qt::NoFocus);
+    m_helpText->setFont(kel::gameFont("MS Sans Serif", 13));
+    m_helpText->setStyleSheet(QStringLiteral("QPlainTextEdit { color: white; background: black; border: none; }"));
     {
-        QTextOption opt = Memo->document()->defaultTextOption();
+        QTextOption opt = m_helpText->document()->defaultTextOption();
         opt.setAlignment(Qt::AlignHCenter);
         opt.setWrapMode(QTextOption::WordWrap);
-        Memo->document()->setDefaultTextOption(opt);
+        m_helpText->document()->setDefaultTextOption(opt);
         QFile f(QStringLiteral(":/assets/help.txt"));
         if (f.open(QIODevice::ReadOnly)) {
             QString text = QString::fromUtf8(f.readAll());
             if (text.endsWith(QLatin1Char('\n')))
                 text.chop(1);
-            Memo->setPlainText(text);
+            m_helpText->setPlainText(text);
         }
     }
 
-    Label11 = new QLabel(QStringLiteral("У Д А Ч И !"), Panel3);
-    Label11->setFont(kel::gameFont("MS Sans Serif", 13, true));
-    Label11->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
-    Label11->adjustSize();
-    Label11->move(189, 1304);
+    m_goodLuck = new QLabel(QStringLiteral("У Д А Ч И !"), m_sheet);
+    m_goodLuck->setObjectName(QStringLiteral("Label11"));
+    m_goodLuck->setFont(kel::gameFont("MS Sans Serif", 13, true));
+    m_goodLuck->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
+    m_goodLuck->adjustSize();
+    m_goodLuck->move(189, 1304);
 
-    Timer = new kel::KTimer(this);
-    Timer->setInterval(100);
-    connect(Timer, &QTimer::timeout, this, [this] { kel::guarded([&] { crawlTick(); }); });
-    Panel1->setFocus();
+    m_crawlTimer.setInterval(100);
+    connect(&m_crawlTimer, &QTimer::timeout, this, [this] { kel::guarded([&] { crawlTick(); }); });
+    m_panel->setFocus();
 }
 
 void HelpWindow::crawlTick()
 {
-    Panel3->move(Panel3->x(), Panel3->y() - 1);
-    if (Panel3->y() < -1272)
+    m_sheet->move(m_sheet->x(), m_sheet->y() - 1);
+    if (m_sheet->y() < -1272)
         close();
 }
 
 void HelpWindow::showCredits()
 {
-    Timer->start();
+    m_crawlTimer.start();
     exec();
 }
 
 void HelpWindow::showLinks(bool show)
 {
-    lbLink1->setVisible(show);
-    lbLink2->setVisible(show);
+    m_linksCaption->setVisible(show);
+    m_webAddress->setVisible(show);
 }
 
 void HelpWindow::closing()
 {
     if (m_player)
         m_player->Stop();
-    Timer->stop();
+    m_crawlTimer.stop();
 }
 
 void HelpWindow::showEvent(QShowEvent* e)
@@ -180,10 +190,10 @@ void HelpWindow::showEvent(QShowEvent* e)
             m_player->Open();
             m_player->Play();
         }
-        Panel3->move(Panel3->x(), 344);
+        m_sheet->move(m_sheet->x(), kSheetStart);
     });
     placeOnFirstShowing(e);
-    Panel1->setFocus();
+    m_panel->setFocus();
 }
 
 void HelpWindow::closeEvent(QCloseEvent* e)

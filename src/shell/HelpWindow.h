@@ -1,12 +1,20 @@
 #pragma once
-// Help and credits: a sheet crawling upwards while the credits music plays.
+// Help and credits: a sheet crawling upwards while the credits music plays. The
+// sheet starts below the viewport and crawls up a pixel every 100 ms; once its
+// top passes -1272 the window closes. "Ok" closes it at any time.
+//
+// Widgets carry the object names the window's controls are known by ("Panel1",
+// "Label1", "Panel2", "Panel3", "Label6", "lbLink1", "lbLink2", "Memo",
+// "Label11"), for the accessibility tree.
 #include "present/Borderless.h"
-#include "present/Controls.h"
 
 #include <QDialog>
+#include <QTimer>
 
+class QLabel;
 class QPlainTextEdit;
 namespace kel {
+class KLabel;
 class Player;
 class Session;
 }
@@ -17,22 +25,13 @@ public:
     // The credits music plays through `player` when the session's sound is on.
     HelpWindow(kel::Session& session, kel::Player* player, QWidget* parent = nullptr);
 
-    QWidget* Panel1 = nullptr;
-    kel::KLabel* Label1 = nullptr;   // "Ok"
-    QWidget* Panel2 = nullptr;       // viewport 457 x 377
-    QWidget* Panel3 = nullptr;       // the crawling sheet 457 x 1337
-    kel::KLabel* Label6 = nullptr;   // contact mail
-    QLabel* lbLink1 = nullptr;
-    kel::KLabel* lbLink2 = nullptr;  // web address
-    QPlainTextEdit* Memo = nullptr;
-    QLabel* Label11 = nullptr;       // "У Д А Ч И !"
-    kel::KTimer* Timer = nullptr;    // 100 ms crawl
-
-    void crawlTick();                // one step of the crawl; closes the window at its end
     // The crawl starts and the window is shown modally until it closes.
     void showCredits();
     // The download links, shown when the settings ask for them.
     void showLinks(bool show);
+
+    // Read-only facts and input points for tests; defined by the tests alone.
+    struct TestView;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -40,7 +39,23 @@ protected:
     void done(int r) override;
 
 private:
+    void crawlTick();                // one step of the crawl; closes the window at its end
     void closing();                  // every closing: music and crawl stop
+
+    // Where the sheet's top stands in the viewport when the crawl starts.
+    static constexpr int kSheetStart = 344;
+
     kel::Session& m_session;
     kel::Player* m_player;
+
+    QWidget* m_panel = nullptr;          // the framed black panel carrying everything
+    kel::KLabel* m_ok = nullptr;         // "Ok"
+    QWidget* m_viewport = nullptr;       // 457 x 377, clips the sheet
+    QWidget* m_sheet = nullptr;          // 457 x 1337, crawls up through the viewport
+    kel::KLabel* m_mail = nullptr;       // the contact mail
+    QLabel* m_linksCaption = nullptr;    // "Скачать ещё программ:"
+    kel::KLabel* m_webAddress = nullptr; // shown with the caption when links are asked for
+    QPlainTextEdit* m_helpText = nullptr;
+    QLabel* m_goodLuck = nullptr;        // "У Д А Ч И !"
+    QTimer m_crawlTimer;                 // 100 ms
 };

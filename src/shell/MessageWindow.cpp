@@ -2,8 +2,8 @@
 
 #include "platform/App.h"
 #include "platform/Errors.h"
+#include "present/Controls.h"
 #include "present/Hover.h"
-
 
 namespace {
 
@@ -35,40 +35,45 @@ MessageWindow::MessageWindow(QWidget* parent)
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
 
-    Bevel = new kel::Bevel(this);
-    Bevel->setGeometry(5, 3, 833, 185);
+    m_frame = new kel::Bevel(this);
+    m_frame->setObjectName(QStringLiteral("Bevel"));
+    m_frame->setGeometry(5, 3, 833, 185);
 
     // The layout's placeholder captions; creation empties them below.
-    Msg1 = makeLine(this, 24);
-    Msg2 = makeLine(this, 56);
-    Msg3 = makeLine(this, 88);
-    setLine(Msg1, QString(91, QLatin1Char('W')));
-    setLine(Msg2, QStringLiteral("Msg2"));
-    setLine(Msg3, QStringLiteral("Msg3"));
-
-    lbOk = new kel::KLabel(QStringLiteral("Ok"), this);
-    lbOk->setFont(kel::gameFont("MS Sans Serif", 24, true));
-    lbOk->setAttribute(Qt::WA_TranslucentBackground);
-    lbOk->setCursor(Qt::PointingHandCursor);
-    lbOk->setGeometry(404, 144, 34, 29);
-    {
-        QPalette p = lbOk->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
-        lbOk->setPalette(p);
+    for (int i = 0; i < int(m_lines.size()); ++i) {
+        m_lines[i] = makeLine(this, 24 + 32 * i);
+        m_lines[i]->setObjectName(QStringLiteral("Msg%1").arg(i + 1));
     }
-    kel::addHoverColours(lbOk);
-    connect(lbOk, &kel::KLabel::clicked, this, [this] {
+    setLine(m_lines[0], QString(91, QLatin1Char('W')));
+    setLine(m_lines[1], QStringLiteral("Msg2"));
+    setLine(m_lines[2], QStringLiteral("Msg3"));
+
+    m_ok = new kel::KLabel(QStringLiteral("Ok"), this);
+    m_ok->setObjectName(QStringLiteral("lbOk"));
+    m_ok->setFont(kel::gameFont("MS Sans Serif", 24, true));
+    m_ok->setAttribute(Qt::WA_TranslucentBackground);
+    m_ok->setCursor(Qt::PointingHandCursor);
+    m_ok->setGeometry(404, 144, 34, 29);
+    {
+        QPalette p = m_ok->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        m_ok->setPalette(p);
+    }
+    kel::addHoverColours(m_ok);
+    connect(m_ok, &kel::KLabel::clicked, this, [this] {
         kel::guarded([&] {
-            setLine(Msg1, {});
-            setLine(Msg2, {});
-            setLine(Msg3, {});
+            clearLines();
             accept();
         });
     });
 
-    setLine(Msg1, {});
-    setLine(Msg2, {});
-    setLine(Msg3, {});
+    clearLines();
+}
+
+void MessageWindow::clearLines()
+{
+    for (QLabel* line : m_lines)
+        setLine(line, {});
 }
 
 void MessageWindow::setLine(QLabel* line, const QString& text)
@@ -81,7 +86,7 @@ void MessageWindow::setLine(QLabel* line, const QString& text)
 
 void MessageWindow::setNotice(int line, const QString& text)
 {
-    setLine(line == 1 ? Msg1 : line == 2 ? Msg2 : Msg3, text);
+    setLine(m_lines[line == 1 ? 0 : line == 2 ? 1 : 2], text);
 }
 
 void MessageWindow::showModal()

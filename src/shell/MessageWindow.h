@@ -1,26 +1,40 @@
 #pragma once
 // The three-line message box for notices and fatal errors, always shown modally.
+//
+// Widgets carry the object names the box's controls are known by ("Bevel",
+// "Msg1", "Msg2", "Msg3", "lbOk"), for the accessibility tree.
 #include "present/Borderless.h"
-#include "present/Controls.h"
 #include "present/NoticeBox.h"
 
 #include <QDialog>
+#include <array>
+
+class QLabel;
+namespace kel {
+class Bevel;
+class KLabel;
+}
 
 class MessageWindow : public kel::Borderless<QDialog>, public kel::NoticeBox {
     Q_OBJECT
 public:
     explicit MessageWindow(QWidget* parent = nullptr);
 
-    kel::Bevel* Bevel = nullptr;
-    QLabel* Msg1 = nullptr;
-    QLabel* Msg2 = nullptr;
-    QLabel* Msg3 = nullptr;
-    kel::KLabel* lbOk = nullptr;
-
-    // Sets a line from the program's own Windows-1251 text or from Unicode text.
-    static void setLine(QLabel* line, const QString& text);
+    // Line 1, 2 or 3 of the box; leading spaces move its text right.
     void setNotice(int line, const QString& text) override;
-    // Shows the box modally and waits for it to close. The window manager's
-    // close ends the showing but leaves the lines as they are.
+    // Shows the box modally and waits for it to close. "Ok" empties the lines;
+    // the window manager's close ends the showing but leaves them as they are.
     void showModal() override;
+
+    // Read-only facts and input points for tests; defined by the tests alone.
+    struct TestView;
+
+private:
+    // A line takes its text as one row, as wide as the text, 16 high.
+    static void setLine(QLabel* line, const QString& text);
+    void clearLines();
+
+    kel::Bevel* m_frame = nullptr;
+    std::array<QLabel*, 3> m_lines = {};   // lines 1 … 3 at 0 … 2
+    kel::KLabel* m_ok = nullptr;           // "Ok"
 };

@@ -19,6 +19,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/MenuWindow.h"
 #include "shell/MessageWindow.h"
+#include "WindowViews.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -152,11 +153,11 @@ private:
             return;
         m_current = d;
         if (d == messageWindow()) {
-            boxes.push_back({messageWindow()->Msg1->text(), messageWindow()->Msg2->text(), messageWindow()->Msg3->text()});
-            QTimer::singleShot(0, d, [] { emit messageWindow()->lbOk->clicked(); });
+            boxes.push_back(messageView().lines());
+            QTimer::singleShot(0, d, [] { emit messageView().okLabel()->clicked(); });
         } else if (d == helpWindow()) {
             ++helpShown;
-            QTimer::singleShot(0, d, [] { emit helpWindow()->Label1->clicked(); });
+            QTimer::singleShot(0, d, [] { emit helpView().okLabel()->clicked(); });
         } else {
             ADD_FAILURE() << "unexpected modal window " << d->metaObject()->className();
             QTimer::singleShot(0, d, [d] { d->done(0); });

@@ -19,6 +19,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/MenuWindow.h"
 #include "shell/MessageWindow.h"
+#include "WindowViews.h"
 #include "scene/InventoryWindow.h"
 
 #include <QCoreApplication>
@@ -127,8 +128,8 @@ TEST_P(GoodStartTest, HandsOverToTheMenuWithTheSettingsApplied)
     EXPECT_FALSE(splashWindow()->isVisible());
     EXPECT_EQ(session().soundOn(), c.soundOn);
     EXPECT_EQ(menuView().soundEntry()->text(), c.soundCaption);
-    EXPECT_EQ(!helpWindow()->lbLink1->isHidden(), c.links);
-    EXPECT_EQ(!helpWindow()->lbLink2->isHidden(), c.links);
+    EXPECT_EQ(helpView().linksCaptionShown(), c.links);
+    EXPECT_EQ(helpView().webAddressShown(), c.links);
     EXPECT_EQ(dir.read("Temp/Intro.mp3"), "intro music");
     EXPECT_EQ(dir.read("Temp/GangstersParadise.mp3"), "credits music");
     EXPECT_EQ(session().saveSlot().ValueOf("sg20"), "1");
@@ -254,8 +255,8 @@ TEST_F(ShellTest, ARestartPaintsTheMenuBeforeMakingTheSceneWindows)
     EXPECT_TRUE(menuPaint.painted);
     EXPECT_FALSE(menuPaint.sceneWindowMade);
     ASSERT_TRUE(sceneWindowsMade());
-    EXPECT_FALSE(helpWindow()->lbLink1->isHidden());
-    EXPECT_FALSE(helpWindow()->lbLink2->isHidden());
+    EXPECT_TRUE(helpView().linksCaptionShown());
+    EXPECT_TRUE(helpView().webAddressShown());
     // The menu hands over to the scene window made later.
     scene(1);
     session().setScene(1);
@@ -286,7 +287,7 @@ TEST_F(ShellTest, TheMenuMakesTheSceneWindowWhenAChoiceNeedsIt)
     EXPECT_EQ(sceneWindow()->pos(), menuWindow()->pos());
     EXPECT_EQ(session().scene(), 12);
     for (int k = 1; k <= 5; ++k)
-        EXPECT_EQ(!inventoryWindow()->Item[k]->isHidden(), k == 2 || k == 5) << "item " << k;
+        EXPECT_EQ(inventoryView().itemShown(k), k == 2 || k == 5) << "item " << k;
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
 }
 

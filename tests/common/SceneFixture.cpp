@@ -10,6 +10,7 @@
 #include "SceneWindowView.h"
 #include "shell/MenuWindow.h"
 #include "shell/MessageWindow.h"
+#include "WindowViews.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -99,14 +100,14 @@ void Modals::poll()
         return;
     m_handled[d] = m_showings[d];
     if (d == messageWindow())
-        messages.push_back({messageWindow()->Msg1->text(), messageWindow()->Msg2->text(), messageWindow()->Msg3->text()});
+        messages.push_back(messageView().lines());
     Step step;
     auto& queue = m_steps[d];
     if (!queue.empty()) {
         step = std::move(queue.front());
         queue.pop_front();
     } else if (d == messageWindow()) {
-        step = [](QDialog*) { click(messageWindow()->lbOk); };
+        step = [](QDialog*) { click(messageView().okLabel()); };
     } else {
         ADD_FAILURE() << "unexpected modal window " << d->metaObject()->className();
         step = [](QDialog* dlg) { dlg->done(0); };

@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "shell/MenuWindow.h"
 #include "shell/MessageWindow.h"
+#include "WindowViews.h"
 
 #include <QApplication>
 
@@ -44,8 +45,8 @@ void ModalAnswerer::poll()
         step = std::move(q.front());
         q.erase(q.begin());
     } else if (d == messageWindow()) {
-        boxes.push_back({messageWindow()->Msg1->text(), messageWindow()->Msg2->text(), messageWindow()->Msg3->text()});
-        step = [](QDialog*) { emit messageWindow()->lbOk->clicked(); };
+        boxes.push_back(messageView().lines());
+        step = [](QDialog*) { emit messageView().okLabel()->clicked(); };
     } else {
         ADD_FAILURE() << "unexpected modal window " << d->metaObject()->className();
         step = [](QDialog* dlg) { dlg->done(0); };

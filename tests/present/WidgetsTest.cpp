@@ -11,6 +11,7 @@
 #include "app/Game.h"
 #include "shell/SplashWindow.h"
 #include "shell/HelpWindow.h"
+#include "WindowViews.h"
 #include "shell/MenuWindow.h"
 #include "platform/Errors.h"
 
@@ -311,7 +312,7 @@ TEST(Hover, RedOnMoveWhiteOnLeaveSenderOnly)
     splashView().timer().stop();
     const std::pair<QWidget*, const char*> labels[] = {
         {menuView().newGameEntry(), "new game"}, {menuView().loadEntry(), "load game"}, {menuView().soundEntry(), "sound"},
-        {menuView().helpEntry(), "help"},     {menuView().exitEntry(), "exit"},      {helpWindow()->Label1, "help's Ok"},
+        {menuView().helpEntry(), "help"},     {menuView().exitEntry(), "exit"},      {helpView().okLabel(), "help's Ok"},
     };
     for (const auto& [label, name] : labels) {
         expectDrawn(label, false, name);

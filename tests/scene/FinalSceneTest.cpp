@@ -12,6 +12,7 @@
 #include "scene/FinalScene.h"
 #include "SceneWindowView.h"
 #include "shell/HelpWindow.h"
+#include "WindowViews.h"
 #include "shell/MenuWindow.h"
 
 using namespace kel::test;
@@ -96,10 +97,10 @@ TEST_F(FinalSceneTest, ClosingLabelShowsTheCreditsAndEndsTheProgramWhenTheyClose
     modals->queue(helpWindow(), [&](QDialog*) {
         during = true;
         EXPECT_FALSE(sceneWindow()->isVisible());
-        EXPECT_TRUE(helpWindow()->Timer->isActive());
+        EXPECT_TRUE(helpView().crawling());
         EXPECT_EQ(processEnds(), 0) << "not before the credits close";
         for (int t = 0; t < 1617; ++t)
-            helpWindow()->crawlTick();
+            helpView().tick();
     });
     emit view().closingLabel()->clicked();
 

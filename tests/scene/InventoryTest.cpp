@@ -8,6 +8,7 @@
 #include "present/KeyedImage.h"
 #include "scene/InventoryWindow.h"
 #include "SceneWindowView.h"
+#include "WindowViews.h"
 #include "shell/MenuWindow.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ TEST_F(SceneTest, AcceptedItemIsSpentMovesTheStoryAndClosesTheInventory)
     session().grant(1);
     session().grant(3);
 
-    modals.then(inventoryWindow(), [](QDialog*) { click(inventoryWindow()->Item[3]); });
+    modals.then(inventoryWindow(), [](QDialog*) { click(inventoryView().item(3)); });
     click(view().action(1));
 
     EXPECT_FALSE(inventoryWindow()->isVisible());
@@ -39,15 +40,15 @@ TEST_F(SceneTest, AcceptedItemIsSpentMovesTheStoryAndClosesTheInventory)
     EXPECT_TRUE(view().actionShown(2));
     EXPECT_FALSE(session().held(3));
     EXPECT_TRUE(session().held(1));
-    EXPECT_EQ(inventoryWindow()->Label2->text(), kHint);
-    EXPECT_TRUE(inventoryWindow()->lbItem->text().isEmpty());
+    EXPECT_EQ(inventoryView().hint(), kHint);
+    EXPECT_TRUE(inventoryView().itemName().isEmpty());
 
     // Reopened, it shows the remaining item only.
     bool shown[6] = {};
     modals.then(inventoryWindow(), [&](QDialog*) {
         for (int k = 1; k <= 5; ++k)
-            shown[k] = inventoryWindow()->Item[k]->isVisible();
-        click(inventoryWindow()->lbClose);
+            shown[k] = inventoryView().itemShown(k);
+        click(inventoryView().cancel());
     });
     click(view().action(1));
     EXPECT_TRUE(shown[1]);
@@ -63,14 +64,14 @@ TEST_F(SceneTest, OtherItemsAreRefusedAndNamedAndTheBackgroundBringsTheHintBack)
     for (int k = 1; k <= kel::kItemCount; ++k) {
         SCOPED_TRACE(k);
         session().grant(k);
-        hover(inventoryWindow()->Item[k]);
-        EXPECT_EQ(inventoryWindow()->lbItem->text(), kel::itemName(k));
-        click(inventoryWindow()->Item[k]);
-        EXPECT_EQ(inventoryWindow()->Label2->text(), kel::itemRefusal(k));
+        hover(inventoryView().item(k));
+        EXPECT_EQ(inventoryView().itemName(), kel::itemName(k));
+        click(inventoryView().item(k));
+        EXPECT_EQ(inventoryView().hint(), kel::itemRefusal(k));
         EXPECT_TRUE(session().held(k));
-        hover(inventoryWindow()->ImFon);
-        EXPECT_EQ(inventoryWindow()->Label2->text(), kHint);
-        EXPECT_TRUE(inventoryWindow()->lbItem->text().isEmpty());
+        hover(inventoryView().background());
+        EXPECT_EQ(inventoryView().hint(), kHint);
+        EXPECT_TRUE(inventoryView().itemName().isEmpty());
     }
     EXPECT_EQ(session().scene(), 20);
 }
@@ -79,11 +80,11 @@ TEST_F(SceneTest, BackgroundSaysWhenNothingIsHeld)
 {
     descriptor(20, {});
     start(20);
-    hover(inventoryWindow()->ImFon);
-    EXPECT_EQ(inventoryWindow()->lbItem->text(), QStringLiteral("У Вас пока нет ни одного предмета"));
+    hover(inventoryView().background());
+    EXPECT_EQ(inventoryView().itemName(), QStringLiteral("У Вас пока нет ни одного предмета"));
     session().grant(5);
-    hover(inventoryWindow()->ImFon);
-    EXPECT_TRUE(inventoryWindow()->lbItem->text().isEmpty());
+    hover(inventoryView().background());
+    EXPECT_TRUE(inventoryView().itemName().isEmpty());
 }
 
 TEST_F(SceneTest, ItemWhoseTargetIsNotANumberIsSpentAndTheInventoryStays)
@@ -109,9 +110,9 @@ TEST_F(SceneTest, ItemWhoseTargetIsNotANumberIsSpentAndTheInventoryStays)
 
         bool openAfterUse = false;
         modals.then(inventoryWindow(), [&](QDialog*) {
-            click(inventoryWindow()->Item[2]);
+            click(inventoryView().item(2));
             openAfterUse = inventoryWindow()->isVisible();
-            click(inventoryWindow()->lbClose);
+            click(inventoryView().cancel());
         });
         click(view().action(1));
 
@@ -131,7 +132,7 @@ TEST_F(SceneTest, UseThatEndsTheProgramLeavesTheInventoryAsItWas)
 
     bool openAfterUse = false;
     modals.then(inventoryWindow(), [&](QDialog* dlg) {
-        click(inventoryWindow()->Item[1]);
+        click(inventoryView().item(1));
         openAfterUse = inventoryWindow()->isVisible();
         dlg->done(0); // the real program has ended by now
     });
@@ -151,15 +152,18 @@ TEST_F(SceneTest, CancelFrameHidesOnLeaveAndPressAndOnlyCancelCloses)
 
     bool afterHover = false, afterLeave = true, afterPress = true, openAfterKeys = false;
     modals.then(inventoryWindow(), [&](QDialog* dlg) {
-        inventoryWindow()->Label2->setText(QStringLiteral("что-то"));
-        inventoryWindow()->lbItem->setText(QStringLiteral("что-то"));
-        hover(inventoryWindow()->lbClose);
-        afterHover = inventoryWindow()->Bevel->isVisible();
-        leave(inventoryWindow()->lbClose);
-        afterLeave = inventoryWindow()->Bevel->isVisible();
-        hover(inventoryWindow()->lbClose);
-        press(inventoryWindow()->lbClose);
-        afterPress = inventoryWindow()->Bevel->isVisible();
+        // Both lines changed, as a refusal and the background leave them.
+        hover(inventoryView().background());
+        inventoryWindow()->showRefusal(3);
+        EXPECT_NE(inventoryView().hint(), kHint);
+        EXPECT_FALSE(inventoryView().itemName().isEmpty());
+        hover(inventoryView().cancel());
+        afterHover = inventoryView().cancelFrameShown();
+        leave(inventoryView().cancel());
+        afterLeave = inventoryView().cancelFrameShown();
+        hover(inventoryView().cancel());
+        press(inventoryView().cancel());
+        afterPress = inventoryView().cancelFrameShown();
         // Escape, Enter and the window manager's close leave it open.
         for (int key : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
             QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
@@ -168,8 +172,8 @@ TEST_F(SceneTest, CancelFrameHidesOnLeaveAndPressAndOnlyCancelCloses)
         dlg->close();
         dlg->reject();
         openAfterKeys = dlg->isVisible();
-        hover(inventoryWindow()->lbClose);
-        release(inventoryWindow()->lbClose);
+        hover(inventoryView().cancel());
+        release(inventoryView().cancel());
     });
     click(view().action(1));
 
@@ -178,7 +182,7 @@ TEST_F(SceneTest, CancelFrameHidesOnLeaveAndPressAndOnlyCancelCloses)
     EXPECT_FALSE(afterPress);
     EXPECT_TRUE(openAfterKeys);
     EXPECT_FALSE(inventoryWindow()->isVisible());
-    EXPECT_TRUE(inventoryWindow()->Bevel->isHidden());
-    EXPECT_EQ(inventoryWindow()->Label2->text(), kHint);
-    EXPECT_TRUE(inventoryWindow()->lbItem->text().isEmpty());
+    EXPECT_FALSE(inventoryView().cancelFrameShown());
+    EXPECT_EQ(inventoryView().hint(), kHint);
+    EXPECT_TRUE(inventoryView().itemName().isEmpty());
 }

@@ -10,6 +10,7 @@
 #include "SceneWindowView.h"
 #include "shell/MenuWindow.h"
 #include "shell/MessageWindow.h"
+#include "WindowViews.h"
 
 #include <filesystem>
 
@@ -73,7 +74,7 @@ TEST_F(SaveTest, SceneOneIsRefusedAndTheSlotKeepsItsBytes)
     ASSERT_EQ(modals.messages.size(), 1u);
     EXPECT_EQ(modals.messages[0], (QStringList{QString(), kRefused, QString()}));
     // "Ok" emptied the line again.
-    EXPECT_TRUE(messageWindow()->Msg2->text().isEmpty());
+    EXPECT_TRUE(messageView().line(2).isEmpty());
 }
 
 TEST_F(SaveTest, SlotThatCannotBeWrittenShowsTheErrorAndNoNotice)

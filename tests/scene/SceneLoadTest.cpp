@@ -14,6 +14,7 @@
 #include "SceneWindowView.h"
 #include "shell/MenuWindow.h"
 #include "shell/MessageWindow.h"
+#include "WindowViews.h"
 
 #include <QApplication>
 #include <optional>
@@ -121,7 +122,7 @@ TEST_F(SceneTest, MissingDescriptorOfATargetEndsTheProgram)
     std::optional<bool> shownDuringBox;
     modals.then(messageWindow(), [&](QDialog*) {
         shownDuringBox = sceneWindow()->isVisible();
-        click(messageWindow()->lbOk);
+        click(messageView().okLabel());
     });
 
     click(view().action(2));
@@ -195,7 +196,7 @@ TEST_F(SceneTest, SameSceneTwiceStagesAndListsItsPictureTwiceAndGrantsAgain)
     picture(6);
     start(6);
     EXPECT_TRUE(session().held(1));
-    inventoryWindow()->Item[1]->hide(); // spent elsewhere
+    session().spend(1); // spent elsewhere
 
     click(view().action(2));
 
@@ -212,7 +213,7 @@ TEST_F(SceneTest, SceneSoundIsStagedOnlyWithSoundOnAndItsFailureDoesNotStopTheGr
         SCOPED_TRACE(on ? "sound on" : "sound off");
         errorBoxes().clear();
         session().stagedFiles().clear();
-        inventoryWindow()->Item[4]->hide();
+        session().spend(4);
         session().settings().setLines({on ? "Sound=1" : "Sound=0"});
         descriptor(11, {{"it", "4"}});
         dir.write("Scripts/11-4.scrp", "not playable sound data");

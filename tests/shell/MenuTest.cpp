@@ -17,6 +17,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/MenuWindow.h"
 #include "shell/MessageWindow.h"
+#include "WindowViews.h"
 
 #include <QApplication>
 #include <QDir>
@@ -407,17 +408,18 @@ TEST_F(MenuTest, CrawlClosesItselfOnTick1617AndStartsAgainAt344)
     start();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        helpWindow()->Timer->start();
+        helpView().startCrawl();
         helpWindow()->show();
-        EXPECT_EQ(helpWindow()->Panel3->y(), 344);
+        EXPECT_EQ(helpView().crawlTop(), 344);
+        EXPECT_EQ(helpView().crawlInterval(), 100);
         for (int tick = 1; tick < 1617; ++tick)
-            helpWindow()->crawlTick();
+            helpView().tick();
         EXPECT_TRUE(helpWindow()->isVisible()) << "a top of -1272 does not close it";
-        EXPECT_TRUE(helpWindow()->Timer->isActive());
-        helpWindow()->crawlTick();
+        EXPECT_TRUE(helpView().crawling());
+        helpView().tick();
         EXPECT_FALSE(helpWindow()->isVisible());
-        EXPECT_FALSE(helpWindow()->Timer->isActive());
-        EXPECT_EQ(helpWindow()->Panel3->y(), -1273);
+        EXPECT_FALSE(helpView().crawling());
+        EXPECT_EQ(helpView().crawlTop(), -1273);
     }
 }
 
@@ -436,19 +438,19 @@ TEST_F(MenuTest, HelpFromTheMenuPlaysCreditsThenRestartsTheMenuMusic)
             checked = true;
             EXPECT_EQ(p->FileName, on ? "Temp/GangstersParadise.mp3" : "Temp/MainMusic.mid");
             EXPECT_EQ(p->mode() == kel::PlayerMode::Playing, on);
-            EXPECT_EQ(helpWindow()->Panel3->y(), 344);
-            EXPECT_TRUE(helpWindow()->Timer->isActive());
+            EXPECT_EQ(helpView().crawlTop(), 344);
+            EXPECT_TRUE(helpView().crawling());
             // Keys close nothing.
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(helpWindow(), &esc);
             EXPECT_TRUE(helpWindow()->isVisible());
-            emit helpWindow()->Label1->clicked();
+            emit helpView().okLabel()->clicked();
         });
         emit menuView().helpEntry()->clicked();
 
         EXPECT_TRUE(checked);
         EXPECT_FALSE(helpWindow()->isVisible());
-        EXPECT_FALSE(helpWindow()->Timer->isActive());
+        EXPECT_FALSE(helpView().crawling());
         EXPECT_EQ(p->FileName, "Temp/MainMusic.mid");
         EXPECT_EQ(p->mode(), on ? kel::PlayerMode::Playing : kel::PlayerMode::Stopped);
         EXPECT_TRUE(menuWindow()->isVisible());
@@ -461,7 +463,7 @@ TEST_F(MenuTest, HelpFromTheMenuPlaysCreditsThenRestartsTheMenuMusic)
 TEST_F(MenuTest, HelpTextHasFiftyTwoLinesInFiveSections)
 {
     start();
-    const QStringList lines = helpWindow()->Memo->toPlainText().split(QLatin1Char('\n'));
+    const QStringList lines = helpView().helpText()->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 52);
     const QStringList headings = {QStringLiteral("ЧТО ЭТО ТАКОЕ"), QStringLiteral("СЮЖЕТ"),
                                   QStringLiteral("КАК ИГРАТЬ"), QStringLiteral("СОХРАНЕНИЕ/ЗАГРУЗКА ИГРЫ"),
@@ -491,7 +493,7 @@ TEST_F(MenuTest, IntroAndHelpLinesStandWholeAndReadAsPrintedText)
     const QRegularExpression midSentenceVy(QStringLiteral("[\\p{Ll},:;—]\\s+(Вы|Ваш|Вам|Вас|Вами)"));
     const QRegularExpression thou(QStringLiteral("(^|\\s)(ты|тебя|тебе|тобой|твой|твоя|твои)\\b"),
                                   QRegularExpression::CaseInsensitiveOption);
-    for (QPlainTextEdit* memo : {menuView().introText(), helpWindow()->Memo}) {
+    for (QPlainTextEdit* memo : {menuView().introText(), helpView().helpText()}) {
         SCOPED_TRACE(memo == menuView().introText() ? "intro" : "help");
         const QFontMetrics fm(memo->font());
         const qreal room = memo->viewport()->width() - 2 * memo->document()->documentMargin();

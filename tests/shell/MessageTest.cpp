@@ -7,6 +7,7 @@
 
 #include "present/Controls.h"
 #include "shell/MessageWindow.h"
+#include "WindowViews.h"
 
 #include <QGuiApplication>
 #include <QCoreApplication>
@@ -18,17 +19,15 @@ using namespace scenetest;
 
 TEST_F(SceneTest, MessageLinesAreEmptiedByOkOnlyAndKeepTheirLeadingSpaces)
 {
-    EXPECT_TRUE(messageWindow()->Msg1->text().isEmpty());
-    EXPECT_TRUE(messageWindow()->Msg2->text().isEmpty());
-    EXPECT_TRUE(messageWindow()->Msg3->text().isEmpty());
+    EXPECT_EQ(messageView().lines(), (QStringList{QString(), QString(), QString()}));
 
     const QString spaced = QString(43, QLatin1Char(' ')) + QStringLiteral("Текст");
-    MessageWindow::setLine(messageWindow()->Msg1, QStringLiteral("первая"));
-    MessageWindow::setLine(messageWindow()->Msg2, spaced);
-    EXPECT_EQ(messageWindow()->Msg2->text(), spaced);
-    EXPECT_EQ(messageWindow()->Msg2->geometry().topLeft(), QPoint(54, 56));
-    EXPECT_EQ(messageWindow()->Msg2->height(), 16);
-    EXPECT_FALSE(messageWindow()->Msg2->wordWrap());
+    messageWindow()->setNotice(1, QStringLiteral("первая"));
+    messageWindow()->setNotice(2, spaced);
+    EXPECT_EQ(messageView().line(2), spaced);
+    EXPECT_EQ(messageView().lineGeometry(2).topLeft(), QPoint(54, 56));
+    EXPECT_EQ(messageView().lineGeometry(2).height(), 16);
+    EXPECT_FALSE(messageView().lineWraps(2));
 
     // The window manager's close ends the showing and keeps the lines; keys do nothing.
     bool openAfterKeys = false;
@@ -43,16 +42,14 @@ TEST_F(SceneTest, MessageLinesAreEmptiedByOkOnlyAndKeepTheirLeadingSpaces)
     messageWindow()->showModal();
     EXPECT_TRUE(openAfterKeys);
     EXPECT_FALSE(messageWindow()->isVisible());
-    EXPECT_EQ(messageWindow()->Msg1->text(), QStringLiteral("первая"));
+    EXPECT_EQ(messageView().line(1), QStringLiteral("первая"));
 
     // The next caller writes one line; the other still shows the old one until "Ok".
-    MessageWindow::setLine(messageWindow()->Msg2, QStringLiteral("вторая"));
+    messageWindow()->setNotice(2, QStringLiteral("вторая"));
     messageWindow()->showModal();
     ASSERT_EQ(modals.messages.size(), 2u);
     EXPECT_EQ(modals.messages[1], (QStringList{QStringLiteral("первая"), QStringLiteral("вторая"), QString()}));
-    EXPECT_TRUE(messageWindow()->Msg1->text().isEmpty());
-    EXPECT_TRUE(messageWindow()->Msg2->text().isEmpty());
-    EXPECT_TRUE(messageWindow()->Msg3->text().isEmpty());
+    EXPECT_EQ(messageView().lines(), (QStringList{QString(), QString(), QString()}));
 }
 
 TEST_F(SceneTest, MessageBoxIsCentredAtItsFirstShowingAndThenKeepsItsPlace)
@@ -61,11 +58,11 @@ TEST_F(SceneTest, MessageBoxIsCentredAtItsFirstShowingAndThenKeepsItsPlace)
     modals.then(messageWindow(), [&](QDialog* dlg) {
         first = dlg->pos();
         dlg->move(17, 23);
-        click(messageWindow()->lbOk);
+        click(messageView().okLabel());
     });
     modals.then(messageWindow(), [&](QDialog*) {
         second = messageWindow()->pos();
-        click(messageWindow()->lbOk);
+        click(messageView().okLabel());
     });
     messageWindow()->showModal();
     messageWindow()->showModal();
