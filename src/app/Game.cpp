@@ -72,8 +72,11 @@ void Game::makeSceneWindows()
         return;
     makeMenu();
     sceneWindow = new SceneWindow(*session, player.get());
+    sceneWindow->setObjectName(QStringLiteral("frmScript"));
     inventory = new InventoryWindow(*session);
+    inventory->setObjectName(QStringLiteral("frmItems"));
     help = new HelpWindow(*session, player.get());
+    help->setObjectName(QStringLiteral("frmHelp"));
     // Links asked for by the settings already read.
     if (session->showLinks())
         help->showLinks(true);

@@ -63,14 +63,6 @@ private:
     bool paintCaption();
 };
 
-// A timer whose integer tag carries an animation's step.
-class KTimer : public QTimer {
-    Q_OBJECT
-public:
-    using QTimer::QTimer;
-    int Tag = 0;
-};
-
 // A raised rectangular frame: one-pixel outline, highlight colour on the top and
 // left edges, shadow colour on the bottom and right. It never takes the mouse.
 class Bevel : public QWidget {
