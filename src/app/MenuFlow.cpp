@@ -85,8 +85,8 @@ void Game::showHelp()
 
 void Game::startScene()
 {
-    menu->stopIntro();
     makeSceneWindows();
+    menu->stopIntro();
     sceneWindow->move(menu->pos());
     if (changeScene())
         menu->hide();
