@@ -2,6 +2,7 @@
 
 #include "audio/Player.h"
 #include "game/Session.h"
+#include "platform/App.h"
 #include "platform/Errors.h"
 #include "present/FirstPaint.h"
 #include "present/MinimiseWatch.h"
@@ -11,6 +12,8 @@
 #include "shell/MenuWindow.h"
 #include "shell/MessageWindow.h"
 #include "shell/SplashWindow.h"
+
+#include <QImageReader>
 
 // The built-in texts and pictures live in the static game library; their
 // registration has to be pulled in by name.
@@ -33,11 +36,12 @@ Game::Game(const QStringList& args)
     // The track pauses while the program is minimised, whichever window goes first.
     minimiseWatch = std::make_unique<MinimiseWatch>([this] { player->Pause(); }, [this] { player->Resume(); });
     m_restarted = !args.isEmpty() && args.first() == QLatin1String("run_from_game");
+    readLook();
 
     // The splash's making: the menu music first (an open that fails says so in
     // its box before the splash's time starts), then the splash itself.
     startMenuMusic();
-    splash = new SplashWindow(m_restarted);
+    splash = new SplashWindow(m_restarted, m_look.splashPicture);
     splash->setObjectName(QStringLiteral("frmLoad"));
     QObject::connect(splash, &SplashWindow::timeUp, splash, [this] { guarded([&] { handOver(); }); });
 
@@ -55,14 +59,52 @@ Game::Game(const QStringList& args)
 
 void Game::showSplash() { splash->show(); }
 
+namespace {
+
+// A picture the game can show in place of a built-in one: readable, of the
+// size asked for (any size up to a screen's for an invalid `size`).
+bool showable(const QString& path, QSize size)
+{
+    QImageReader reader(path);
+    const QSize got = reader.size();
+    if (!reader.canRead() || !got.isValid())
+        return false;
+    return size.isValid() ? got == size : got.width() <= 4096 && got.height() <= 4096;
+}
+
+void keepIfShowable(QString& path, QSize size)
+{
+    if (!path.isEmpty() && !showable(path, size))
+        path.clear();
+}
+
+} // namespace
+
+void Game::readLook()
+{
+    // What the folder gives of the game around its scenes; a picture that is
+    // damaged or not of its built-in size is left aside for the built-in one.
+    m_look = readGameLook();
+    keepIfShowable(m_look.splashPicture, QSize(508, 200));
+    keepIfShowable(m_look.menuPicture, QSize(724, 571));
+    keepIfShowable(m_look.finalStrip, QSize(2193, 171));
+    keepIfShowable(m_look.introPicture, QSize());
+    setApplicationTitle(m_look.title.isEmpty() ? QString::fromLatin1(kAppTitle) : m_look.title);
+}
+
 void Game::makeMenu()
 {
     if (menu)
         return;
-    menu = new MenuWindow();
+    menu = new MenuWindow(m_look.menuPicture);
     menu->setObjectName(QStringLiteral("frmMenu"));
+    if (!m_look.introLines.isEmpty())
+        menu->setIntroText(m_look.introLines);
+    if (!m_look.introPicture.isEmpty())
+        menu->setIntroPicture(m_look.introPicture);
     messageBox = new MessageWindow();
     messageBox->setObjectName(QStringLiteral("frmMessage"));
+    messageBox->setWindowTitle(applicationTitle());
     connectMenu();
 }
 
@@ -77,6 +119,15 @@ void Game::makeSceneWindows()
     inventory->setObjectName(QStringLiteral("frmItems"));
     help = new HelpWindow(*session, player.get());
     help->setObjectName(QStringLiteral("frmHelp"));
+    if (!m_look.title.isEmpty())
+        sceneWindow->setTitle(m_look.title);
+    if (!m_look.finalStrip.isEmpty())
+        sceneWindow->setFinalStrip(m_look.finalStrip);
+    inventory->setWindowTitle(applicationTitle());
+    if (!m_look.helpText.isEmpty())
+        help->setHelpText(m_look.helpText);
+    if (m_look.info)
+        help->setCredits(m_look.title, m_look.author, m_look.mailLink, m_look.webLink);
     // Links asked for by the settings already read.
     if (session->showLinks())
         help->showLinks(true);

@@ -10,6 +10,8 @@
 // the program's first window on screen has been painted (the splash; after a
 // self-restart, the menu) the owner makes the groups still missing and lets
 // the audio loader begin.
+#include "game/GameLook.h"
+
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -99,6 +101,11 @@ private:
 
     void end(bool restart);
 
+    // The game around the scenes as the folder gives it (app/Game.cpp): what
+    // each window shows of it once made.
+    void readLook();
+
+    GameLook m_look;
     std::unique_ptr<Session> session;
     std::unique_ptr<Player> player;
     std::unique_ptr<MinimiseWatch> minimiseWatch;

@@ -79,6 +79,7 @@ GameLook readGameLook()
     GameLook look;
     QString info;
     if (readText(kGameInfo, info)) {
+        look.info = true;
         ValueList values;
         values.setLines(ValueList::parse(toCp1251(info)));
         auto value = [&](const char* key) { return fromCp1251(values.ValueOf(key)).trimmed(); };

@@ -9,6 +9,7 @@
 namespace kel {
 
 struct GameLook {
+    bool info = false;        // the folder has its own game.ini: the credits are its own
     QString title;            // the application's and the scene window's title
     QStringList introLines;   // the scrolling intro, a line each
     QString helpText;         // the help's memo

@@ -7,6 +7,22 @@
 
 namespace kel {
 
+namespace {
+QString& titleStore()
+{
+    static QString title = QString::fromLatin1(kAppTitle);
+    return title;
+}
+} // namespace
+
+void setApplicationTitle(const QString& title)
+{
+    titleStore() = title;
+    QApplication::setApplicationDisplayName(title);
+}
+
+QString applicationTitle() { return titleStore(); }
+
 void initApplication()
 {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -15,7 +31,7 @@ void initApplication()
     QApplication::setApplicationDisplayName(QString::fromLatin1(kAppTitle));
     QApplication::setQuitOnLastWindowClosed(false);
     setErrorBoxShower([](const QString& text) {
-        QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok);
         box.exec();
     });
 }

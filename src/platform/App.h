@@ -10,6 +10,11 @@ namespace kel {
 // installs the standard error box as the shower of escaped errors.
 void initApplication();
 
+// The title the game goes by: the task bar's, the windows' and the error box's
+// caption. "Kelvarra" unless the game folder names its own.
+void setApplicationTitle(const QString& title);
+QString applicationTitle();
+
 // A font by the game's face name ("MS Sans Serif", "Times New Roman") at a pixel height.
 QFont gameFont(const char* face, int pixelHeight, bool bold = false, bool italic = false, bool underline = false);
 

@@ -39,6 +39,8 @@ FinalScene::FinalScene(const Parts& parts, QObject* parent)
     connect(&m_timer, &QTimer::timeout, this, [this] { guarded([&] { tick(); }); });
 }
 
+void FinalScene::setStrip(const QString& path) { m_strip = LazyImage(path, QImage::Format_RGB888); }
+
 void FinalScene::start()
 {
     m_step = 0;

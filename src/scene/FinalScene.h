@@ -30,6 +30,9 @@ public:
     };
     FinalScene(const Parts& parts, QObject* parent);
 
+    // The game's own strip instead of the built-in one (the same frames, the
+    // same key rule).
+    void setStrip(const QString& path);
     // The animation from its first step; it runs until the window goes.
     void start();
     bool running() const { return m_timer.isActive(); }

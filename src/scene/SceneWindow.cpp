@@ -58,7 +58,7 @@ SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* pa
     , m_session(session)
     , m_player(player)
 {
-    setWindowTitle(QString::fromLatin1(kel::kAppTitle));
+    setWindowTitle(kel::applicationTitle());
     setAttribute(Qt::WA_QuitOnClose, false);
 
     const QString backgroundFile = QStringLiteral(":/assets/scene.png"); // decoded at its first painting
@@ -93,6 +93,20 @@ SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* pa
     // would never be seen, so showing a scene does not paint it.
     if (!backgroundFile.isNull() && !testAttribute(Qt::WA_TranslucentBackground))
         setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SceneWindow::setTitle(const QString& title)
+{
+    // A name too long for the bar ends in "…" before "сохранить".
+    const int room = saveLabel->x() - titleLabel->x() - 16;
+    titleLabel->setText(titleLabel->fontMetrics().elidedText(title, Qt::ElideRight, room));
+    titleLabel->adjustSize();
+}
+
+void SceneWindow::setFinalStrip(const QString& path)
+{
+    finalScene->setStrip(path);
+    sprite->setBitmapFile(path);
 }
 
 // The black title bar: the game's name (a drag surface), "сохранить", "_" and "x".

@@ -42,6 +42,10 @@ public:
     // so no painting shows a half-loaded scene.
     kel::Session::Opening showScene();
 
+    // The game's own name in the title bar; its own strip for the final scene.
+    void setTitle(const QString& title);
+    void setFinalStrip(const QString& path);
+
     // "x" was accepted and the program restarts shortly: the please-wait panel
     // covers the scene and the title bar's buttons go. Later close requests are
     // ignored.

@@ -59,7 +59,7 @@ HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* pare
     , m_session(session)
     , m_player(player)
 {
-    setWindowTitle(QString::fromLatin1(kel::kAppTitle));
+    setWindowTitle(kel::applicationTitle());
     setModal(true);
     setFixedSize(478, 462);
     paintBlack(this);
@@ -89,10 +89,12 @@ HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* pare
     m_sheet->setGeometry(-2, kSheetStart, 457, 1337);
     paintBlack(m_sheet);
 
-    creditLine(m_sheet, QStringLiteral("\"KELVARRA\""), 87, 8, 16, true);
-    creditLine(m_sheet, QStringLiteral("Автор и разработчик программы:"), 115, 56, 16);
-    creditLine(m_sheet, QStringLiteral("Kelvarra Team"), 85, 80, 19, true);
-    creditLine(m_sheet, QStringLiteral("Написать мне:"), 180, 128, 16);
+    m_heading = creditLine(m_sheet, QStringLiteral("\"KELVARRA\""), 87, 8, 16, true);
+    m_authorCaption = creditLine(m_sheet, QStringLiteral("Автор и разработчик программы:"), 115, 56, 16);
+    m_author = creditLine(m_sheet, QStringLiteral("Kelvarra Team"), 85, 80, 19, true);
+    m_mailCaption = creditLine(m_sheet, QStringLiteral("Написать мне:"), 180, 128, 16);
+    m_mailLink = QStringLiteral("mailto:") + QStringLiteral(KEL_CONTACT_MAIL);
+    m_webLink = QStringLiteral(KEL_WEB_ADDRESS);
     m_mail = linkLine(m_sheet, QStringLiteral(KEL_CONTACT_MAIL), 170, 152);
     m_mail->setObjectName(QStringLiteral("Label6"));
     m_linksCaption = creditLine(m_sheet, QStringLiteral("Скачать ещё программ:"), 151, 184, 16);
@@ -106,12 +108,8 @@ HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* pare
     creditLine(m_sheet, QStringLiteral("г. Петрозаводск"), 161, 288, 16);
     creditLine(m_sheet, QStringLiteral("2026 г."), 197, 312, 16);
 
-    connect(m_mail, &kel::KLabel::clicked, this, [] {
-        QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QStringLiteral(KEL_CONTACT_MAIL)));
-    });
-    connect(m_webAddress, &kel::KLabel::clicked, this, [] {
-        QDesktopServices::openUrl(QUrl(QStringLiteral(KEL_WEB_ADDRESS)));
-    });
+    connect(m_mail, &kel::KLabel::clicked, this, [this] { QDesktopServices::openUrl(QUrl(m_mailLink)); });
+    connect(m_webAddress, &kel::KLabel::clicked, this, [this] { QDesktopServices::openUrl(QUrl(m_webLink)); });
 
     m_helpText = new QPlainTextEdit(m_sheet);
     m_helpText->setObjectName(QStringLiteral("Memo"));
@@ -168,8 +166,38 @@ void HelpWindow::showCredits()
 
 void HelpWindow::showLinks(bool show)
 {
-    m_linksCaption->setVisible(show);
-    m_webAddress->setVisible(show);
+    m_linksAsked = show;
+    const bool shown = show && !m_webLink.isEmpty();
+    m_linksCaption->setVisible(shown);
+    m_webAddress->setVisible(shown);
+}
+
+void HelpWindow::setHelpText(const QString& text) { m_helpText->setPlainText(text); }
+
+namespace {
+// A credits line with new text, centred on the sheet; hidden when empty.
+void setCreditLine(QLabel* line, const QString& text)
+{
+    line->setText(text);
+    line->adjustSize();
+    line->move((line->parentWidget()->width() - line->width()) / 2, line->y());
+    line->setVisible(!text.isEmpty());
+}
+} // namespace
+
+void HelpWindow::setCredits(const QString& title, const QString& author, const QString& mailLink, const QString& webLink)
+{
+    setCreditLine(m_heading, title.isEmpty() ? QString() : QLatin1Char('"') + title.toUpper() + QLatin1Char('"'));
+    setCreditLine(m_author, author);
+    m_authorCaption->setVisible(!author.isEmpty());
+    m_mailLink = mailLink;
+    QString address = mailLink;
+    address.remove(0, int(qstrlen("mailto:")));
+    setCreditLine(m_mail, mailLink.isEmpty() ? QString() : address);
+    m_mailCaption->setVisible(!mailLink.isEmpty());
+    m_webLink = webLink;
+    setCreditLine(m_webAddress, webLink);
+    showLinks(m_linksAsked);
 }
 
 void HelpWindow::closing()

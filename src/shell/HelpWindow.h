@@ -30,6 +30,12 @@ public:
     // The download links, shown when the settings ask for them.
     void showLinks(bool show);
 
+    // The game's own help text instead of the built-in one.
+    void setHelpText(const QString& text);
+    // The game's own credits: its name over them, the author's line and the two
+    // links ("mailto:…" and an https: address). An empty part leaves its lines out.
+    void setCredits(const QString& title, const QString& author, const QString& mailLink, const QString& webLink);
+
     // Read-only facts and input points for tests; defined by the tests alone.
     struct TestView;
 
@@ -52,6 +58,13 @@ private:
     kel::KLabel* m_ok = nullptr;         // "Ok"
     QWidget* m_viewport = nullptr;       // 457 x 377, clips the sheet
     QWidget* m_sheet = nullptr;          // 457 x 1337, crawls up through the viewport
+    QLabel* m_heading = nullptr;         // the game's name
+    QLabel* m_authorCaption = nullptr;   // "Автор и разработчик программы:"
+    QLabel* m_author = nullptr;
+    QLabel* m_mailCaption = nullptr;     // "Написать мне:"
+    QString m_mailLink;                  // what the mail line opens
+    QString m_webLink;                   // what the web line opens; empty: never shown
+    bool m_linksAsked = false;
     kel::KLabel* m_mail = nullptr;       // the contact mail
     QLabel* m_linksCaption = nullptr;    // "Скачать ещё программ:"
     kel::KLabel* m_webAddress = nullptr; // shown with the caption when links are asked for

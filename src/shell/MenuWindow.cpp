@@ -74,12 +74,13 @@ private:
 
 } // namespace
 
-MenuWindow::MenuWindow(QWidget* parent)
+MenuWindow::MenuWindow(const QString& picture, QWidget* parent)
     : Borderless(parent, Qt::Window, true, Closing::Ignored)
 {
-    setWindowTitle(QString::fromLatin1(kel::kAppTitle));
+    setWindowTitle(kel::applicationTitle());
 
-    const QString background = QStringLiteral(":/assets/menu.png"); // decoded at its first painting
+    // Decoded at its first painting.
+    const QString background = picture.isEmpty() ? QStringLiteral(":/assets/menu.png") : picture;
     m_background = new kel::PictureLabel(background, this);
     m_background->setObjectName(QStringLiteral("imFon"));
     m_background->setGeometry(0, 0, 725, 572);
@@ -189,6 +190,10 @@ void MenuWindow::makeIntro()
     m_introText->viewport()->installEventFilter(filter);
     m_introText->installEventFilter(filter);
 }
+
+void MenuWindow::setIntroText(const QStringList& lines) { m_introText->setPlainText(lines.join(QLatin1Char('\n'))); }
+
+void MenuWindow::setIntroPicture(const QString& path) { m_introPicture->setBitmapFile(path); }
 
 void MenuWindow::showEvent(QShowEvent* e)
 {

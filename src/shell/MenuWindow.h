@@ -22,7 +22,13 @@ class KeyedImage;
 class MenuWindow : public kel::Borderless<QWidget> {
     Q_OBJECT
 public:
-    explicit MenuWindow(QWidget* parent = nullptr);
+    // `background`: a picture of the built-in one's size, cut to its outline,
+    // the entries drawn over it (empty: the built-in picture).
+    explicit MenuWindow(const QString& background = {}, QWidget* parent = nullptr);
+
+    // The intro's story lines and picture instead of the built-in ones.
+    void setIntroText(const QStringList& lines);
+    void setIntroPicture(const QString& path);
 
     // The sound entry offers the opposite of `soundOn`: "Выключить звук" while
     // the sound is on, "Включить звук" while it is off.

@@ -1,16 +1,18 @@
 #include "shell/SplashWindow.h"
 
+#include "platform/App.h"
 #include "platform/Errors.h"
 #include "present/LazyPicture.h"
 #include "present/Shape.h"
 #include "present/StoredOutline.h"
 
-SplashWindow::SplashWindow(bool quick, QWidget* parent)
+SplashWindow::SplashWindow(bool quick, const QString& picture, QWidget* parent)
     : Borderless(parent, Qt::Window, true, Closing::Ignored)
 {
-    setWindowTitle(QString::fromLatin1(kel::kAppTitle));
+    setWindowTitle(kel::applicationTitle());
 
-    const QString background = QStringLiteral(":/assets/splash.png"); // decoded at its first painting
+    // Decoded at its first painting.
+    const QString background = picture.isEmpty() ? QStringLiteral(":/assets/splash.png") : picture;
     m_background = new kel::PictureLabel(background, this);
     m_background->setObjectName(QStringLiteral("imFon"));
     m_background->setGeometry(0, 0, 510, 201);

@@ -13,8 +13,9 @@ class SplashWindow : public kel::Borderless<QWidget> {
     Q_OBJECT
 public:
     // `quick`: the program restarted itself; the splash is hidden and its time is
-    // up after 10 ms. The time counts from here.
-    explicit SplashWindow(bool quick, QWidget* parent = nullptr);
+    // up after 10 ms. The time counts from here. `background`: a picture of the
+    // built-in one's size, cut to its outline (empty: the built-in picture).
+    explicit SplashWindow(bool quick, const QString& background = {}, QWidget* parent = nullptr);
 
     // Read-only facts and input points for tests; defined by the tests alone.
     struct TestView;

@@ -49,6 +49,7 @@ struct SceneWindow::TestView {
     bool focusMovedAway() const { return w.focusWidget() == w.focusSink; }
 
     // The title bar and the please-wait panel.
+    QString title() const { return w.titleLabel->text(); }
     bool saveShown() const { return !w.saveLabel->isHidden(); }
     bool minimiseShown() const { return !w.minimiseLabel->isHidden(); }
     bool closeShown() const { return !w.closeLabel->isHidden(); }

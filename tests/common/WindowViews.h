@@ -53,6 +53,15 @@ struct HelpWindow::TestView {
     bool webAddressShown() const { return !w.m_webAddress->isHidden(); }
     QPlainTextEdit* helpText() const { return w.m_helpText; }
 
+    // The credits' lines as shown ("" for a hidden one), and what the links open.
+    static QString shown(const QLabel* l) { return l->isHidden() ? QString() : l->text(); }
+    QString heading() const { return shown(w.m_heading); }
+    QString author() const { return shown(w.m_author); }
+    QString mail() const { return shown(w.m_mail); }
+    QString webAddress() const { return shown(w.m_webAddress); }
+    QString mailLink() const { return w.m_mailLink; }
+    QString webLink() const { return w.m_webLink; }
+
     HelpWindow& w;
 };
 
