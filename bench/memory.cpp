@@ -5,6 +5,7 @@
 // the credits. Offscreen platform; SDL's dummy output unless SDL_AUDIODRIVER
 // says otherwise. Reads VmHWM from /proc/self/status. Target: under 80 MB.
 // The way is asked of the story tool ("kelstory path") on a copy of the staged game.
+#include "BenchSupport.h"
 #include "GameView.h"
 #include "app/Start.h"
 #include "shell/SplashWindow.h"
@@ -44,17 +45,7 @@ bool g_ended = false;   // the game's exit routine ran
 
 namespace {
 
-// A field of /proc/self/status in kB ("VmHWM", "VmRSS"); -1 when absent.
-long statusKb(const char* field)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(in, line))
-        if (line.compare(0, key.size(), key) == 0)
-            return std::stol(line.substr(key.size()));
-    return -1;
-}
+long statusKb(const char* field) { return kel::bench::statusKb("self", field); }
 
 fs::path g_dir;   // the private copy of the game folder
 

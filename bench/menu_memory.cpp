@@ -8,6 +8,8 @@
 // (VmHWM). Medians over the rounds. SDL's dummy output unless SDL_AUDIODRIVER
 // says otherwise. Target: under 55 MB at the menu (aim 45).
 // Usage: bench_menu_memory [rounds]   (default 5)
+#include "BenchSupport.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -28,17 +30,7 @@ namespace {
 
 constexpr int kSettleMs = 3000;   // after the mark: the audio loader and its soundfont
 
-// A field of /proc/<pid>/status in kB ("VmHWM", "VmRSS"); -1 when absent.
-long statusKb(qint64 pid, const char* field)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(in, line))
-        if (line.compare(0, key.size(), key) == 0)
-            return std::stol(line.substr(key.size()));
-    return -1;
-}
+long statusKb(qint64 pid, const char* field) { return kel::bench::statusKb(std::to_string(pid), field); }
 
 struct Reading {
     double rssMb = -1;   // at the end of the settling time; negative: no mark or no reading
@@ -103,21 +95,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no X display: run under xvfb-run -a -s \"-screen 0 1280x1024x24\"\n");
         return 1;
     }
-    const fs::path game = fs::path(KEL_BINARY_DIR) / "game";
-    const QString minimal = QString::fromStdString((fs::path(KEL_BINARY_DIR) / "bench" / "bench_minimal_window").string());
-    if (!fs::exists(game / "Kelvarra")) {
-        std::fprintf(stderr, "no staged game in %s: build the stage_game target first\n", game.c_str());
+    fs::path game;
+    QString minimal;
+    if (!kel::bench::findStagedGame(game, minimal))
         return 1;
-    }
-    if (!fs::exists(minimal.toStdString())) {
-        std::fprintf(stderr, "no %s: build the bench_minimal_window target first\n", qPrintable(minimal));
-        return 1;
-    }
 
     // A private copy of the game folder with the sound on.
-    const fs::path dir = fs::temp_directory_path() / ("kel-menu-memory-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::copy(game, dir, fs::copy_options::recursive);
+    const fs::path dir = kel::bench::privateCopy(game, "kel-menu-memory");
     std::ofstream(dir / "Config.ini", std::ios::binary | std::ios::trunc) << "Sound=1\r\nShowLnk=1\r\n";
     const QString qdir = QString::fromStdString(dir.string());
     const QString program = QString::fromStdString((dir / "Kelvarra").string());

@@ -7,6 +7,8 @@
 //    aim 60 ms (the hand-over timer's 10 ms included).
 // The program prints its marks only with KEL_BENCH_MARKS=1. Medians are shown.
 // Usage: bench_startup [rounds]   (default 15)
+#include "BenchSupport.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -78,21 +80,13 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    const fs::path game = fs::path(KEL_BINARY_DIR) / "game";
-    const QString minimal = QString::fromStdString((fs::path(KEL_BINARY_DIR) / "bench" / "bench_minimal_window").string());
-    if (!fs::exists(game / "Kelvarra")) {
-        std::fprintf(stderr, "no staged game in %s: build the stage_game target first\n", game.c_str());
+    fs::path game;
+    QString minimal;
+    if (!kel::bench::findStagedGame(game, minimal))
         return 1;
-    }
-    if (!fs::exists(minimal.toStdString())) {
-        std::fprintf(stderr, "no %s: build the bench_minimal_window target first\n", qPrintable(minimal));
-        return 1;
-    }
 
     // A private copy of the game folder: the program makes Temp/ and may write there.
-    const fs::path dir = fs::temp_directory_path() / ("kel-startup-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::copy(game, dir, fs::copy_options::recursive);
+    const fs::path dir = kel::bench::privateCopy(game, "kel-startup");
     const QString qdir = QString::fromStdString(dir.string());
     const QString program = QString::fromStdString((dir / "Kelvarra").string());
 

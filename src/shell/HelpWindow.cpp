@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "present/Controls.h"
 #include "present/Hover.h"
+#include "present/Memo.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -111,25 +112,8 @@ HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* pare
     connect(m_mail, &kel::KLabel::clicked, this, [this] { QDesktopServices::openUrl(QUrl(m_mailLink)); });
     connect(m_webAddress, &kel::KLabel::clicked, this, [this] { QDesktopServices::openUrl(QUrl(m_webLink)); });
 
-    m_helpText = new QPlainTextEdit(m_sheet);
-    m_helpText->setObjectName(QStringLiteral("Memo"));
-    m_helpText->setGeometry(6, 376, 441, 905);
-    m_helpText->setReadOnly(true);
-    m_helpText->setTextInteractionFlags(Qt::NoTextInteraction);
-    m_helpText->setFrameShape(QFrame::NoFrame);
-    m_helpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_helpText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_helpText->setContextMenuPolicy(Qt::NoContextMenu);
-    m_helpText->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
-    m_helpText->setFocusPolicy(Qt::NoFocus);
-    m_helpText->setFont(kel::gameFont("MS Sans Serif", 13));
-    m_helpText->setStyleSheet(QStringLiteral("QPlainTextEdit { color: white; background: black; border: none; }"));
+    m_helpText = kel::makeCentredMemo(m_sheet, "Memo", QRect(6, 376, 441, 905));
     {
-        QTextOption opt = m_helpText->document()->defaultTextOption();
-        opt.setAlignment(Qt::AlignHCenter);
-        opt.setWrapMode(QTextOption::WordWrap);
-        m_helpText->document()->setDefaultTextOption(opt);
         QFile f(QStringLiteral(":/assets/help.txt"));
         if (f.open(QIODevice::ReadOnly)) {
             QString text = QString::fromUtf8(f.readAll());

@@ -5,6 +5,7 @@
 #include "present/Drag.h"
 #include "present/Hover.h"
 #include "present/KeyedImage.h"
+#include "present/Memo.h"
 #include "present/LazyPicture.h"
 #include "present/Shape.h"
 #include "present/StoredOutline.h"
@@ -151,24 +152,7 @@ void MenuWindow::makeIntro()
     m_textViewport->setObjectName(QStringLiteral("Panel1"));
     m_scrollingText = blackPanel(m_textViewport, 0, kIntroScrollStart, 697, 393);
     m_scrollingText->setObjectName(QStringLiteral("Panel2"));
-    m_introText = new QPlainTextEdit(m_scrollingText);
-    m_introText->setObjectName(QStringLiteral("mIntro"));
-    m_introText->setGeometry(0, 16, 697, 329);
-    m_introText->setReadOnly(true);
-    m_introText->setTextInteractionFlags(Qt::NoTextInteraction);
-    m_introText->setFrameShape(QFrame::NoFrame);
-    m_introText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_introText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_introText->setContextMenuPolicy(Qt::NoContextMenu);
-    m_introText->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
-    m_introText->setFocusPolicy(Qt::NoFocus);
-    m_introText->setFont(kel::gameFont("MS Sans Serif", 13));
-    m_introText->setStyleSheet(QStringLiteral("QPlainTextEdit { color: white; background: black; border: none; }"));
-    {
-        QTextOption opt = m_introText->document()->defaultTextOption();
-        opt.setAlignment(Qt::AlignHCenter);
-        m_introText->document()->setDefaultTextOption(opt);
-    }
+    m_introText = kel::makeCentredMemo(m_scrollingText, "mIntro", QRect(0, 16, 697, 329));
     {
         QFile f(QStringLiteral(":/assets/intro.txt"));
         if (f.open(QIODevice::ReadOnly))
