@@ -5,6 +5,7 @@
 #include "screens_xdrive.h"
 
 #include <QDateTime>
+#include <QPainter>
 #include <QProcessEnvironment>
 #include <filesystem>
 #include <fstream>
@@ -218,4 +219,228 @@ TEST(PlayFrom, OpensTheSceneWithTheItemsAndLeavesTheGameFolderAlone)
     ASSERT_TRUE(play.waitForFinished(15000)) << "kelstory ends after the program";
     EXPECT_FALSE(QFileInfo::exists(folder)) << "the play folder is gone";
     EXPECT_EQ(snapshot(game.toStdString()), before) << "the game folder keeps every byte";
+}
+
+namespace {
+
+// A shaped background: magenta (the key) around a plate of `plate` inset by
+// `inset` pixels, in PNG.
+void writeShaped(const QString& path, QSize size, int inset, const QColor& plate)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(255, 0, 255));
+    QPainter p(&image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(plate);
+    p.drawRoundedRect(QRect(QPoint(inset, inset), size - QSize(2 * inset, 2 * inset)), 4, 4);
+    p.end();
+    ASSERT_TRUE(image.save(path, "PNG"));
+}
+
+// The final strip: eleven frames 199 pixels apart over a white key.
+void writeStrip(const QString& path)
+{
+    QImage image(2193, 171, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    for (int f = 0; f < 11; ++f)
+        p.fillRect(f * 199 + 30, 30, 140, 110, QColor(200, 20 * f, 40));
+    p.end();
+    ASSERT_TRUE(image.save(path, "PNG"));
+}
+
+const char* const kGameBlock = R"(=== game
+title: Маяк
+author: Анна Северова
+mail: anna@example.org
+web: https://lighthouse.example.org/
+help: help.txt
+splash: splash.png
+menu: menu.png
+strip: strip.png
+
+Шторм третий день не стихает.
+Фонарь на мысу погас,
+и смотритель не отвечает на стук.
+Вы поднимаетесь по мокрым ступеням.
+
+)";
+
+// The program's title as the window manager shows it.
+QString windowName(const Win& w)
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), w.id}).trimmed();
+}
+
+// The intro's text area, a second and a half after "Новая игра", in a game
+// built from `story` in the working directory; the program ended afterwards.
+QImage introText(const QString& story, QString* title)
+{
+    int rc = -1;
+    const QString tool = storyTool();
+    const QString out = run(tool, {QStringLiteral("build"), story, QDir::currentPath()}, &rc);
+    EXPECT_EQ(rc, 0) << out.toStdString();
+    Program game;
+    if (!game.start())
+        return {};
+    const auto menu = waitForWindow(kMain, 10000, game.pid());
+    if (!menu || !waitGone(kSplash, 3000))
+        return {};
+    *title = windowName(*menu);
+    QThread::msleep(300);
+    click(*menu, 368 + 30, 272 + 12);
+    QThread::msleep(1500);
+    const QImage text = grabScreen().copy(menu->x + 8, menu->y + 320, 697, 185);
+    ::kill(static_cast<pid_t>(game.pid()), SIGTERM);
+    EXPECT_TRUE(waitProcessEnd(game.pid(), 5000));
+    return text;
+}
+
+} // namespace
+
+// A story that gives its own title, intro, help, author line, splash, menu and
+// strip: checked without a warning, and the program shows them, not the demo's.
+TEST(OwnGame, TheWindowsShowTheAuthorsGame)
+{
+    ScratchDir dir;
+    const QString tool = storyTool();
+    const QString story = QString::fromStdString(dir.path() + "/story");
+    int rc = -1;
+    run(tool, {QStringLiteral("new"), story}, &rc);
+    ASSERT_EQ(rc, 0);
+    ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(qgetenv("KEL_PROGRAM")), QStringLiteral("Kelvarra")));
+    QFile::setPermissions(QStringLiteral("Kelvarra"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    dir.write("Config.ini", "Sound=0\r\nShowLnk=1\r\n");
+
+    // The skeleton as it comes: the built-in intro.
+    QString builtInTitle;
+    const QImage builtIn = introText(story, &builtInTitle);
+    ASSERT_FALSE(builtIn.isNull());
+    EXPECT_EQ(builtInTitle, QStringLiteral("Kelvarra"));
+
+    // The author's own game around the same scenes.
+    const std::string source = slurp(story + QStringLiteral("/story.txt"));
+    dir.write("story/story.txt", kGameBlock + source);
+    dir.write("story/help.txt", "Как играть\n\nЧитайте и выбирайте.\n");
+    writeShaped(story + QStringLiteral("/splash.png"), {508, 200}, 30, QColor(20, 40, 120));
+    writeShaped(story + QStringLiteral("/menu.png"), {724, 571}, 2, QColor(20, 90, 40));
+    writeStrip(story + QStringLiteral("/strip.png"));
+    if (HasFatalFailure())
+        return;
+    run(tool, {QStringLiteral("build"), story, QDir::currentPath()}, &rc);
+    ASSERT_EQ(rc, 0);
+    const QString verdict = run(tool, {QStringLiteral("check"), QDir::currentPath()}, &rc);
+    ASSERT_EQ(rc, 0) << verdict.toStdString();
+    EXPECT_FALSE(verdict.contains(QStringLiteral("warning"))) << verdict.toStdString();
+
+    QString title;
+    const QImage own = introText(story, &title);
+    ASSERT_FALSE(own.isNull());
+    EXPECT_EQ(title, QStringLiteral("Маяк"));
+    EXPECT_GT(differingShare(builtIn, own), 0.01) << "the intro shows the author's lines";
+
+    // The menu over the author's picture, the scene window under the author's title.
+    Program game;
+    ASSERT_TRUE(game.start());
+    const auto menu = waitForWindow(kMain, 10000, game.pid());
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(waitGone(kSplash, 3000));
+    QThread::msleep(300);
+    const QImage menuShot = shot(*menu, QStringLiteral("own-game-menu"));
+    EXPECT_GT(shareNear(menuShot, QRect(40, 40, 200, 200), QColor(20, 90, 40)), 0.95);
+    click(*menu, 368 + 30, 272 + 12);
+    QThread::msleep(800);
+    const QString here = QDir::currentPath();
+    const QDateTime since = justNow();
+    click(*menu, 300, 150, 3);
+    ASSERT_TRUE(waitStagedPicture(here, 1, since));
+    const auto scene = waitForWindow(kMain, 3000, game.pid());
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(windowName(*scene), QStringLiteral("Маяк"));
+    ::kill(static_cast<pid_t>(game.pid()), SIGTERM);
+    EXPECT_TRUE(waitProcessEnd(game.pid(), 5000));
+}
+
+// "kelstory play STORY --watch": an edit of a scene's text, saved while the game
+// runs, shows the next time that scene is shown.
+TEST(Watch, AnEditedNarrativeShowsAtTheNextSceneChange)
+{
+    ScratchDir dir;
+    const QString tool = storyTool();
+    const QString story = QString::fromStdString(dir.path() + "/story");
+    int rc = -1;
+    run(tool, {QStringLiteral("new"), story}, &rc);
+    ASSERT_EQ(rc, 0);
+    fs::create_directories(dir.path() + "/tmp");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("KEL_PROGRAM"));
+    env.insert(QStringLiteral("TMPDIR"), QString::fromStdString(dir.path() + "/tmp"));
+    QProcess play;
+    play.setProcessEnvironment(env);
+    play.setProcessChannelMode(QProcess::ForwardedChannels);
+    play.start(tool, {QStringLiteral("play"), story, QStringLiteral("--watch")});
+    ASSERT_TRUE(play.waitForStarted());
+    Reaper reaper;
+
+    const auto menu = waitForWindow(kMain, 15000);
+    ASSERT_TRUE(menu) << "the menu comes up";
+    reaper.pids.push_back(menu->pid);
+    const QStringList folders =
+        QDir(QString::fromStdString(dir.path() + "/tmp")).entryList({QStringLiteral("kelstory-play-*")}, QDir::Dirs);
+    ASSERT_EQ(folders.size(), 1) << "one play folder under TMPDIR";
+    const QString folder = QString::fromStdString(dir.path() + "/tmp/") + folders[0];
+
+    // Into the game and on to the river (scene 3).
+    ASSERT_TRUE(waitGone(kSplash, 3000));
+    QThread::msleep(300);
+    click(*menu, 368 + 30, 272 + 12);
+    QThread::msleep(800);
+    QDateTime since = justNow();
+    click(*menu, 300, 150, 3);
+    ASSERT_TRUE(waitStagedPicture(folder, 1, since));
+    auto scene = waitForWindow(kMain, 3000, menu->pid);
+    ASSERT_TRUE(scene);
+    auto go = [&](int action, int to) {
+        QThread::msleep(400);
+        since = justNow();
+        click(*scene, actionPoint(action).x(), actionPoint(action).y());
+        ASSERT_TRUE(waitStagedPicture(folder, to, since)) << "scene " << to;
+        QThread::msleep(400);
+    };
+    const QRect narrative(scene->x + 9 + 8, scene->y + 40 + 304, 369, 209);
+    go(3, 3);
+    if (HasFatalFailure())
+        return;
+    const QImage before = grabScreen().copy(narrative);
+    go(2, 1);
+    if (HasFatalFailure())
+        return;
+
+    // The river's text rewritten while the game runs; the play folder follows.
+    const std::string narrativeFile = (folder + QStringLiteral("/Scripts/3-3.scrp")).toStdString();
+    const std::string oldNarrative = slurp(QString::fromStdString(narrativeFile));
+    std::string source = slurp(story + QStringLiteral("/story.txt"));
+    const std::string oldText = "Река быстрая и холодная. Здесь нечего делать, кроме как смотреть на воду.";
+    const auto at = source.find(oldText);
+    ASSERT_NE(at, std::string::npos);
+    source.replace(at, oldText.size(),
+                   "Лёд сковал реку от берега до берега.\n\nНа льду видны следы: кто-то прошёл здесь ночью, "
+                   "и следы ведут к старой мельнице на том берегу. Ветер заметает их на глазах.\n\n"
+                   "Если идти, то сейчас.");
+    dir.write("story/story.txt", source);
+    QElapsedTimer t;
+    t.start();
+    while (slurp(QString::fromStdString(narrativeFile)) == oldNarrative && t.elapsed() < 10000)
+        QThread::msleep(100);
+    ASSERT_NE(slurp(QString::fromStdString(narrativeFile)), oldNarrative) << "the play folder is rebuilt";
+
+    go(3, 3);
+    if (HasFatalFailure())
+        return;
+    const QImage after = grabScreen().copy(narrative);
+    EXPECT_GT(differingShare(before, after), 0.02) << "the river shows its new text";
+
+    ::kill(static_cast<pid_t>(menu->pid), SIGTERM);
+    EXPECT_TRUE(waitProcessEnd(menu->pid, 5000));
+    EXPECT_TRUE(play.waitForFinished(15000)) << "kelstory ends after the program";
 }
