@@ -14,7 +14,10 @@
 #include <QThread>
 #include <csignal>
 #include <cstdlib>
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -59,6 +62,8 @@ PlayRequest parsePlayArguments(const QStringList& args)
                 for (const QString& item : v.split(u',', Qt::KeepEmptyParts))
                     r.items.push_back(positive(item.trimmed(), QStringLiteral("--items")));
             }
+        } else if (a == u"--watch") {
+            r.watch = true;
         } else if (a.startsWith(QStringLiteral("--"))) {
             fail(QStringLiteral("unknown option %1").arg(a));
         } else if (r.game.empty()) {
@@ -68,8 +73,8 @@ PlayRequest parsePlayArguments(const QStringList& args)
         }
     }
     if (r.game.empty())
-        fail(QStringLiteral("play needs a game folder"));
-    if (!haveFrom)
+        fail(r.watch ? QStringLiteral("play --watch needs a story folder") : QStringLiteral("play needs a game folder"));
+    if (!haveFrom && !r.watch)
         fail(QStringLiteral("play needs --from <scene>"));
     return r;
 }
@@ -134,25 +139,164 @@ std::vector<long> processesIn(const fs::path& dir)
     return out;
 }
 
-int play(const PlayRequest& r, const fs::path& program)
+// ---- Watching a story ----------------------------------------------------------
+
+namespace {
+
+bool sameBytes(const fs::path& a, const fs::path& b)
 {
-    checkPlayRequest(r);
     std::error_code ec;
+    if (!fs::is_regular_file(b, ec) || fs::file_size(a, ec) != fs::file_size(b, ec))
+        return false;
+    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(fa), {}, std::istreambuf_iterator<char>(fb));
+}
+
+// Brings `to` to the files of `from`: a changed or new file is written beside
+// its place and renamed over it, a file `from` does not have is removed.
+void replaceFiles(const fs::path& from, const fs::path& to)
+{
+    std::set<fs::path> kept;
+    for (const auto& e : fs::recursive_directory_iterator(from)) {
+        if (!e.is_regular_file())
+            continue;
+        const fs::path rel = fs::relative(e.path(), from);
+        const fs::path target = to / rel;
+        kept.insert(rel);
+        if (sameBytes(e.path(), target))
+            continue;
+        std::error_code ec;
+        fs::create_directories(target.parent_path(), ec);
+        const fs::path part = target.parent_path() / (".kelstory-" + target.filename().string());
+        fs::copy_file(e.path(), part, fs::copy_options::overwrite_existing, ec);
+        if (!ec)
+            fs::rename(part, target, ec);
+        if (ec)
+            fail(QStringLiteral("%1: cannot be replaced: %2").arg(q(target), q(ec.message())));
+    }
+    std::vector<fs::path> gone;
+    for (const auto& e : fs::recursive_directory_iterator(to))
+        if (!e.is_directory() && !kept.count(fs::relative(e.path(), to)))
+            gone.push_back(e.path());
+    for (const fs::path& p : gone) {
+        std::error_code ec;
+        fs::remove(p, ec);
+    }
+}
+
+} // namespace
+
+StoryWatch::StoryWatch(fs::path story, fs::path game)
+    : m_story(std::move(story)), m_game(std::move(game))
+{
+}
+
+StoryWatch::Stamp StoryWatch::look() const
+{
+    Stamp stamp;
+    auto add = [&](const fs::path& p) {
+        std::error_code ec;
+        const auto size = fs::file_size(p, ec);
+        if (ec)
+            return;
+        const auto time = fs::last_write_time(p, ec);
+        if (ec)
+            return;
+        stamp[p.string()] = {(long long)time.time_since_epoch().count(), (unsigned long long)size};
+    };
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(m_story, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code fec;
+        if (it->is_regular_file(fec))
+            add(it->path());
+    }
+    for (const fs::path& p : m_named)
+        add(p);
+    return stamp;
+}
+
+bool StoryWatch::changed() const
+{
+    return look() != m_seen;
+}
+
+QString StoryWatch::rebuild()
+{
+    m_seen = look();   // taken first: a change made during the build is seen by the next look
+    const fs::path next = m_game.parent_path() / (m_game.filename().string() + ".next");
+    std::error_code ec;
+    fs::remove_all(next, ec);
+    try {
+        // The named files are watched even when the build fails on them.
+        m_named.clear();
+        try {
+            std::ifstream in(m_story / "story.txt", std::ios::binary);
+            const std::string text(std::istreambuf_iterator<char>(in), {});
+            const SourceGame g = parseStory(QString::fromUtf8(text.data(), qsizetype(text.size()))).game;
+            for (const SourceKey* k : {&g.introPicture, &g.help, &g.splash, &g.menu, &g.strip})
+                if (k->given())
+                    m_named.push_back(fs::absolute(m_story / k->value.toStdString()));
+        } catch (const kel::Error&) {
+        }
+        m_seen = look();
+        buildGame(m_story.string(), next.string());
+        fs::create_directories(m_game, ec);
+        replaceFiles(next, m_game);
+    } catch (const kel::Error& e) {
+        fs::remove_all(next, ec);
+        return e.message();
+    }
+    fs::remove_all(next, ec);
+    return {};
+}
+
+StoryWatch::Outcome StoryWatch::poll(QString* error)
+{
+    if (!changed())
+        return Outcome::Unchanged;
+    const QString e = rebuild();
+    if (error)
+        *error = e;
+    return e.isEmpty() ? Outcome::Built : Outcome::Failed;
+}
+
+int play(const PlayRequest& request, const fs::path& program)
+{
+    PlayRequest r = request;
+    std::error_code ec;
+    if (!r.watch)
+        checkPlayRequest(r);
     if (program.empty() || !fs::is_regular_file(program, ec))
         fail(QStringLiteral("the program file is not beside kelstory (%1); KEL_PROGRAM can name it")
                  .arg(program.empty() ? QStringLiteral("looked in ../../ and ../lib/kelvarra/") : q(program)));
+    if (r.watch && !fs::is_regular_file(fs::path(r.game) / "story.txt", ec))
+        fail(QStringLiteral("%1: no story.txt; play --watch needs a story folder").arg(q(r.game)));
 
     QTemporaryDir tmp(QDir::tempPath() + QStringLiteral("/kelstory-play-XXXXXX"));
     if (!tmp.isValid())
         fail(QStringLiteral("no temporary folder to play in: %1").arg(tmp.errorString()));
     tmp.setAutoRemove(false);   // removed below, once nothing runs in it
-    const fs::path folder = fs::canonical(tmp.path().toStdString(), ec);
+    const fs::path root = fs::canonical(tmp.path().toStdString(), ec);
+    // Watching, the story is built beside the play folder; else the play
+    // folder is the temporary folder itself.
+    const fs::path folder = r.watch ? root / "play" : root;
+    std::unique_ptr<StoryWatch> watch;
 
     auto removeFolder = [&] {
         std::error_code rec;
-        fs::remove_all(folder, rec);
+        fs::remove_all(root, rec);
     };
     try {
+        if (r.watch) {
+            const fs::path built = root / "game";
+            watch = std::make_unique<StoryWatch>(fs::absolute(r.game), built);
+            const QString error = watch->rebuild();
+            if (!error.isEmpty())
+                fail(error);
+            r.game = built.string();
+            checkPlayRequest(r);
+        }
         // The slot first: the play folder keeps its own and takes none from the game.
         fs::create_directories(folder / "Data", ec);
         {
@@ -184,7 +328,33 @@ int play(const PlayRequest& r, const fs::path& program)
         fail(QStringLiteral("%1: the program does not start: %2").arg(q(program), why));
     }
     std::fprintf(stderr, "kelstory: playing in %s\n", folder.string().c_str());
-    game.waitForFinished(-1);
+    if (watch)
+        std::fprintf(stderr, "kelstory: watching %s; each change is built and shows at the next scene\n",
+                     fs::absolute(request.game).string().c_str());
+    // Watching, the story is looked at twice a second while the game runs.
+    auto tick = [&] {
+        if (!watch)
+            return;
+        QString error;
+        switch (watch->poll(&error)) {
+        case StoryWatch::Outcome::Unchanged:
+            break;
+        case StoryWatch::Outcome::Failed:
+            std::fprintf(stderr, "kelstory: %s\n", error.toUtf8().constData());
+            break;
+        case StoryWatch::Outcome::Built: {
+            // New scenes get their links, removed ones lose them.
+            const std::string linked = makePlayFolder(r.game, folder, fs::absolute(program));
+            if (!linked.empty())
+                std::fprintf(stderr, "kelstory: %s\n", linked.c_str());
+            else
+                std::fprintf(stderr, "kelstory: built again\n");
+            break;
+        }
+        }
+    };
+    while (game.state() != QProcess::NotRunning && !game.waitForFinished(watch ? 500 : -1))
+        tick();
     const int code = game.exitStatus() == QProcess::NormalExit ? game.exitCode() : 1;
 
     // "x" ends the program and starts it again in the same folder: the folder
@@ -192,6 +362,7 @@ int play(const PlayRequest& r, const fs::path& program)
     int quiet = 0;
     while (quiet < 3) {
         quiet = processesIn(folder).empty() ? quiet + 1 : 0;
+        tick();
         QThread::msleep(300);
     }
     removeFolder();

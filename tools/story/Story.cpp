@@ -4,6 +4,7 @@
 #include "data/Convert.h"
 #include "data/ValueList.h"
 #include "game/GameFiles.h"
+#include "game/GameLook.h"
 #include "game/Session.h"
 #include "platform/Cp1251.h"
 #include "platform/Errors.h"
@@ -12,7 +13,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <deque>
@@ -88,6 +91,21 @@ std::string crlfJoin(const QStringList& lines)
         out += "\r\n";
     }
     return out;
+}
+
+// Fails at `where` when `text` holds a character Windows-1251 has no byte for.
+void needCp1251(const QString& text, const QString& where)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const QString one = pair ? text.mid(i, 2) : QString(c);
+        if (c != u'?' && (c.isSurrogate() || toCp1251(one) == "?"))
+            fail(where + QStringLiteral("\"%1\" (U+%2) has no Windows-1251 byte, and the game's texts are Windows-1251")
+                             .arg(one)
+                             .arg(QString::number(pair ? QChar::surrogateToUcs4(c, text[i + 1]) : c.unicode(), 16)
+                                      .toUpper().rightJustified(4, u'0')));
+    }
 }
 
 // RTF text of a marked paragraph: *bold*, ^colour^, non-ASCII as \'hh.
@@ -168,11 +186,14 @@ QString picturePath(const QString& contentDir, int scene)
 
 // ---- Source ------------------------------------------------------------------
 
-std::vector<SourceScene> parseSource(const QString& text, const QString& fileName)
+StorySource parseStory(const QString& text, const QString& fileName)
 {
     const QStringList lines = text.split(u'\n');
-    std::vector<SourceScene> scenes;
+    StorySource story;
+    std::vector<SourceScene>& scenes = story.scenes;
+    SourceGame& game = story.game;
     SourceScene* cur = nullptr;
+    bool inGame = false;   // inside the "=== game" block
     bool inBody = false;
     QString para;
     auto where = [&](int line) { return QStringLiteral("%1:%2: ").arg(fileName).arg(line); };
@@ -193,6 +214,18 @@ std::vector<SourceScene> parseSource(const QString& text, const QString& fileNam
         if (line.startsWith(QStringLiteral("==="))) {
             endPara();
             const auto m = header.match(line);
+            if (m.hasMatch() && m.captured(1) == u"game") {
+                if (game.line)
+                    fail(where(lineNo) + QStringLiteral("a second === game block (the first is at line %1)").arg(game.line));
+                if (cur)
+                    fail(where(lineNo) + QStringLiteral("the === game block comes before the first scene (scene %1 is at line %2)")
+                                             .arg(cur->number).arg(cur->line));
+                game.line = lineNo;
+                inGame = true;
+                inBody = false;
+                continue;
+            }
+            inGame = false;
             bool ok = false;
             const int n = m.hasMatch() ? sourceNumber(m.captured(1), ok) : 0;
             if (!ok)
@@ -205,6 +238,50 @@ std::vector<SourceScene> parseSource(const QString& text, const QString& fileNam
             cur->number = n;
             cur->line = lineNo;
             inBody = false;
+            continue;
+        }
+        if (inGame) {
+            if (inBody) {
+                game.introLines << line;
+                game.introLineNumbers.push_back(lineNo);
+                continue;
+            }
+            if (line.trimmed().isEmpty()) {
+                inBody = true;
+                continue;
+            }
+            const int colon = line.indexOf(u':');
+            if (colon < 0)
+                fail(where(lineNo) + QStringLiteral("expected \"key: value\", found \"%1\"").arg(line));
+            const QString key = line.left(colon).trimmed();
+            const QString value = line.mid(colon + 1).trimmed();
+            SourceKey* k = nullptr;
+            if (key == u"title")
+                k = &game.title;
+            else if (key == u"author")
+                k = &game.author;
+            else if (key == u"mail")
+                k = &game.mail;
+            else if (key == u"web")
+                k = &game.web;
+            else if (key == u"intro-picture")
+                k = &game.introPicture;
+            else if (key == u"help")
+                k = &game.help;
+            else if (key == u"splash")
+                k = &game.splash;
+            else if (key == u"menu")
+                k = &game.menu;
+            else if (key == u"strip")
+                k = &game.strip;
+            else
+                fail(where(lineNo) + QStringLiteral("unknown key \"%1\" in the === game block").arg(key));
+            if (k->given())
+                fail(where(lineNo) + QStringLiteral("%1 is written twice (first at line %2)").arg(key).arg(k->line));
+            if (value.isEmpty())
+                fail(where(lineNo) + QStringLiteral("%1 needs a value").arg(key));
+            k->value = value;
+            k->line = lineNo;
             continue;
         }
         if (!cur) {
@@ -292,7 +369,69 @@ std::vector<SourceScene> parseSource(const QString& text, const QString& fileNam
         fail(fileName + QStringLiteral(": scene 1 (the start) is not written"));
     if (!numbers.count(kFinalScene))
         fail(fileName + QStringLiteral(": scene %1 (the ending) is not written").arg(kFinalScene));
-    return scenes;
+    // Empty lines after the intro are no part of it.
+    while (!game.introLines.isEmpty() && game.introLines.last().trimmed().isEmpty()) {
+        game.introLines.removeLast();
+        game.introLineNumbers.pop_back();
+    }
+    if (game.introLines.size() > kIntroLines)
+        fail(where(game.introLineNumbers[kIntroLines])
+             + QStringLiteral("the intro has more than %1 lines; its text box shows no more").arg(kIntroLines));
+    return story;
+}
+
+std::vector<SourceScene> parseSource(const QString& text, const QString& fileName)
+{
+    return parseStory(text, fileName).scenes;
+}
+
+std::string gameInfoBytes(const SourceGame& g, const QString& fileName)
+{
+    QStringList lines;
+    const std::pair<const char*, const SourceKey*> keys[] = {
+        {"Title", &g.title}, {"Author", &g.author}, {"Mail", &g.mail}, {"Web", &g.web}};
+    for (const auto& [name, key] : keys)
+        if (key->given()) {
+            needCp1251(key->value, QStringLiteral("%1:%2: ").arg(fileName).arg(key->line));
+            lines << QString::fromLatin1(name) + u'=' + key->value;
+        }
+    return crlfJoin(lines);
+}
+
+std::string introBytes(const SourceGame& g, const QString& fileName)
+{
+    for (int i = 0; i < g.introLines.size(); ++i)
+        needCp1251(g.introLines[i], QStringLiteral("%1:%2: ").arg(fileName).arg(g.introLineNumbers[size_t(i)]));
+    return crlfJoin(g.introLines);
+}
+
+std::string helpBytes(const fs::path& file)
+{
+    const QString name = q(file.string());
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        fail(QStringLiteral("%1: missing (the help text)").arg(name));
+    const auto size = fs::file_size(file, ec);
+    if (ec || size == 0)
+        fail(QStringLiteral("%1: empty; the help needs a text").arg(name));
+    if (size > std::uintmax_t(kLookTextLimit))
+        fail(QStringLiteral("%1: %2 bytes; the game reads a help text of at most %3 bytes")
+                 .arg(name).arg(qulonglong(size)).arg(kLookTextLimit));
+    std::string bytes = readWhole(file);
+    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        bytes.erase(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    if (utf8.hasError() || text.contains(QChar(0)))
+        fail(QStringLiteral("%1: not UTF-8 text").arg(name));
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    if (lines.isEmpty())
+        fail(QStringLiteral("%1: holds no text").arg(name));
+    for (int i = 0; i < lines.size(); ++i)
+        needCp1251(lines[i], QStringLiteral("%1:%2: ").arg(name).arg(i + 1));
+    return crlfJoin(lines);
 }
 
 std::string descriptorBytes(const SourceScene& s)
@@ -356,7 +495,54 @@ void buildGame(const std::string& contentDir, const std::string& gameDir)
     const fs::path content(contentDir), game(gameDir);
     const fs::path source = content / "story.txt";
     const std::string text = readWhole(source);
-    const auto scenes = parseSource(QString::fromUtf8(text.data(), qsizetype(text.size())), q(source.string()));
+    const QString sourceName = q(source.string());
+    const StorySource story = parseStory(QString::fromUtf8(text.data(), qsizetype(text.size())), sourceName);
+    const auto& scenes = story.scenes;
+
+    // The game around the scenes, made whole before the folder is touched.
+    const SourceGame& look = story.game;
+    struct Optional {
+        const char* target;      // in the game folder
+        std::string bytes;       // a text's bytes, or
+        fs::path picture;        // a picture to copy; neither: not given, removed
+    };
+    std::vector<Optional> optional = {
+        {gamefiles::kGameInfo, gameInfoBytes(look, sourceName), {}},
+        {gamefiles::kIntroText, introBytes(look, sourceName), {}},
+        {gamefiles::kHelpText, {}, {}},
+        {gamefiles::kIntroPicture, {}, {}},
+        {gamefiles::kSplashPicture, {}, {}},
+        {gamefiles::kMenuPicture, {}, {}},
+        {gamefiles::kFinalStrip, {}, {}},
+    };
+    auto at = [&](const SourceKey& k) { return QStringLiteral("%1:%2: ").arg(sourceName).arg(k.line); };
+    if (look.help.given()) {
+        try {
+            optional[2].bytes = helpBytes(content / look.help.value.toStdString());
+        } catch (const kel::Error& e) {
+            fail(at(look.help) + QStringLiteral("help: ") + e.message());
+        }
+    }
+    // A picture must be there and be of its kind, told by its first bytes.
+    auto picture = [&](size_t slot, const SourceKey& k, const char* key, const std::string& magic, const char* kind) {
+        if (!k.given())
+            return;
+        const fs::path file = content / k.value.toStdString();
+        std::error_code fec;
+        if (!fs::is_regular_file(file, fec))
+            fail(at(k) + QStringLiteral("%1: %2: missing").arg(q(key), q(file.string())));
+        std::ifstream in(file, std::ios::binary);
+        std::string head(magic.size(), '\0');
+        in.read(head.data(), std::streamsize(head.size()));
+        if (!in || head != magic)
+            fail(at(k) + QStringLiteral("%1: %2: not a %3 picture").arg(q(key), q(file.string()), q(kind)));
+        optional[slot].picture = file;
+    };
+    const std::string jpeg("\xFF\xD8\xFF", 3), png("\x89PNG\r\n\x1A\n", 8);
+    picture(3, look.introPicture, "intro-picture", jpeg, "JPEG");
+    picture(4, look.splash, "splash", png, "PNG");
+    picture(5, look.menu, "menu", png, "PNG");
+    picture(6, look.strip, "strip", png, "PNG");
 
     std::error_code ec;
     fs::create_directories(game / gamefiles::kScriptsDir, ec);
@@ -383,6 +569,16 @@ void buildGame(const std::string& contentDir, const std::string& gameDir)
     copyInto(content / "media" / "music" / "menu.mid", gamePath(game, gamefiles::kMenuMusicSource));
     copyInto(content / "media" / "music" / "credits.mp3", gamePath(game, gamefiles::kCreditsMusicSource));
     copyInto(content / "media" / "music" / "intro.mp3", gamePath(game, gamefiles::kIntroMusicSource));
+    // What the story no longer gives goes, so that the built-in one comes back.
+    for (const Optional& o : optional) {
+        const fs::path target = gamePath(game, o.target);
+        if (!o.picture.empty())
+            copyInto(o.picture, target);
+        else if (!o.bytes.empty())
+            writeWhole(target, o.bytes);
+        else if (fs::exists(fs::symlink_status(target, ec)) && !fs::remove(target, ec))
+            fail(QStringLiteral("%1: cannot be removed: %2").arg(q(target.string()), q(ec.message())));
+    }
 }
 
 // ---- Game folder ---------------------------------------------------------------
@@ -699,6 +895,31 @@ QStringList checkGame(const std::string& gameDir)
             } catch (const kel::Error& e) {
                 out << QStringLiteral("%1: %2").arg(sceneFile(n, 3), e.message());
             }
+        }
+    }
+
+    // The game's own pictures an author gave: each must read, or the built-in
+    // one's place stays empty.
+    {
+        const fs::path intro = gamePath(game, gamefiles::kIntroPicture);
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(intro, ec))) {
+            try {
+                JpegPicture p;
+                p.loadFile(intro.string());
+                if (p.decode().isNull())
+                    out << QStringLiteral("%1: the picture decodes to nothing").arg(q(gamefiles::kIntroPicture));
+            } catch (const kel::Error& e) {
+                out << QStringLiteral("%1: libjpeg cannot read the picture: %2").arg(q(gamefiles::kIntroPicture), e.message());
+            }
+        }
+        for (const char* name : {gamefiles::kSplashPicture, gamefiles::kMenuPicture, gamefiles::kFinalStrip}) {
+            const fs::path file = gamePath(game, name);
+            if (!fs::exists(fs::symlink_status(file, ec)))
+                continue;
+            QImageReader reader(q(file.string()), "png");
+            if (reader.read().isNull())
+                out << QStringLiteral("%1: not a PNG picture that reads: %2").arg(q(name), reader.errorString());
         }
     }
 

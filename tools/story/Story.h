@@ -49,8 +49,48 @@ struct SourceScene {
     QStringList paragraphs;    // body text with *bold* and ^colour^ marks
 };
 
+// One key of the "=== game" block: its value and the line it is written on
+// (0: not given).
+struct SourceKey {
+    QString value;
+    int line = 0;
+    bool given() const { return line != 0; }
+};
+
+// The "=== game" block: the game around the scenes. Each part is optional; what
+// is not given stays the game's built-in one.
+struct SourceGame {
+    int line = 0;              // line of the "=== game" header; 0: no block
+    SourceKey title, author, mail, web;
+    SourceKey introPicture;    // a JPEG, relative to the story folder
+    SourceKey help;            // a UTF-8 text file, relative to the story folder
+    SourceKey splash, menu, strip;   // PNG files, relative to the story folder
+    QStringList introLines;    // the block's text, a line a line as written
+    std::vector<int> introLineNumbers;   // the source line of each
+};
+
+// At most this many intro lines: the intro's text box shows no more.
+inline constexpr int kIntroLines = 14;
+
+struct StorySource {
+    SourceGame game;
+    std::vector<SourceScene> scenes;
+};
+
 // Reads the source. Fails with kel::Error "<file>:<line>: <what is wrong>".
+StorySource parseStory(const QString& text, const QString& fileName = QStringLiteral("story.txt"));
+// The scenes alone.
 std::vector<SourceScene> parseSource(const QString& text, const QString& fileName = QStringLiteral("story.txt"));
+
+// Data/game.ini's bytes ("" when the block gives none of its keys) and
+// Data/intro.txt's ("" without intro lines), in Windows-1251 with CR LF. A
+// character Windows-1251 has no byte for fails naming the file and line.
+std::string gameInfoBytes(const SourceGame& g, const QString& fileName = QStringLiteral("story.txt"));
+std::string introBytes(const SourceGame& g, const QString& fileName = QStringLiteral("story.txt"));
+// The help file (UTF-8, LF or CR LF) as Data/help.txt's bytes. Fails naming the
+// file (and line) when it is missing, empty, too big, not UTF-8 text, or holds
+// a character Windows-1251 has no byte for.
+std::string helpBytes(const std::filesystem::path& file);
 
 // The bytes of a scene's files, in Windows-1251 with CR LF.
 std::string descriptorBytes(const SourceScene& s);

@@ -1,7 +1,10 @@
 #include "Warnings.h"
 
+#include "Story.h"
+
 #include "data/ValueList.h"
 #include "game/GameFiles.h"
+#include "game/GameLook.h"
 #include "game/Scene.h"
 #include "platform/App.h"
 #include "platform/Cp1251.h"
@@ -9,9 +12,15 @@
 #include "platform/Files.h"
 #include "platform/Jpeg.h"
 #include "platform/Rtf.h"
+#include "present/Controls.h"
 #include "present/NarrativeDocument.h"
+#include "present/Shape.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QImageReader>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextOption>
@@ -19,6 +28,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -110,9 +120,212 @@ QStringList ignoredRtf(const std::string& bytes)
     return found;
 }
 
-QStringList storyWarnings(const std::string& gameDir)
+namespace {
+
+// A read-only memo as the menu's intro and the help window make theirs: the
+// game's font, no frame, no scroll bars, lines centred, wrapped at the memo's
+// width.
+std::unique_ptr<QPlainTextEdit> gameMemo(int width, int height, bool wordWrap, const QString& text)
+{
+    auto memo = std::make_unique<QPlainTextEdit>();
+    memo->setAttribute(Qt::WA_DontShowOnScreen);
+    memo->setGeometry(0, 0, width, height);
+    memo->setReadOnly(true);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setFont(gameFont("MS Sans Serif", 13));
+    memo->setStyleSheet(QStringLiteral("QPlainTextEdit { color: white; background: black; border: none; }"));
+    QTextOption opt = memo->document()->defaultTextOption();
+    opt.setAlignment(Qt::AlignHCenter);
+    if (wordWrap)
+        opt.setWrapMode(QTextOption::WordWrap);
+    memo->document()->setDefaultTextOption(opt);
+    memo->setPlainText(text);
+    memo->show();   // lays the text out at the memo's width
+    QCoreApplication::processEvents();
+    return memo;
+}
+
+// A text file of the game folder as the game reads it: "" when missing, empty
+// or too big (the game leaves it aside then).
+QString lookText(const fs::path& file)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        return {};
+    const auto size = fs::file_size(file, ec);
+    if (ec || size == 0 || size > std::uintmax_t(kLookTextLimit))
+        return {};
+    try {
+        return fromCp1251(files::readFile(file.string()));
+    } catch (const kel::Error&) {
+        return {};
+    }
+}
+
+QStringList textLines(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QStringList lines = text.split(u'\n');
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QImage readPicture(const fs::path& file)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        return {};
+    QImageReader reader(QString::fromStdString(file.string()));
+    return reader.read();
+}
+
+} // namespace
+
+std::vector<int> introLineCounts(const QStringList& lines)
+{
+    const auto memo = gameMemo(kIntroTextWidth, 329, false, lines.join(u'\n'));
+    std::vector<int> counts;
+    auto* layout = memo->document()->documentLayout();
+    for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
+        layout->blockBoundingRect(b);   // lays the block out
+        counts.push_back(b.layout()->lineCount());
+    }
+    return counts;
+}
+
+int helpHeight(const QString& text)
+{
+    const auto memo = gameMemo(kHelpWidth, kHelpHeight, true, text);
+    auto* layout = memo->document()->documentLayout();
+    qreal height = memo->document()->documentMargin();
+    for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
+        height += layout->blockBoundingRect(b).height();
+    return int(std::ceil(height));
+}
+
+QStringList menuOutsideOutline(const QImage& menu)
+{
+    const QRegion outline = outlineRegion(menu);
+    QStringList out;
+    auto need = [&](const QRect& r, const QString& what) {
+        if (!QRegion(r).subtracted(outline).isEmpty())
+            out << QStringLiteral("%1 (%2, %3, %4 x %5)").arg(what).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    // The entries as the menu lays them out; the sound entry shows either text.
+    const std::pair<QString, int> entries[] = {
+        {QStringLiteral("Новая игра"), 272},    {QStringLiteral("Загрузить игру"), 312},
+        {QStringLiteral("Выключить звук"), 352}, {QStringLiteral("Включить звук"), 352},
+        {QStringLiteral("Помощь"), 392},        {QStringLiteral("Выход"), 432},
+    };
+    for (const auto& [text, y] : entries) {
+        KLabel label(text);
+        label.setFont(gameFont("MS Sans Serif", 24, true));
+        label.adjustSize();
+        label.move(368, y);
+        need(label.geometry(), QStringLiteral("the entry \"%1\"").arg(text));
+    }
+    need(QRect(8, 8, 705, 2), QStringLiteral("the upper frame line"));
+    need(QRect(8, 544, 705, 2), QStringLiteral("the lower frame line"));
+    return out;
+}
+
+QStringList lookWarnings(const std::string& gameDir)
 {
     QStringList out;
+    const fs::path game(gameDir);
+    auto path = [&](const char* name) { return game / fs::path(name); };
+
+    // The links the credits open.
+    const QString info = lookText(path(gamefiles::kGameInfo));
+    if (!info.isEmpty()) {
+        ValueList values;
+        values.setLines(ValueList::parse(toCp1251(info)));
+        const QString mail = fromCp1251(values.ValueOf("Mail")).trimmed();
+        const QString web = fromCp1251(values.ValueOf("Web")).trimmed();
+        if (!mail.isEmpty() && mailLinkOf(mail).isEmpty())
+            out << QStringLiteral("%1: Mail \"%2\" is no mail address the game opens (name@host or mailto:name@host); "
+                                  "the credits leave it out")
+                       .arg(q(gamefiles::kGameInfo), mail);
+        if (!web.isEmpty() && webLinkOf(web).isEmpty())
+            out << QStringLiteral("%1: Web \"%2\" is no address the game opens (https: only); the credits leave it out")
+                       .arg(q(gamefiles::kGameInfo), web);
+    }
+
+    // The intro's lines in its text box.
+    const QStringList intro = textLines(lookText(path(gamefiles::kIntroText)));
+    if (intro.size() > kIntroLines)
+        out << QStringLiteral("%1: %2 lines; the intro's text box shows %3, the rest scrolls by unseen")
+                   .arg(q(gamefiles::kIntroText)).arg(intro.size()).arg(kIntroLines);
+    if (!intro.isEmpty()) {
+        const std::vector<int> counts = introLineCounts(intro);
+        for (size_t i = 0; i < counts.size() && i < size_t(intro.size()); ++i)
+            if (counts[i] > 1)
+                out << QStringLiteral("%1: line %2 \"%3\" is wider than the intro's text box (%4 px) in its font and "
+                                      "takes %5 lines there")
+                           .arg(q(gamefiles::kIntroText)).arg(i + 1).arg(intro[int(i)]).arg(kIntroTextWidth).arg(counts[i]);
+    }
+
+    // The help in its memo.
+    const QStringList help = textLines(lookText(path(gamefiles::kHelpText)));
+    if (!help.isEmpty()) {
+        const int height = helpHeight(help.join(u'\n'));
+        if (height > kHelpHeight)
+            out << QStringLiteral("%1: the help text is %2 px tall in its memo; the memo shows %3 px, the rest is cut off")
+                       .arg(q(gamefiles::kHelpText)).arg(height).arg(kHelpHeight);
+    }
+
+    // The pictures' sizes (one that does not read is the check's error).
+    std::error_code ec;
+    if (fs::is_regular_file(path(gamefiles::kIntroPicture), ec)) {
+        try {
+            JpegPicture p;
+            p.loadFile(path(gamefiles::kIntroPicture).string());
+            if (p.width() != kIntroPictureWidth || p.height() != kIntroPictureHeight)
+                out << QStringLiteral("%1: the picture is %2 x %3, not %4 x %5; it will be scaled to fit 561 x 305 "
+                                      "with its proportions kept")
+                           .arg(q(gamefiles::kIntroPicture)).arg(p.width()).arg(p.height())
+                           .arg(kIntroPictureWidth).arg(kIntroPictureHeight);
+        } catch (const kel::Error&) {
+        }
+    }
+    struct Shaped {
+        const char* file;
+        int width, height;
+        const char* laidOut;
+    };
+    const Shaped shaped[] = {
+        {gamefiles::kSplashPicture, kSplashWidth, kSplashHeight, "the splash window takes the picture's size"},
+        {gamefiles::kMenuPicture, kMenuWidth, kMenuHeight, "the menu's entries and frame are laid out for that size"},
+        {gamefiles::kFinalStrip, kStripWidth, kStripHeight, "the final animation cuts eleven frames 199 px apart from it"},
+    };
+    for (const Shaped& s : shaped) {
+        const QImage img = readPicture(path(s.file));
+        if (img.isNull())
+            continue;
+        if (img.width() != s.width || img.height() != s.height)
+            out << QStringLiteral("%1: the picture is %2 x %3, not %4 x %5; %6")
+                       .arg(q(s.file)).arg(img.width()).arg(img.height()).arg(s.width).arg(s.height).arg(q(s.laidOut));
+        if (s.file == gamefiles::kSplashPicture && outlineRegion(img).isEmpty())
+            out << QStringLiteral("%1: every pixel is the see-through colour (that of the top-left pixel): "
+                                  "the splash shows nothing")
+                       .arg(q(s.file));
+        if (s.file == gamefiles::kMenuPicture) {
+            const QStringList outside = menuOutsideOutline(img);
+            if (!outside.isEmpty())
+                out << QStringLiteral("%1: on the see-through colour (that of the top-left pixel), so not shown: %2")
+                           .arg(q(s.file), outside.join(QStringLiteral(", ")));
+        }
+    }
+    return out;
+}
+
+QStringList storyWarnings(const std::string& gameDir)
+{
+    QStringList out = lookWarnings(gameDir);
     const fs::path game(gameDir);
     std::error_code ec;
     if (!fs::is_directory(game / gamefiles::kScriptsDir, ec))

@@ -10,7 +10,7 @@
 #include "platform/Errors.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
+#include <QApplication>
 #include <memory>
 #include <QFile>
 #include <QProcess>
@@ -43,6 +43,11 @@ void help()
                "  play <game-dir> --from <scene> [--items 1,3]\n"
                "                                   play from that scene (\"Загрузить игру\") with\n"
                "                                   those items held, in a folder of its own\n"
+               "  play <content-dir> --watch [--from <scene>] [--items 1,3]\n"
+               "                                   build the story into a folder of its own and play\n"
+               "                                   it; each change to story.txt or its media is built\n"
+               "                                   again and shows at the next scene; a build that\n"
+               "                                   fails is told here and the last good one stays\n"
                "\n"
                "Options:\n"
                "  --help     show this text and end\n"
@@ -85,7 +90,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app;
     if (gui)
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        app = std::make_unique<QApplication>(argc, argv);   // the check lays texts out in the game's widgets
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
     if (gui)
