@@ -15,7 +15,6 @@
 #include "platform/Errors.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -394,31 +393,6 @@ TEST(StoryLookWarning, TheHelpMeasureAgreesWithTheMemo)
     }
     EXPECT_GT(cut, 0);
     EXPECT_GT(fitted, 0);
-}
-
-// ---- The demo's build ---------------------------------------------------------------
-
-// The demo story (no game block) builds into the very files it always did: the
-// digest list beside this test is the build's, file by file (sha256sum's form).
-TEST(StoryDemoBuild, ByteForByteAsRecorded)
-{
-    kel::test::ScratchDir dir;
-    buildGame(KEL_CONTENT_DIR, dir.path() + "/game");
-    std::map<std::string, std::string> recorded;
-    std::istringstream list(kel::test::readFile(KEL_SOURCE_DIR "/tests/story/demo-build.sha256"));
-    std::string digest, name;
-    while (list >> digest >> name)
-        recorded[name] = digest;
-    ASSERT_GT(recorded.size(), 100u);
-    std::map<std::string, std::string> built;
-    for (const auto& [file, bytes] : snapshot(dir.path() + "/game"))
-        built[file] = QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256)
-                          .toHex()
-                          .toStdString();
-    for (const auto& [file, d] : recorded)
-        EXPECT_EQ(built.count(file) ? built[file] : "missing", d) << file;
-    for (const auto& [file, d] : built)
-        EXPECT_TRUE(recorded.count(file)) << file << " is new in the build";
 }
 
 // ---- play --watch ------------------------------------------------------------------

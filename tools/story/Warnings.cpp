@@ -20,6 +20,7 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPlainTextEdit>
+#include "present/Memo.h"
 #include <QTextBlock>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -122,26 +123,12 @@ QStringList ignoredRtf(const std::string& bytes)
 
 namespace {
 
-// A read-only memo as the menu's intro and the help window make theirs: the
-// game's font, no frame, no scroll bars, lines centred, wrapped at the memo's
-// width.
-std::unique_ptr<QPlainTextEdit> gameMemo(int width, int height, bool wordWrap, const QString& text)
+// A read-only memo made as the menu's intro and the help window make theirs,
+// laid out at its width off screen.
+std::unique_ptr<QPlainTextEdit> gameMemo(int width, int height, const QString& text)
 {
-    auto memo = std::make_unique<QPlainTextEdit>();
+    std::unique_ptr<QPlainTextEdit> memo(makeCentredMemo(nullptr, "measure", QRect(0, 0, width, height)));
     memo->setAttribute(Qt::WA_DontShowOnScreen);
-    memo->setGeometry(0, 0, width, height);
-    memo->setReadOnly(true);
-    memo->setFrameShape(QFrame::NoFrame);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo->setFont(gameFont("MS Sans Serif", 13));
-    memo->setStyleSheet(QStringLiteral("QPlainTextEdit { color: white; background: black; border: none; }"));
-    QTextOption opt = memo->document()->defaultTextOption();
-    opt.setAlignment(Qt::AlignHCenter);
-    if (wordWrap)
-        opt.setWrapMode(QTextOption::WordWrap);
-    memo->document()->setDefaultTextOption(opt);
     memo->setPlainText(text);
     memo->show();   // lays the text out at the memo's width
     QCoreApplication::processEvents();
@@ -187,7 +174,7 @@ QImage readPicture(const fs::path& file)
 
 std::vector<int> introLineCounts(const QStringList& lines)
 {
-    const auto memo = gameMemo(kIntroTextWidth, 329, false, lines.join(u'\n'));
+    const auto memo = gameMemo(kIntroTextWidth, 329, lines.join(u'\n'));
     std::vector<int> counts;
     auto* layout = memo->document()->documentLayout();
     for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
@@ -199,7 +186,7 @@ std::vector<int> introLineCounts(const QStringList& lines)
 
 int helpHeight(const QString& text)
 {
-    const auto memo = gameMemo(kHelpWidth, kHelpHeight, true, text);
+    const auto memo = gameMemo(kHelpWidth, kHelpHeight, text);
     auto* layout = memo->document()->documentLayout();
     qreal height = memo->document()->documentMargin();
     for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
