@@ -319,16 +319,20 @@ TEST(OwnGame, TheWindowsShowTheAuthorsGame)
     EXPECT_EQ(builtInTitle, QStringLiteral("Kelvarra"));
 
     // The author's own game around the same scenes.
-    const std::string source = slurp(story + QStringLiteral("/story.txt"));
-    dir.write("story/story.txt", kGameBlock + source);
+    // The skeleton's game block, all of it commented out, gives way to the author's.
+    std::string source = slurp(story + QStringLiteral("/story.txt"));
+    const auto block = source.find("=== game\n"), scenes = source.find("=== 1\n");
+    ASSERT_TRUE(block != std::string::npos && scenes != std::string::npos && block < scenes);
+    source.replace(block, scenes - block, kGameBlock);
+    dir.write("story/story.txt", source);
     dir.write("story/help.txt", "Как играть\n\nЧитайте и выбирайте.\n");
     writeShaped(story + QStringLiteral("/splash.png"), {508, 200}, 30, QColor(20, 40, 120));
     writeShaped(story + QStringLiteral("/menu.png"), {724, 571}, 2, QColor(20, 90, 40));
     writeStrip(story + QStringLiteral("/strip.png"));
     if (HasFatalFailure())
         return;
-    run(tool, {QStringLiteral("build"), story, QDir::currentPath()}, &rc);
-    ASSERT_EQ(rc, 0);
+    const QString built = run(tool, {QStringLiteral("build"), story, QDir::currentPath()}, &rc);
+    ASSERT_EQ(rc, 0) << built.toStdString();
     const QString verdict = run(tool, {QStringLiteral("check"), QDir::currentPath()}, &rc);
     ASSERT_EQ(rc, 0) << verdict.toStdString();
     EXPECT_FALSE(verdict.contains(QStringLiteral("warning"))) << verdict.toStdString();
@@ -388,7 +392,9 @@ TEST(Watch, AnEditedNarrativeShowsAtTheNextSceneChange)
     const QStringList folders =
         QDir(QString::fromStdString(dir.path() + "/tmp")).entryList({QStringLiteral("kelstory-play-*")}, QDir::Dirs);
     ASSERT_EQ(folders.size(), 1) << "one play folder under TMPDIR";
-    const QString folder = QString::fromStdString(dir.path() + "/tmp/") + folders[0];
+    // The game plays in "play", beside the story's build it links to.
+    const QString folder = QString::fromStdString(dir.path() + "/tmp/") + folders[0] + QStringLiteral("/play");
+    ASSERT_TRUE(QFileInfo(folder).isDir());
 
     // Into the game and on to the river (scene 3).
     ASSERT_TRUE(waitGone(kSplash, 3000));
