@@ -255,26 +255,18 @@ StorySource parseStory(const QString& text, const QString& fileName)
                 fail(where(lineNo) + QStringLiteral("expected \"key: value\", found \"%1\"").arg(line));
             const QString key = line.left(colon).trimmed();
             const QString value = line.mid(colon + 1).trimmed();
+            static const std::pair<const char*, SourceKey SourceGame::*> kKeys[] = {
+                {"title", &SourceGame::title},   {"author", &SourceGame::author},
+                {"mail", &SourceGame::mail},     {"web", &SourceGame::web},
+                {"intro-picture", &SourceGame::introPicture}, {"help", &SourceGame::help},
+                {"splash", &SourceGame::splash}, {"menu", &SourceGame::menu},
+                {"strip", &SourceGame::strip},
+            };
             SourceKey* k = nullptr;
-            if (key == u"title")
-                k = &game.title;
-            else if (key == u"author")
-                k = &game.author;
-            else if (key == u"mail")
-                k = &game.mail;
-            else if (key == u"web")
-                k = &game.web;
-            else if (key == u"intro-picture")
-                k = &game.introPicture;
-            else if (key == u"help")
-                k = &game.help;
-            else if (key == u"splash")
-                k = &game.splash;
-            else if (key == u"menu")
-                k = &game.menu;
-            else if (key == u"strip")
-                k = &game.strip;
-            else
+            for (const auto& [name, member] : kKeys)
+                if (key == QLatin1String(name))
+                    k = &(game.*member);
+            if (!k)
                 fail(where(lineNo) + QStringLiteral("unknown key \"%1\" in the === game block").arg(key));
             if (k->given())
                 fail(where(lineNo) + QStringLiteral("%1 is written twice (first at line %2)").arg(key).arg(k->line));
