@@ -144,26 +144,184 @@ void drawWell(Ctx& c)
     c.p.setPen(Qt::NoPen);
 }
 
+// The attic: seen along the ridge, pairs of rafters under the gable roof with
+// their collar beams, bundles of herbs hung from them, boards on the slopes and
+// the floor. Moonlight falls through a gap in the left slope onto the elder's
+// open notebook, its pages written over in a shaking hand.
 void drawAttic(Ctx& c)
 {
-    c.p.fillRect(0, 0, W, H, QColor(14, 10, 8));
-    for (int i = 0; i < 9; ++i) {
-        c.p.setPen(QPen(QColor(52, 36, 22), 12));
-        c.p.drawLine(QPointF(352, -20), QPointF(i * 90 - 10, H));
-    }
+    const QPointF vp(352, 142);   // where the ridge and the boards meet, far away
+    auto at = [&](QPointF q, double s) { return vp + (q - vp) * s; };
+    const QPointF ridge(352, -40), eaveL(-80, 300), eaveR(783, 300);
+    const double farS = 0.17;
+    c.p.fillRect(0, 0, W, H, QColor(12, 9, 7));
+    // The slopes: boards running from us to the far gable, each a little
+    // different in tone, with a dark seam between them.
+    auto slope = [&](QPointF eave, QColor tone) {
+        const int boards = 14;
+        for (int i = 0; i < boards; ++i) {
+            const QPointF a = ridge + (eave - ridge) * (double(i) / boards);
+            const QPointF b = ridge + (eave - ridge) * (double(i + 1) / boards);
+            c.p.setBrush(tone.darker(c.ri(85, 125)));
+            c.p.drawPath(poly({a, b, at(b, farS), at(a, farS)}));
+        }
+        c.p.setPen(QPen(QColor(6, 4, 3), 1.2));
+        for (int i = 1; i < boards; ++i) {
+            const QPointF a = ridge + (eave - ridge) * (double(i) / boards);
+            c.p.drawLine(a, at(a, farS));
+        }
+        c.p.setPen(Qt::NoPen);
+    };
     c.p.setPen(Qt::NoPen);
-    c.p.setBrush(QColor(200, 210, 240, 40));
-    c.p.drawPath(poly({{330, 0}, {380, 0}, {460, H}, {300, H}}));
-    c.p.setBrush(QColor(210, 200, 170));
-    c.p.drawRect(QRectF(340, 240, 70, 30));
-    c.p.setPen(QPen(QColor(60, 50, 40), 1));
-    for (int i = 0; i < 6; ++i)
-        c.p.drawLine(QPointF(345, 246 + i * 4), QPointF(405, 246 + i * 4));
-    for (int i = 0; i < 6; ++i) {
-        c.p.setPen(QPen(QColor(80, 90, 50), 3));
-        c.p.drawLine(QPointF(80 + i * 30, 30), QPointF(80 + i * 30, 70 + c.r(0, 30)));
+    slope(eaveL, QColor(46, 32, 20));
+    slope(eaveR, QColor(40, 28, 18));
+    // The floor between the eaves: planks running away from us.
+    const QPointF fl(-80, 300), fr(783, 300);
+    for (int i = 0; i < 18; ++i) {
+        const QPointF a = fl + (fr - fl) * (i / 18.0), b = fl + (fr - fl) * ((i + 1) / 18.0);
+        c.p.setBrush(QColor(50, 38, 26).darker(c.ri(90, 130)));
+        c.p.drawPath(poly({a, b, at(b, farS), at(a, farS)}));
     }
+    // The far gable: upright boards, a small shuttered window.
+    const QPolygonF gable{at(ridge, farS), at(eaveR, farS), at(eaveL, farS)};
+    c.p.setBrush(QColor(26, 18, 12));
+    c.p.drawPolygon(gable);
+    c.p.setPen(QPen(QColor(10, 7, 5), 1));
+    for (double x = gable[2].x() + 8; x < gable[1].x(); x += 8)
+        c.p.drawLine(QPointF(x, gable[1].y()), QPointF(x, gable[0].y() + std::abs(x - 352) * (gable[1].y() - gable[0].y()) / (gable[1].x() - 352)));
     c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(8, 6, 4));
+    c.p.drawRect(QRectF(344, 134, 16, 14));
+    // The rafters, far to near: a pair meeting at the ridge, a collar beam
+    // across them; the nearer, the thicker and the lighter.
+    const double scales[] = {0.22, 0.29, 0.38, 0.5, 0.66, 0.88, 1.18};
+    for (double s : scales) {
+        const double thick = 26 * s;
+        const QColor wood = QColor(70, 48, 28).darker(int(100 + 120 * (1 - s) * (1 - s)));
+        for (const QPointF& eave : {eaveL, eaveR}) {
+            const QPointF top = at(ridge, s), foot = at(eave, s);
+            const QPointF dir = (foot - top) / std::hypot(foot.x() - top.x(), foot.y() - top.y());
+            const QPointF in = (eave.x() < 352 ? QPointF(dir.y(), -dir.x()) : QPointF(-dir.y(), dir.x())) * thick;
+            c.p.setBrush(wood);
+            c.p.drawPath(poly({top, foot, foot + in, top + in}));
+            c.p.setBrush(wood.darker(150));   // the shadowed underside
+            c.p.drawPath(poly({top + in, foot + in, foot + in * 1.25, top + in * 1.25}));
+        }
+        const double cy = at(QPointF(0, 70), s).y();
+        const double half = (cy - at(ridge, s).y()) * 0.5 * (eaveR.x() - ridge.x()) / (eaveR.y() - ridge.y()) * 2;
+        c.p.setBrush(wood.darker(115));
+        c.p.drawRect(QRectF(352 - half, cy, 2 * half, thick * 0.8));
+        c.p.setBrush(wood.darker(170));
+        c.p.drawRect(QRectF(352 - half, cy + thick * 0.8, 2 * half, thick * 0.2));
+        // The grain of the nearer beams.
+        if (s > 0.6) {
+            c.p.setPen(QPen(wood.darker(135), 1));
+            for (int k = 0; k < 4; ++k) {
+                const double y = cy + thick * (0.15 + 0.16 * k);
+                c.p.drawLine(QPointF(352 - half + c.r(0, 40), y), QPointF(352 + half - c.r(0, 40), y + c.r(-1, 1)));
+            }
+            c.p.setPen(Qt::NoPen);
+        }
+        // Herbs hung head down from the collar beam.
+        if (s > 0.4 && s < 1) {
+            for (int k = 0; k < 4; ++k) {
+                const double hx = 352 - half * 0.8 + k * half * 0.5 + c.r(-6, 6) * s, hy = cy + thick * 0.9;
+                const double len = c.r(36, 52) * s;
+                c.p.setPen(QPen(QColor(90, 80, 60), 1));
+                c.p.drawLine(QPointF(hx, hy), QPointF(hx, hy + 8 * s));
+                c.p.setPen(QPen(QColor(72, 78, 44).darker(c.ri(100, 140)), std::max(1.0, 2.2 * s), Qt::SolidLine, Qt::RoundCap));
+                for (int j = 0; j < 9; ++j) {
+                    const double a = c.r(-0.35, 0.35);
+                    c.p.drawLine(QPointF(hx, hy + 8 * s), QPointF(hx + std::sin(a) * len, hy + 8 * s + std::cos(a) * len));
+                }
+            }
+            c.p.setPen(Qt::NoPen);
+        }
+    }
+    // The ridge beam.
+    c.p.setBrush(QColor(30, 20, 12));
+    c.p.drawPath(poly({at(ridge, 0.2) + QPointF(-4, 0), at(ridge, 0.2) + QPointF(4, 0), ridge + QPointF(30, 0), ridge + QPointF(-30, 0)}));
+    // The gap in the left slope and the moonlight through it onto the notebook.
+    const QPointF gapA = ridge + (eaveL - ridge) * (5 / 14.0), gapB = ridge + (eaveL - ridge) * (5.35 / 14.0);
+    const QPointF g0 = at(gapA, 0.62), g1 = at(gapB, 0.62), g2 = at(gapB, 0.42), g3 = at(gapA, 0.42);
+    c.p.setBrush(QColor(120, 140, 180));
+    c.p.drawPath(poly({g0, g1, g2, g3}));
+    const QPointF book(318, 246);
+    QLinearGradient beam(QPointF(200, 100), book);
+    beam.setColorAt(0, QColor(190, 205, 240, 90));
+    beam.setColorAt(1, QColor(190, 205, 240, 35));
+    c.p.setBrush(beam);
+    c.p.drawPath(poly({g0, g1, book + QPointF(-34, 16), book + QPointF(64, 10), g2, g3}));
+    // Dust in the beam.
+    for (int i = 0; i < 40; ++i) {
+        const double t = c.r(0.1, 0.95);
+        const QPointF q = g1 * (1 - t) + (book + QPointF(10, 8)) * t + QPointF(c.r(-20, 20) * t, c.r(-6, 6));
+        c.p.setBrush(QColor(220, 225, 240, c.ri(40, 120)));
+        c.p.drawEllipse(q, 0.9, 0.9);
+    }
+    // The pool of light on the floorboards.
+    c.p.save();
+    c.p.translate(book + QPointF(14, 8));
+    c.p.scale(1, 0.36);   // the floor seen at a slant
+    QRadialGradient pool(QPointF(0, 0), 130);
+    pool.setColorAt(0, QColor(170, 185, 220, 110));
+    pool.setColorAt(0.5, QColor(170, 185, 220, 50));
+    pool.setColorAt(1, QColor(170, 185, 220, 0));
+    c.p.setBrush(pool);
+    c.p.drawEllipse(QPointF(0, 0), 130, 130);
+    c.p.restore();
+    // The notebook lying open: a dark cover, two pale pages bowed at the
+    // spine, lines of writing, the last one large and slanting; a pencil by it.
+    const QPointF bl(book.x() - 52, book.y() + 22), br(book.x() + 78, book.y() + 18);
+    const QPointF tl(book.x() - 36, book.y() - 16), tr(book.x() + 70, book.y() - 20);
+    const QPointF sb = (bl + br) / 2 + QPointF(0, 3), st = (tl + tr) / 2 + QPointF(0, 4);
+    c.p.setBrush(QColor(40, 26, 20));
+    c.p.drawPath(poly({bl + QPointF(-4, 4), br + QPointF(5, 3), tr + QPointF(4, -3), tl + QPointF(-4, -2)}));
+    for (int side = 0; side < 2; ++side) {
+        const QPointF ob = side ? br : bl, ot = side ? tr : tl;
+        QPainterPath page;
+        page.moveTo(sb);
+        page.quadTo((sb + ob) / 2 + QPointF(0, -7), ob);
+        page.lineTo(ot);
+        page.quadTo((st + ot) / 2 + QPointF(0, -7), st);
+        page.closeSubpath();
+        c.p.setBrush(side ? QColor(214, 208, 188) : QColor(196, 190, 172));
+        c.p.drawPath(page);
+        c.p.setPen(QPen(QColor(60, 54, 70), 0.8));
+        for (int row = 0; row < 6; ++row) {
+            const double t = 0.14 + row * 0.13;
+            const QPointF a = st + (sb - st) * t + (side ? QPointF(5, 0) : QPointF(-5, 0));
+            const QPointF b = ot + (ob - ot) * t + (side ? QPointF(-5, 0) : QPointF(5, 0));
+            QPainterPath hand;
+            hand.moveTo(a);
+            const int n = 22;
+            for (int k = 1; k <= n; ++k) {
+                if (c.r(0, 1) < 0.12) {   // a gap between words
+                    hand.moveTo(a + (b - a) * (double(k) / n));
+                    continue;
+                }
+                const double shake = side && row >= 3 ? 1.8 : 1.0;
+                hand.lineTo(a + (b - a) * (double(k) / n) + QPointF(0, (c.r(-0.5, 0.5) - (k % 2 ? 1.3 : 0)) * shake));
+            }
+            c.p.setBrush(Qt::NoBrush);
+            c.p.drawPath(hand);
+        }
+        c.p.setPen(Qt::NoPen);
+    }
+    c.p.setPen(QPen(QColor(70, 40, 50), 1.3));   // "they are coming", scrawled
+    QPainterPath scrawl;
+    scrawl.moveTo(sb + QPointF(12, -3));
+    for (int k = 1; k <= 12; ++k)
+        scrawl.lineTo(sb + QPointF(12 + k * 3.6, -3 - k * 0.6 + (k % 2 ? -2.5 : 1.0)));
+    c.p.setBrush(Qt::NoBrush);
+    c.p.drawPath(scrawl);
+    c.p.setPen(QPen(QColor(120, 90, 50), 3, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawLine(br + QPointF(14, 2), br + QPointF(54, -10));
+    c.p.setPen(QPen(QColor(40, 40, 40), 3, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawLine(br + QPointF(14, 2), br + QPointF(17, 1));
+    c.p.setPen(Qt::NoPen);
+    // Dust hangs in the air under the roof.
+    haze(c, 150, 40, 26, QColor(120, 130, 150));
 }
 
 // The tavern: the hearth's embers, laid tables with no one at them, the
