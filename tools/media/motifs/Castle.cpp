@@ -1,6 +1,9 @@
 // Scene pictures of the castle: gate, courtyard, hall, walls, rooms and tower, and the count.
 #include "Painters.h"
 
+#include <map>
+#include <vector>
+
 namespace media::pic {
 
 // The castle gate: iron-bound oak leaves, the stone wolf with the moon in
@@ -267,19 +270,148 @@ void drawLibrary(Ctx& c)
     candle(c, lx + 58, 204, 22);
 }
 
+// Letters of the old hand, as charcoal strokes in a box one unit tall (y down),
+// with their widths; enough of the alphabet for the chapel's inscription.
+struct Glyph {
+    double width;
+    std::vector<std::vector<QPointF>> strokes;
+};
+
+std::vector<QPointF> bowl(double cx, double cy, double rx, double ry, double fromDeg, double toDeg)
+{
+    std::vector<QPointF> out;
+    for (int i = 0; i <= 12; ++i) {
+        const double a = (fromDeg + (toDeg - fromDeg) * i / 12.0) * M_PI / 180;
+        out.emplace_back(cx + rx * std::cos(a), cy - ry * std::sin(a));
+    }
+    return out;
+}
+
+const Glyph* oldLetter(QChar ch)
+{
+    static const std::map<QChar, Glyph> letters{
+        {u'А', {0.9, {{{0, 1}, {0.45, 0}, {0.9, 1}}, {{0.2, 0.62}, {0.7, 0.62}}}}},
+        {u'Б', {0.8, {{{0.8, 0}, {0.1, 0}, {0.1, 1}, {0.55, 1}, {0.8, 0.88}, {0.8, 0.6}, {0.55, 0.47}, {0.1, 0.47}}}}},
+        {u'В', {0.85, {{{0.1, 0}, {0.1, 1}}, {{0.1, 0}, {0.55, 0}, {0.75, 0.12}, {0.75, 0.35}, {0.55, 0.47}, {0.1, 0.47}},
+                       {{0.55, 0.47}, {0.85, 0.6}, {0.85, 0.87}, {0.6, 1}, {0.1, 1}}}}},
+        {u'Г', {0.7, {{{0.75, 0.05}, {0.1, 0}, {0.1, 1}}}}},
+        {u'Д', {0.95, {{{0.25, 0.8}, {0.4, 0}, {0.72, 0}, {0.75, 0.8}}, {{0, 1.15}, {0, 0.8}, {0.95, 0.8}, {0.95, 1.15}}}}},
+        {u'Е', {0.75, {{{0.75, 0}, {0.1, 0}, {0.1, 1}, {0.75, 1}}, {{0.1, 0.5}, {0.55, 0.5}}}}},
+        {u'Ж', {1.0, {{{0.05, 0}, {0.5, 0.5}, {0.05, 1}}, {{0.95, 0}, {0.5, 0.5}, {0.95, 1}}, {{0.5, 0}, {0.5, 1}}}}},
+        {u'И', {0.85, {{{0.1, 0}, {0.1, 1}, {0.8, 0}, {0.8, 1}}}}},
+        {u'Л', {0.85, {{{0, 1}, {0.2, 0.9}, {0.35, 0}, {0.8, 0}, {0.8, 1}}}}},
+        {u'О', {0.85, {bowl(0.42, 0.5, 0.4, 0.5, 0, 360)}}},
+        {u'Р', {0.8, {{{0.1, 1}, {0.1, 0}, {0.6, 0}, {0.8, 0.14}, {0.8, 0.36}, {0.6, 0.5}, {0.1, 0.5}}}}},
+        {u'С', {0.8, {bowl(0.45, 0.5, 0.4, 0.5, 45, 310)}}},
+        {u'Т', {0.85, {{{0, 0}, {0.85, 0}}, {{0.42, 0}, {0.42, 1}}}}},
+        {u'Ш', {1.0, {{{0.05, 0}, {0.05, 1}, {0.95, 1}, {0.95, 0}}, {{0.5, 0}, {0.5, 1}}}}},
+        {u'Я', {0.85, {{{0.8, 0}, {0.8, 1}}, {{0.8, 0}, {0.35, 0}, {0.12, 0.12}, {0.12, 0.38}, {0.35, 0.5}, {0.8, 0.5}}, {{0.45, 0.5}, {0.05, 1}}}}},
+        {u',', {0.3, {{{0.15, 0.85}, {0.05, 1.15}}}}},
+        {u'.', {0.3, {{{0.1, 0.92}, {0.14, 0.98}}}}},
+    };
+    const auto it = letters.find(ch);
+    return it == letters.end() ? nullptr : &it->second;
+}
+
+// One line written in charcoal from (x, y), letters `size` tall, climbing by
+// `slope` per pixel; each stroke is gone over twice, a little apart, as a
+// hand with a stick of charcoal does.
+void charcoalLine(Ctx& c, const QString& text, double x, double y, double size, double slope, QColor col)
+{
+    c.p.setBrush(Qt::NoBrush);
+    for (QChar ch : text) {
+        if (ch == u' ') {
+            x += size * 0.6;
+            continue;
+        }
+        const Glyph* g = oldLetter(ch);
+        if (!g)
+            continue;
+        const double h = size * c.r(0.92, 1.08), lean = c.r(-0.08, 0.12);
+        for (const auto& stroke : g->strokes)
+            for (int pass = 0; pass < 2; ++pass) {
+                QPainterPath path;
+                for (size_t i = 0; i < stroke.size(); ++i) {
+                    const QPointF q(x + (stroke[i].x() + lean * (1 - stroke[i].y())) * h * 0.72 + c.r(-0.5, 0.5),
+                                    y - (x - 0) * slope + stroke[i].y() * h + c.r(-0.5, 0.5));
+                    if (i == 0)
+                        path.moveTo(q + QPointF(pass * 0.7, pass * 0.4));
+                    else
+                        path.lineTo(q + QPointF(pass * 0.7, pass * 0.4));
+                }
+                c.p.setPen(QPen(alpha(col, pass ? 120 : 225), pass ? 1.4 : 2.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                c.p.drawPath(path);
+            }
+        x += (g->width + 0.32) * h * 0.72;
+    }
+    c.p.setPen(Qt::NoPen);
+}
+
+// The castle chapel, defiled: the crucifix hung upside down over the altar,
+// black candles burnt down to the stone, and on the limewashed wall beside it
+// the warning written in charcoal in the old letters, lit by the candles.
 void drawChapel(Ctx& c)
 {
-    stoneWall(c, QRectF(0, 0, W, 230), QColor(48, 42, 46));
-    archWindow(c, QRectF(320, 20, 64, 110), QColor(40, 20, 30), false);
-    c.p.fillRect(QRectF(250, 180, 200, 60), QColor(70, 66, 70));
-    cross(c, 352, 50, 80, QColor(20, 18, 18), 180);
-    for (int i = 0; i < 5; ++i)
-        candle(c, 270 + i * 40, 180, c.r(8, 20), QColor(20, 20, 22));
-    floorBand(c, 240, QColor(36, 30, 32));
-    c.p.setPen(QPen(QColor(130, 120, 110), 2));
-    for (int i = 0; i < 3; ++i)
-        c.p.drawLine(QPointF(60, 80 + i * 16), QPointF(200, 80 + i * 16));
+    stoneWall(c, QRectF(0, 0, W, 232), QColor(56, 50, 52));
+    // Chips and soot on the stones.
+    for (int i = 0; i < 140; ++i) {
+        c.p.setBrush(i % 3 ? QColor(20, 16, 16, 60) : QColor(110, 100, 96, 40));
+        c.p.drawEllipse(QPointF(c.r(0, W), c.r(0, 232)), c.r(1, 4), c.r(1, 3));
+    }
+    archWindow(c, QRectF(560, 26, 58, 104), QColor(26, 24, 44), false);
+    // The limewash, flaked at its edges, that the words are written on.
+    QPainterPath lime;
+    lime.moveTo(30, 46);
+    for (int i = 1; i <= 10; ++i)
+        lime.lineTo(30 + i * 28, 42 + c.r(-5, 5));
+    for (int i = 1; i <= 6; ++i)
+        lime.lineTo(318 + c.r(-5, 4), 42 + i * 16);
+    for (int i = 9; i >= 0; --i)
+        lime.lineTo(30 + i * 28, 136 + c.r(-5, 5));
+    for (int i = 5; i >= 1; --i)
+        lime.lineTo(28 + c.r(-6, 6), 42 + i * 16);
+    lime.closeSubpath();
+    c.p.setBrush(QColor(150, 142, 128));
+    c.p.drawPath(lime);
+    c.p.setPen(QPen(QColor(90, 84, 76), 1));   // its cracks
+    for (int i = 0; i < 7; ++i) {
+        QPointF q(c.r(40, 290), c.r(50, 135));
+        for (int k = 0; k < 4; ++k) {
+            const QPointF n = q + QPointF(c.r(-10, 10), c.r(-8, 8));
+            c.p.drawLine(q, n);
+            q = n;
+        }
+    }
     c.p.setPen(Qt::NoPen);
+    // The altar: a stone block under a torn cloth.
+    c.p.fillRect(QRectF(270, 176, 170, 62), QColor(84, 78, 80));
+    for (int i = 0; i < 3; ++i)
+        c.p.fillRect(QRectF(270, 176 + i * 21, 170, 1.5), QColor(50, 46, 48));
+    c.p.setBrush(QColor(104, 30, 34));
+    c.p.drawPath(poly({{262, 172}, {448, 172}, {446, 196}, {420, 204}, {404, 192}, {370, 210}, {330, 194}, {296, 206}, {264, 196}}));
+    // The light of the candles: everything far from them sinks into the dark.
+    QRadialGradient dark(QPointF(355, 160), 420);
+    dark.setColorAt(0, QColor(0, 0, 0, 0));
+    dark.setColorAt(0.35, QColor(0, 0, 0, 30));
+    dark.setColorAt(1, QColor(0, 0, 0, 200));
+    c.p.fillRect(QRectF(0, 0, W, H), dark);
+    glow(c, QPointF(355, 150), 260, QColor(255, 170, 80, 70));
+    // The crucifix, hung upside down, its edges caught by the flames.
+    cross(c, 357, 34, 112, QColor(150, 96, 50), 180);
+    cross(c, 355, 34, 112, QColor(20, 14, 12), 180);
+    // The words, in charcoal, in the old letters.
+    const QColor coal(16, 12, 12);
+    charcoalLine(c, QStringLiteral("СВЯТАЯ ВОДА ОСЛАБИТ ЕГО,"), 44, 66, 15, 0.015, coal);
+    charcoalLine(c, QStringLiteral("ЕГО ЖЕ СЛОВО ДОВЕРШИТ."), 52, 100, 15, 0.02, coal);
+    // The candles, black, burnt down and run over the stone.
+    floorBand(c, 238, QColor(40, 32, 32));
+    for (int i = 0; i < 5; ++i) {
+        const double x = 292 + i * 32;
+        c.p.setBrush(QColor(14, 12, 14));
+        c.p.drawEllipse(QPointF(x, 176), c.r(8, 13), 3);
+        c.p.drawPath(poly({{x - 2, 176}, {x + 2, 176}, {x + 1.5, 176 + c.r(6, 18)}, {x - 1, 176 + c.r(4, 12)}}));
+        candle(c, x, 176, c.r(4, 16), QColor(18, 16, 18));
+    }
 }
 
 // The throne room: the count standing before his throne, the harpsichord
