@@ -1,112 +1,143 @@
 // Scene pictures of the passage under the graveyard and the castle's cellars.
 #include "Painters.h"
 
+#include <vector>
+
 namespace media::pic {
 
-// The underground passage: low and wide, so one walks it bent; rough stone,
-// scratches on the walls, water dripping, rats, the way climbing ahead.
+// The underground passage: a barrel vault so low that one walks it bent, rings
+// of dressed stone with rubble between them running away to a dark hole where
+// the way climbs; the lantern in your hand lights the wet stones near you,
+// scratches on the wall, water dripping, rats running.
 void drawTunnel(Ctx& c)
 {
-    // The passage in perspective: near edges at the picture's edges, the far
-    // end a low, wide hole a little above the middle where the way climbs.
-    const QRectF nearR(-20, -10, W + 40, H + 20), farR(310, 112, 92, 38);
-    auto at = [&](double s) {   // s = 1 near, 0 far
-        return QRectF(farR.left() + (nearR.left() - farR.left()) * s, farR.top() + (nearR.top() - farR.top()) * s,
-                      farR.width() + (nearR.width() - farR.width()) * s,
-                      farR.height() + (nearR.height() - farR.height()) * s);
+    const QPointF vp(372, 138);              // the far end, a little above the middle
+    const QPointF base(352, 300);            // the middle of the near springing line
+    const double halfW = 420, rise = 250;    // the near ring: wide and low
+    auto ring = [&](double s) {              // the vault's section at scale s
+        const QPointF m = vp + (base - vp) * s;
+        QPainterPath path;
+        path.moveTo(m.x() - halfW * s, m.y());
+        path.arcTo(QRectF(m.x() - halfW * s, m.y() - rise * s, 2 * halfW * s, 2 * rise * s), 180, -180);
+        path.closeSubpath();
+        return path;
     };
-    c.p.setPen(Qt::NoPen);
-    const QPointF n0 = nearR.topLeft(), n1 = nearR.topRight(), n2 = nearR.bottomRight(), n3 = nearR.bottomLeft();
-    const QPointF f0 = farR.topLeft(), f1 = farR.topRight(), f2 = farR.bottomRight(), f3 = farR.bottomLeft();
-    c.p.setBrush(QColor(44, 38, 32));
-    c.p.drawPath(poly({n0, n1, f1, f0}));   // the vault overhead
-    c.p.setBrush(QColor(62, 52, 42));
-    c.p.drawPath(poly({n0, f0, f3, n3}));   // left wall
-    c.p.drawPath(poly({n1, f1, f2, n2}));   // right wall
-    c.p.setBrush(QColor(40, 36, 32));
-    c.p.drawPath(poly({n3, n2, f2, f3}));   // the floor, wet
-    for (const QPainterPath& face : {poly({n0, f0, f3, n3}), poly({n1, f1, f2, n2}), poly({n0, n1, f1, f0})}) {
+    c.p.fillRect(0, 0, W, H, QColor(20, 16, 13));
+    // The floor: beaten earth and broken flags between the springing lines.
+    c.p.setBrush(QColor(46, 38, 30));
+    c.p.drawPath(poly({vp + (QPointF(base.x() - halfW, 300) - vp) * 1.2, vp + (QPointF(base.x() + halfW, 300) - vp) * 1.2,
+                       vp + (QPointF(base.x() + halfW, 300) - vp) * 0.08, vp + (QPointF(base.x() - halfW, 300) - vp) * 0.08}));
+    for (int i = 0; i < 70; ++i) {
+        const double s = std::pow(c.r(0.1, 1.0), 0.7);
+        const QPointF q = vp + (QPointF(base.x() + c.r(-0.9, 0.9) * halfW, 300) - vp) * s;
+        c.p.setBrush(QColor(52, 44, 34).darker(c.ri(95, 160)));
+        c.p.drawPath(poly({q + QPointF(-c.r(12, 26) * s, 0), q + QPointF(-c.r(2, 8) * s, -c.r(2, 5) * s),
+                           q + QPointF(c.r(12, 26) * s, -c.r(0, 3) * s), q + QPointF(c.r(2, 8) * s, c.r(2, 4) * s)}));
+    }
+    // The vault, ring by ring from near to far; rubble between the rings,
+    // dressed stones in each ring, the joints radial.
+    const int rings = 11;
+    std::vector<double> scale;
+    for (int i = 0; i < rings; ++i)
+        scale.push_back(1.25 * std::pow(0.74, i));
+    for (int i = 0; i < rings; ++i) {
+        const double s = scale[i];
+        const QPainterPath outer = ring(s), inner = ring(i + 1 < rings ? scale[i + 1] : s * 0.74);
+        const QPainterPath band = outer.subtracted(inner);
+        c.p.setBrush(QColor(58, 48, 40).darker(100 + i * 4));
+        c.p.drawPath(band);
         c.p.save();
-        c.p.setClipPath(face);
-        stones(c, 90, face.boundingRect(), QColor(54, 46, 38), 8, 26);
+        c.p.setClipPath(band);
+        const QRectF box = outer.boundingRect();
+        for (int k = 0; k < 70; ++k) {
+            const QPointF q(c.r(box.left(), box.right()), c.r(box.top(), box.bottom()));
+            const double rx = c.r(10, 22) * s, ry = c.r(6, 13) * s;
+            c.p.setBrush(QColor(18, 14, 12));   // the mortar's shadow under each stone
+            c.p.drawEllipse(q + QPointF(0, 1.5 * s), rx, ry);
+            c.p.setBrush(QColor(84, 70, 56).darker(c.ri(80, 150)));
+            c.p.drawEllipse(q, rx, ry);
+        }
+        // The ring itself: a course of wedge-shaped stones along the arch.
+        const QPointF m = vp + (base - vp) * s;
+        const double t = 0.09;   // its depth, as a share of the scale
+        c.p.setPen(Qt::NoPen);
+        for (int k = 0; k < 17; ++k) {
+            const double a0 = M_PI * k / 17, a1 = M_PI * (k + 1) / 17;
+            auto pt = [&](double a, double f) {
+                return QPointF(m.x() - halfW * s * f * std::cos(a), m.y() - rise * s * f * std::sin(a));
+            };
+            c.p.setBrush(QColor(96, 82, 66).darker(c.ri(95, 135) + i * 6));
+            c.p.drawPath(poly({pt(a0, 1), pt(a1, 1), pt(a1, 1 - t), pt(a0, 1 - t)}));
+            c.p.setPen(QPen(QColor(22, 18, 14), std::max(0.7, 2.0 * s)));
+            c.p.drawLine(pt(a0, 1), pt(a0, 1 - t));
+            c.p.setPen(Qt::NoPen);
+        }
         c.p.restore();
     }
-    // Rough courses of stone: lines running to the far end, and joints
-    // across them that crowd together with distance.
-    c.p.setPen(QPen(QColor(22, 18, 14), 2));
-    for (int k = 1; k < 5; ++k) {
-        const double t = k / 5.0;
-        c.p.drawLine(n0 + (n3 - n0) * t, f0 + (f3 - f0) * t);
-        c.p.drawLine(n1 + (n2 - n1) * t, f1 + (f2 - f1) * t);
+    // The far end: black, where the way climbs out of sight.
+    c.p.setBrush(QColor(3, 3, 3));
+    c.p.drawPath(ring(scale.back() * 0.74));
+    // The lantern's light: everything sinks into the dark away from it.
+    const QPointF lamp(128, 214);
+    QRadialGradient dark(lamp, 560);
+    dark.setColorAt(0, QColor(0, 0, 0, 0));
+    dark.setColorAt(0.18, QColor(0, 0, 0, 20));
+    dark.setColorAt(0.55, QColor(0, 0, 0, 110));
+    dark.setColorAt(1, QColor(0, 0, 0, 200));
+    c.p.fillRect(QRectF(0, 0, W, H), dark);
+    QRadialGradient farDark(vp, 110);
+    farDark.setColorAt(0, QColor(0, 0, 0, 170));
+    farDark.setColorAt(1, QColor(0, 0, 0, 0));
+    c.p.fillRect(QRectF(0, 0, W, H), farDark);
+    glow(c, lamp, 300, QColor(255, 160, 70, 75));
+    // Puddles catching the light.
+    for (int i = 0; i < 5; ++i) {
+        const QPointF q(c.r(150, 520), c.r(250, 290));
+        const double d = std::hypot(q.x() - lamp.x(), q.y() - lamp.y());
+        QRadialGradient wet(q, 30);
+        wet.setColorAt(0, QColor(230, 170, 100, int(std::clamp(110 - d * 0.3, 15.0, 110.0))));
+        wet.setColorAt(1, QColor(230, 170, 100, 0));
+        c.p.setBrush(wet);
+        c.p.drawEllipse(q, c.r(22, 36), c.r(2.5, 4));
     }
-    for (int k = 1; k < 8; ++k) {
-        const double t = k / 8.0;
-        c.p.drawLine(n0 + (n1 - n0) * t, f0 + (f1 - f0) * t);
-        c.p.drawLine(n3 + (n2 - n3) * t, f3 + (f2 - f3) * t);
-    }
-    for (int i = 1; i < 12; ++i) {
-        const double s = std::pow(0.74, i);
-        const QRectF r = at(s);
-        c.p.setPen(QPen(QColor(22, 18, 14), std::max(0.8, 2.5 * s)));
-        c.p.drawLine(r.topLeft(), r.bottomLeft());
-        c.p.drawLine(r.topRight(), r.bottomRight());
-        c.p.drawLine(r.topLeft(), r.topRight());
-        c.p.drawLine(r.bottomLeft(), r.bottomRight());
-    }
-    c.p.setPen(Qt::NoPen);
-    // Darkness gathering towards the far end, and the black hole of it.
-    QRadialGradient dark(farR.center(), 300);
-    dark.setColorAt(0, QColor(0, 0, 0, 235));
-    dark.setColorAt(0.35, QColor(0, 0, 0, 150));
-    dark.setColorAt(1, QColor(0, 0, 0, 0));
-    c.p.setBrush(dark);
-    c.p.drawRect(QRectF(0, 0, W, H));
-    c.p.setBrush(QColor(4, 4, 4));
-    c.p.drawRoundedRect(farR, 10, 8);
-    // Light from the lamp in your hand, low on the left.
-    glow(c, QPointF(120, 250), 260, QColor(255, 170, 80, 70));
-    // The rock just overhead: the vault comes down so low that you stoop.
-    QPainterPath lintel;
-    lintel.moveTo(-10, -10);
-    lintel.lineTo(W + 10, -10);
-    lintel.lineTo(W + 10, 70);
-    for (int i = 20; i >= 0; --i)
-        lintel.lineTo(i * W / 20.0 + c.r(-8, 8), 40 + 26 * std::pow((i - 10) / 10.0, 2) + c.r(-7, 7));
-    lintel.closeSubpath();
-    c.p.setPen(Qt::NoPen);
-    c.p.setBrush(QColor(34, 28, 24));
-    c.p.drawPath(lintel);
-    c.p.save();
-    c.p.setClipPath(lintel);
-    stones(c, 60, QRectF(0, 0, W, 90), QColor(40, 34, 28), 14, 30);
-    c.p.restore();
-    c.p.setPen(QPen(QColor(150, 110, 70, 120), 1.5));
-    c.p.setBrush(Qt::NoBrush);
-    c.p.drawPath(lintel);
-    c.p.setPen(Qt::NoPen);
-    // Scratches on the left wall, as if by fingernails.
-    c.p.setPen(QPen(QColor(150, 130, 110, 160), 1.5));
+    // Scratches on the left wall, as if by fingernails, caught in the light.
+    c.p.setPen(QPen(QColor(190, 160, 120, 170), 1.3));
     for (int k = 0; k < 2; ++k)
         for (int i = 0; i < 4; ++i)
-            c.p.drawLine(QPointF(90 + k * 70 + i * 6, 150 + k * 10), QPointF(100 + k * 70 + i * 6, 200 + k * 8));
+            c.p.drawLine(QPointF(196 + k * 44 + i * 5, 128 + k * 14 + i), QPointF(206 + k * 44 + i * 5, 170 + k * 12 + i));
     // Drops falling from the vault.
     c.p.setPen(Qt::NoPen);
-    for (int i = 0; i < 10; ++i) {
-        const QPointF d(c.r(160, 560), c.r(60, 200));
-        c.p.setBrush(QColor(170, 200, 220, 170));
-        c.p.drawEllipse(d, 1.3, 2.4);
-        c.p.fillRect(QRectF(d.x() - 0.4, d.y() - 9, 0.8, 7), QColor(170, 200, 220, 70));
+    for (int i = 0; i < 12; ++i) {
+        const QPointF d(c.r(170, 560), c.r(70, 210));
+        c.p.setBrush(QColor(200, 200, 210, 170));
+        c.p.drawEllipse(d, 1.2, 2.2);
+        c.p.fillRect(QRectF(d.x() - 0.4, d.y() - 8, 0.8, 6), QColor(200, 200, 210, 70));
     }
-    // Rats running on the floor.
+    // Rats running away from the light.
     for (int i = 0; i < 3; ++i) {
-        const double x = c.r(110, 330), y = c.r(250, 280);
-        c.p.setBrush(QColor(24, 20, 18));
-        c.p.drawEllipse(QRectF(x, y, 24, 10));
-        c.p.drawEllipse(QRectF(x + 20, y + 1, 9, 7));
-        c.p.setPen(QPen(QColor(24, 20, 18), 1.2));
-        c.p.drawLine(QPointF(x + 1, y + 6), QPointF(x - 18, y + 10));
+        const double x = 300 + i * 52 + c.r(-10, 10), y = 262 + c.r(-6, 12), k = 1 - i * 0.15;
+        c.p.setBrush(QColor(14, 10, 9));
+        c.p.drawEllipse(QRectF(x, y, 24 * k, 10 * k));
+        c.p.drawEllipse(QRectF(x + 20 * k, y + 1, 9 * k, 7 * k));
+        c.p.setPen(QPen(QColor(18, 14, 12), 1.2));
+        c.p.drawLine(QPointF(x + 1, y + 6 * k), QPointF(x - 18 * k, y + 10 * k));
         c.p.setPen(Qt::NoPen);
     }
+    // The lantern in your hand: an iron frame, its glass, the flame.
+    c.p.setPen(QPen(QColor(20, 16, 14), 2));
+    c.p.setBrush(Qt::NoBrush);
+    c.p.drawArc(QRectF(lamp.x() - 8, lamp.y() - 36, 16, 22), 0, 180 * 16);   // the bail
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(12, 9, 8));   // your sleeve and hand, from the left
+    c.p.drawPath(poly({{-10, 150}, {-10, 196}, {lamp.x() - 14, lamp.y() - 22}, {lamp.x() + 4, lamp.y() - 32}, {lamp.x() - 6, lamp.y() - 42}}));
+    c.p.setBrush(QColor(255, 200, 120));
+    c.p.drawRoundedRect(QRectF(lamp.x() - 10, lamp.y() - 18, 20, 28), 4, 4);
+    c.p.setBrush(QColor(255, 240, 200));
+    c.p.drawEllipse(QPointF(lamp.x(), lamp.y() - 2), 3.5, 7);
+    c.p.setBrush(QColor(26, 20, 16));
+    c.p.drawRect(QRectF(lamp.x() - 12, lamp.y() - 24, 24, 6));
+    c.p.drawRect(QRectF(lamp.x() - 12, lamp.y() + 10, 24, 5));
+    c.p.drawRect(QRectF(lamp.x() - 1, lamp.y() - 18, 2, 28));
 }
 
 void drawGrate(Ctx& c)
