@@ -1,6 +1,8 @@
 // Scene pictures of the ways the night ends badly.
 #include "Painters.h"
 
+#include <vector>
+
 namespace media::pic {
 
 // The tavern cellar from below: the hatch above slammed shut and bolted,
@@ -110,19 +112,137 @@ void drawWelldeath(Ctx& c)
         c.p.fillRect(QRectF(c.r(0, W), c.r(240, 296), c.r(20, 80), 1), QColor(90, 110, 130, 120));
 }
 
+// An arm risen out of the bog to the wrist and above, leaning by `lean`
+// (degrees), the long fingers spread and crooked; `h` from the water to the
+// fingertips. Its edge facing the lights is caught pale.
+void reachingArm(Ctx& c, double x, double water, double h, double lean, QColor col)
+{
+    c.p.save();
+    c.p.translate(x, water);
+    c.p.rotate(lean);
+    c.p.scale(1.6, 1);
+    const QColor rim(160, 200, 180, 150);
+    // A thin, bony forearm swelling at the wrist, the palm narrow.
+    QPainterPath arm;
+    arm.moveTo(-0.06 * h, 0.02 * h);
+    arm.cubicTo(-0.05 * h, -0.25 * h, -0.02 * h, -0.45 * h, -0.035 * h, -0.6 * h);
+    arm.cubicTo(-0.06 * h, -0.66 * h, -0.05 * h, -0.74 * h, 0, -0.75 * h);
+    arm.cubicTo(0.05 * h, -0.74 * h, 0.06 * h, -0.66 * h, 0.035 * h, -0.6 * h);
+    arm.cubicTo(0.02 * h, -0.45 * h, 0.04 * h, -0.25 * h, 0.06 * h, 0.02 * h);
+    arm.closeSubpath();
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(col);
+    c.p.drawPath(arm);
+    c.p.setPen(QPen(rim, 1));   // the edge the lights catch
+    c.p.setBrush(Qt::NoBrush);
+    QPainterPath edge;
+    edge.moveTo(-0.058 * h, 0);
+    edge.cubicTo(-0.05 * h, -0.25 * h, -0.02 * h, -0.45 * h, -0.035 * h, -0.6 * h);
+    c.p.drawPath(edge);
+    for (int f = 0; f < 5; ++f) {
+        const double a = (-60 + f * 28 + c.r(-6, 6)) * M_PI / 180, len = h * (f == 0 ? 0.16 : c.r(0.22, 0.3));
+        const QPointF root(std::sin(a) * 0.04 * h, -0.7 * h - std::cos(a) * 0.04 * h);
+        const QPointF mid = root + QPointF(std::sin(a) * len * 0.55, -std::cos(a) * len * 0.55);
+        const QPointF tip = mid + QPointF(std::sin(a + 0.7) * len * 0.5, -std::cos(a + 0.7) * len * 0.5);   // crooked at the joint
+        c.p.setPen(QPen(col, std::max(1.0, 0.016 * h), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        c.p.drawPolyline(QPolygonF{root, mid, tip});
+        c.p.setPen(QPen(rim, 0.8));
+        c.p.drawPolyline(QPolygonF{root + QPointF(-0.8, 0), mid + QPointF(-0.8, 0), tip});
+    }
+    c.p.restore();
+    c.p.setPen(Qt::NoPen);
+    // Rings spreading on the water around it.
+    c.p.setBrush(Qt::NoBrush);
+    for (int k = 1; k <= 3; ++k) {
+        c.p.setPen(QPen(QColor(120, 150, 140, 90 / k), 1));
+        c.p.drawEllipse(QPointF(x, water), 0.12 * h * k, 0.025 * h * k);
+    }
+    c.p.setPen(Qt::NoPen);
+}
+
+// A marsh light come close: a pale, narrow face with hollow eyes and a mouth
+// open in laughter, a wisp trailing beneath it, `k` its size.
+void wispFace(Ctx& c, QPointF at, double k, int a)
+{
+    glow(c, at, 34 * k, QColor(150, 210, 190, a / 2));
+    QPainterPath tail;
+    tail.moveTo(at + QPointF(-6 * k, 8 * k));
+    tail.cubicTo(at + QPointF(-8 * k, 24 * k), at + QPointF(6 * k, 30 * k), at + QPointF(c.r(-10, 10) * k, 44 * k));
+    tail.cubicTo(at + QPointF(2 * k, 28 * k), at + QPointF(6 * k, 20 * k), at + QPointF(6 * k, 8 * k));
+    tail.closeSubpath();
+    c.p.setBrush(QColor(170, 220, 200, a / 2));
+    c.p.drawPath(tail);
+    QPainterPath face;
+    face.moveTo(at + QPointF(0, -13 * k));
+    face.cubicTo(at + QPointF(10 * k, -13 * k), at + QPointF(9 * k, 6 * k), at + QPointF(0, 14 * k));
+    face.cubicTo(at + QPointF(-9 * k, 6 * k), at + QPointF(-10 * k, -13 * k), at + QPointF(0, -13 * k));
+    c.p.setBrush(QColor(214, 232, 222, a));
+    c.p.drawPath(face);
+    c.p.setBrush(QColor(10, 20, 18, a));
+    for (int side : {-1, 1}) {
+        c.p.save();
+        c.p.translate(at + QPointF(side * 3.6 * k, -3 * k));
+        c.p.rotate(side * -14);
+        c.p.drawEllipse(QPointF(0, 0), 2.3 * k, 3.6 * k);
+        c.p.restore();
+    }
+    c.p.drawEllipse(at + QPointF(0, 6.5 * k), 2.2 * k, 3.8 * k);
+}
+
+// The bog closing over you: seen from the black water at your chest, arms
+// rising round you out of the mire and the marsh lights gathered in a ring
+// overhead, each a pale laughing face; mist, dead trees, the moon lost in it.
 void drawSwampdeath(Ctx& c)
 {
-    sky(c, QColor(4, 8, 12), QColor(12, 20, 24), QColor(20, 30, 36), 20);
-    c.p.fillRect(QRectF(0, 170, W, 126), QColor(6, 10, 10));
-    haze(c, 180, 40, 110, QColor(150, 170, 170));
-    for (int i = 0; i < 7; ++i) {
-        const QPointF at(200 + i * 50, 120 + 30 * std::sin(i));
-        glow(c, at, 28, QColor(140, 200, 255, 200));
-        c.p.setBrush(QColor(20, 40, 60));
-        c.p.drawEllipse(at + QPointF(-4, -2), 2, 3);
-        c.p.drawEllipse(at + QPointF(4, -2), 2, 3);
-        c.p.drawEllipse(at + QPointF(0, 6), 3, 2);
+    sky(c, QColor(4, 8, 10), QColor(12, 20, 22), QColor(26, 36, 36), 12);
+    art::moon(c.p, QPointF(352, 58), 16, 4.0);
+    haze(c, 60, 60, 120, QColor(90, 110, 108));
+    // The far bank: dead trees and reeds in the mist.
+    hills(c, 150, 5, QColor(14, 20, 18), 8);
+    for (int i = 0; i < 6; ++i)
+        deadTree(c, c.r(0, W), 160, c.r(60, 120), QColor(16, 22, 20));
+    haze(c, 150, 30, 90, QColor(120, 140, 134));
+    // The water, black and still but for the rings.
+    QLinearGradient water(0, 152, 0, H);
+    water.setColorAt(0, QColor(20, 28, 26));
+    water.setColorAt(1, QColor(3, 5, 5));
+    c.p.fillRect(QRectF(0, 154, W, H - 154), water);
+    c.p.setPen(QPen(QColor(20, 26, 20), 2));
+    for (int i = 0; i < 60; ++i) {   // reeds along the bank
+        const double x = c.r(0, W), y = c.r(152, 170), h = c.r(14, 40);
+        c.p.drawLine(QPointF(x, y), QPointF(x + c.r(-6, 6), y - h));
     }
+    c.p.setPen(Qt::NoPen);
+    // The ring of lights overhead, the far ones small and dim.
+    std::vector<std::pair<double, QPointF>> faces;
+    for (int i = 0; i < 9; ++i) {
+        const double a = 2 * M_PI * i / 9 + 0.3;
+        faces.push_back({std::sin(a), QPointF(352 + 250 * std::cos(a), 92 + 44 * std::sin(a))});
+    }
+    std::sort(faces.begin(), faces.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& [depth, at] : faces) {
+        const double k = 1.0 + 0.45 * depth;
+        // Its light on the water below.
+        QLinearGradient streak(0, 160 + 20 * (depth + 1), 0, 160 + 20 * (depth + 1) + 60 * k);
+        streak.setColorAt(0, QColor(150, 200, 180, 50));
+        streak.setColorAt(1, QColor(150, 200, 180, 0));
+        c.p.fillRect(QRectF(at.x() - 3 * k, 160 + 20 * (depth + 1), 6 * k, 60 * k), streak);
+        wispFace(c, at, k, int(150 + 80 * depth / 1.45));
+    }
+    // The arms reaching out of the bog, near and far.
+    reachingArm(c, 520, 196, 70, 10, QColor(40, 52, 48));
+    reachingArm(c, 214, 204, 80, -14, QColor(40, 52, 48));
+    reachingArm(c, 620, 272, 190, -22, QColor(30, 40, 37));
+    reachingArm(c, 70, 290, 210, 24, QColor(30, 40, 37));
+    reachingArm(c, 400, 240, 110, 4, QColor(36, 46, 43));
+    // Mist lying on the water, and the rings you make, sinking.
+    haze(c, 230, 50, 70, QColor(120, 140, 134));
+    c.p.setBrush(Qt::NoBrush);
+    for (int k = 1; k <= 4; ++k) {
+        c.p.setPen(QPen(QColor(110, 140, 130, 110 - k * 20), 1.5));
+        c.p.drawEllipse(QPointF(352, 300), 90.0 * k, 14.0 * k);
+    }
+    c.p.setPen(Qt::NoPen);
 }
 
 // The fall: the scree pouring down the gorge from the castle wall above,
