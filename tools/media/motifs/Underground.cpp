@@ -140,16 +140,122 @@ void drawTunnel(Ctx& c)
     c.p.drawRect(QRectF(lamp.x() - 1, lamp.y() - 18, 2, 28));
 }
 
+// The grate at the passage's end: rusted bars across the arch, the steps
+// beyond lit by a torch burning evenly; chains wound through the bars and, in
+// your lantern's light, the heavy lock with the count's crest on it, a wolf
+// holding the moon in its jaws.
 void drawGrate(Ctx& c)
 {
-    stoneWall(c, QRectF(0, 0, W, H), QColor(44, 40, 36));
-    arch(c, QRectF(170, 20, 360, 290), QColor(20, 14, 10));
-    glow(c, QPointF(352, 120), 150, QColor(255, 140, 50, 110));
-    for (int i = 0; i < 6; ++i)
-        c.p.fillRect(QRectF(240 + i * 20, 230 - i * 24, 230 - i * 40, 10), QColor(70, 50, 36));
-    bars(c, QRectF(190, 30, 325, 270), QColor(50, 34, 28));
-    c.p.setBrush(QColor(60, 50, 40));
-    c.p.drawRect(QRectF(338, 170, 30, 34));
+    stoneWall(c, QRectF(0, 0, W, H), QColor(50, 44, 38));
+    const QRectF opening(170, 20, 360, 290);
+    arch(c, opening, QColor(22, 15, 10));
+    // Beyond the bars: the steps going up, the torch on the wall.
+    c.p.save();
+    c.p.setClipPath(archPath(opening));
+    for (int i = 0; i < 7; ++i) {
+        const QRectF step(226 + i * 16, 252 - i * 26, 250 - i * 32, 26);
+        c.p.fillRect(step, QColor(92, 66, 44).darker(100 + i * 12));
+        c.p.fillRect(QRectF(step.left(), step.top(), step.width(), 3), QColor(150, 104, 60).darker(100 + i * 10));
+    }
+    glow(c, QPointF(446, 92), 170, QColor(255, 150, 60, 120));
+    c.p.setBrush(QColor(40, 28, 20));
+    c.p.drawRect(QRectF(442, 92, 8, 30));
+    QPainterPath flame;
+    flame.moveTo(446, 62);
+    flame.quadTo(456, 82, 446, 92);
+    flame.quadTo(436, 82, 446, 62);
+    c.p.setBrush(QColor(255, 210, 120));
+    c.p.drawPath(flame);
+    c.p.restore();
+    // Our own lantern's light, from the front and low: the wall around falls dark.
+    const QPointF lamp(300, 300);
+    QRadialGradient dark(lamp, 520);
+    dark.setColorAt(0, QColor(0, 0, 0, 0));
+    dark.setColorAt(0.4, QColor(0, 0, 0, 60));
+    dark.setColorAt(1, QColor(0, 0, 0, 210));
+    c.p.fillRect(QRectF(0, 0, W, H), dark);
+    // The bars, rusted, rim-lit from behind by the torch; rivets where they cross.
+    const QColor iron(54, 36, 28);
+    c.p.save();
+    c.p.setClipPath(archPath(opening.adjusted(-6, -6, 6, 6)));
+    for (double x = 192; x <= 512; x += 27) {
+        c.p.fillRect(QRectF(x - 4, 24, 8, 276), iron);
+        c.p.fillRect(QRectF(x + 2, 24, 2, 276), QColor(170, 100, 50, 140));
+    }
+    for (double y : {50.0, 272.0}) {
+        c.p.fillRect(QRectF(182, y - 5, 340, 10), iron.darker(110));
+        c.p.fillRect(QRectF(182, y - 5, 340, 2), QColor(150, 90, 50, 120));
+        for (double x = 192; x <= 512; x += 27) {
+            c.p.setBrush(QColor(90, 62, 44));
+            c.p.drawEllipse(QPointF(x, y), 3, 3);
+        }
+    }
+    c.p.restore();
+    // The chains: links hanging in two sags down to the lock.
+    auto chain = [&](QPointF a, QPointF b, double sag) {
+        const int links = int(std::hypot(b.x() - a.x(), b.y() - a.y()) / 9);
+        for (int i = 0; i <= links; ++i) {
+            const double t = double(i) / links;
+            const QPointF q = a + (b - a) * t + QPointF(0, sag * 4 * t * (1 - t));
+            c.p.setBrush(Qt::NoBrush);
+            c.p.setPen(QPen(QColor(30, 24, 20), 3));
+            if (i % 2)
+                c.p.drawEllipse(q, 6, 3.5);
+            else
+                c.p.drawEllipse(q, 3.5, 6);
+            c.p.setPen(QPen(QColor(150, 120, 90), 1));
+            c.p.drawArc(QRectF(q.x() - 5, q.y() - 5, 10, 10), 60 * 16, 60 * 16);
+        }
+        c.p.setPen(Qt::NoPen);
+    };
+    chain(QPointF(220, 96), QPointF(332, 150), 30);
+    chain(QPointF(486, 92), QPointF(372, 150), 34);
+    // The lock: its shackle, its body lit by the lantern from below left.
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(QColor(40, 32, 26), 11));
+    c.p.drawArc(QRectF(322, 120, 60, 70), 0, 180 * 16);
+    c.p.setPen(QPen(QColor(140, 116, 90), 2));
+    c.p.drawArc(QRectF(318, 116, 68, 78), 100 * 16, 70 * 16);
+    c.p.setPen(Qt::NoPen);
+    const QRectF body(296, 154, 112, 112);
+    QRadialGradient metal(QPointF(320, 250), 160);
+    metal.setColorAt(0, QColor(120, 96, 70));
+    metal.setColorAt(1, QColor(40, 32, 26));
+    c.p.setBrush(metal);
+    c.p.drawRoundedRect(body, 16, 16);
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(QColor(20, 16, 12), 2));
+    c.p.drawRoundedRect(body.adjusted(4, 4, -4, -4), 13, 13);
+    c.p.setPen(Qt::NoPen);
+    // The crest on a raised shield: a wolf sitting, the full moon in its jaws.
+    QPainterPath shield;
+    shield.moveTo(320, 164);
+    shield.lineTo(384, 164);
+    shield.lineTo(384, 206);
+    shield.quadTo(384, 230, 352, 244);
+    shield.quadTo(320, 230, 320, 206);
+    shield.closeSubpath();
+    c.p.setBrush(QColor(28, 20, 16));
+    c.p.drawPath(shield.translated(1.5, 2));   // its shadow
+    c.p.setBrush(QColor(150, 120, 80));
+    c.p.drawPath(shield);
+    c.p.setBrush(QColor(96, 74, 52));
+    c.p.drawPath(QTransform::fromTranslate(352, 204).scale(0.86, 0.86).translate(-352, -204).map(shield));
+    const double wx = 331, wb = 236, wh = 62;
+    c.p.setBrush(QColor(230, 226, 200));   // the moon, held at the muzzle
+    c.p.drawEllipse(QPointF(wx + 0.72 * wh, wb - 0.73 * wh), 0.1 * wh, 0.1 * wh);
+    c.p.setBrush(QColor(200, 160, 100));   // the wolf's lit edge
+    c.p.drawPath(place(wolfShape(), wx - 1, wb - 1, wh));
+    c.p.setBrush(QColor(26, 18, 14));
+    c.p.drawPath(place(wolfShape(), wx, wb, wh));
+    c.p.setBrush(QColor(230, 226, 200));   // the part of the moon before the jaws
+    c.p.drawPie(QRectF(wx + 0.72 * wh - 0.1 * wh, wb - 0.73 * wh - 0.1 * wh, 0.2 * wh, 0.2 * wh), -60 * 16, 120 * 16);
+    // The keyhole below it.
+    c.p.setBrush(QColor(8, 6, 5));
+    c.p.drawEllipse(QPointF(352, 250), 4.5, 4.5);
+    c.p.drawPath(poly({{349, 252}, {355, 252}, {357, 262}, {347, 262}}));
+    // The lantern's warm light on the lock.
+    glow(c, QPointF(330, 250), 140, QColor(255, 170, 90, 40));
 }
 
 void drawCellar(Ctx& c)
