@@ -1,0 +1,140 @@
+#pragma once
+// The painters the scene pictures share: the drawing context, skies and land,
+// buildings, small things, people and beasts, rooms and the finish. Each
+// motif is drawn by its own function (tools/media/motifs/), named in the
+// table in Pictures.cpp.
+#include "Paint.h"
+
+#include <QColor>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <random>
+
+namespace media::pic {
+
+inline constexpr int W = 703;
+inline constexpr int H = 296;
+
+struct Ctx {
+    QPainter& p;
+    std::mt19937 rng;
+    double r(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); }
+    int ri(int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); }
+    // A seed for one of the shared painters.
+    uint64_t seed() { return (uint64_t(rng()) << 32) | rng(); }
+};
+
+inline const QColor kNightTop(8, 10, 26), kNightMid(22, 26, 50), kNightLow(44, 48, 74);
+
+enum class Shutters { Closed, Lit, Dark };
+enum class CountPose { Standing, Kneeling, Looming };
+
+QColor alpha(QColor c, int a);
+// A path given in figure units (feet at 0,0; y up is negative; height 1),
+// placed with its feet at (x, base), `h` pixels tall, mirrored when `flip`.
+QPainterPath place(const QPainterPath& unit, double x, double base, double h, bool flip = false);
+QPainterPath poly(std::initializer_list<QPointF> pts);
+void sky(Ctx& c, QColor top, QColor mid, QColor bottom, int stars, double starBand = 0.6);
+void hills(Ctx& c, double baseY, double amp, QColor col, int bumps = 5);
+void clouds(Ctx& c, QRectF band, int count, QColor col);
+void castle(Ctx& c, double x, double base, double s, QColor col, bool lit);
+void deadTree(Ctx& c, double x, double base, double h, QColor col);
+// A soft band of mist across the whole picture, thickest at y.
+void haze(Ctx& c, double y, double h, int alphaMax, QColor col = QColor(190, 200, 210));
+void glow(Ctx& c, QPointF at, double rad, QColor col);
+void window(Ctx& c, QRectF r, Shutters how);
+// A solid log house with a gabled roof standing on `base`.
+void house(Ctx& c, double x, double base, double w, double h, QColor col, Shutters how, bool chalkCross = false);
+// A small white church: nave, bell tower and an onion dome with a cross.
+// `domeTilt` leans the dome and cross (degrees).
+void church(Ctx& c, double x, double base, double s, QColor col, double domeTilt = 0, bool ropes = false);
+void firTree(Ctx& c, double x, double base, double h, QColor col);
+void cross(Ctx& c, double x, double base, double h, QColor col, double tilt);
+void eyes(Ctx& c, double x, double y, double size, QColor col);
+void candle(Ctx& c, double x, double base, double h, QColor wax = QColor(225, 215, 190), bool lit = true);
+void stones(Ctx& c, int count, QRectF area, QColor col, double minR, double maxR);
+void stoneWall(Ctx& c, QRectF r, QColor base);
+void woodWall(Ctx& c, QRectF r, QColor base);
+void floorBand(Ctx& c, double y, QColor col);
+QPainterPath archPath(QRectF r);
+void arch(Ctx& c, QRectF r, QColor fill);
+void archWindow(Ctx& c, QRectF r, QColor skyCol, bool moonIn);
+// A wooden door with planks and iron straps, arched at the top.
+void door(Ctx& c, QRectF r, QColor wood, bool ajar = false);
+void barrel(Ctx& c, double x, double base, double w, double h);
+void coffin(Ctx& c, double x, double base, double w, double h, QColor col);
+void shelves(Ctx& c, QRectF r);
+void bars(Ctx& c, QRectF r, QColor col);
+void throne(Ctx& c, double x, double base, double s, QColor col);
+// A harpsichord seen from the side: the wing-shaped case on legs, lid raised.
+void harpsichord(Ctx& c, double x, double base, double s, QColor col);
+void grainAndVignette(QImage& img, std::mt19937& rng, double grain);
+// The priest's ghost: a cassock with wide sleeves, a tall flat-topped cap and a
+// long beard, the right hand held out with a cross in it.
+void priest(Ctx& c, double x, double base, double h, QColor col, QColor crossCol);
+// The dead bride: a torn wedding dress flaring to a ragged hem, a veil trailing
+// from the head, both arms reaching out with long root-like fingers.
+void bride(Ctx& c, double x, double base, double h, QColor col);
+// The old herbalist, seen from the side: a bent back, a knotted kerchief, a
+// long skirt and a stick, the hands held towards the stove (facing left).
+void herbalist(Ctx& c, double x, double base, double h, QColor col, bool flip = false);
+// Count Orved: a cape with a tall pointed collar and a red lining, slicked hair
+// with a peak, a pale face, red eyes and lips.
+void count(Ctx& c, double x, double base, double h, CountPose pose, QColor cape = QColor(10, 6, 10));
+// A wolf sitting on its haunches, facing right (left when flipped), `h` to the ear tips.
+QPainterPath wolfShape();
+void wolf(Ctx& c, double x, double base, double h, QColor col, bool flip, QColor eye = QColor(255, 200, 60));
+// A raven perched, facing left; `s` is its length.
+void raven(Ctx& c, double x, double y, double s, QColor col);
+
+// ---- The motifs, one function each ----------------------------------------------
+
+// motifs/Village.cpp
+void drawFork(Ctx& c);
+void drawStreet(Ctx& c);
+void drawRoom(Ctx& c);
+void drawWell(Ctx& c);
+void drawAttic(Ctx& c);
+void drawTavern(Ctx& c);
+void drawDawn(Ctx& c);
+// motifs/Church.cpp
+void drawChurch(Ctx& c);
+void drawNave(Ctx& c);
+void drawGraveyard(Ctx& c);
+void drawCrypt(Ctx& c);
+void drawCryptdeep(Ctx& c);
+// motifs/Wilds.cpp
+void drawCliffroad(Ctx& c);
+void drawForest(Ctx& c);
+void drawHut(Ctx& c);
+void drawHutinside(Ctx& c);
+void drawSwamp(Ctx& c);
+// motifs/Underground.cpp
+void drawTunnel(Ctx& c);
+void drawGrate(Ctx& c);
+void drawCellar(Ctx& c);
+// motifs/Castle.cpp
+void drawGate(Ctx& c);
+void drawCourtyard(Ctx& c);
+void drawHall(Ctx& c);
+void drawWall(Ctx& c);
+void drawLibrary(Ctx& c);
+void drawChapel(Ctx& c);
+void drawThrone(Ctx& c);
+void drawCount(Ctx& c);
+void drawTower(Ctx& c);
+// motifs/Deaths.cpp
+void drawCellartrap(Ctx& c);
+void drawDeath(Ctx& c);
+void drawWelldeath(Ctx& c);
+void drawSwampdeath(Ctx& c);
+void drawCliff(Ctx& c);
+
+} // namespace media::pic

@@ -1,0 +1,502 @@
+// Scene pictures of the castle: gate, courtyard, hall, walls, rooms and tower, and the count.
+#include "Painters.h"
+
+#include <map>
+#include <vector>
+
+namespace media::pic {
+
+// The castle gate: iron-bound oak leaves, the stone wolf with the moon in
+// its jaws over them, the frosted keyhole, and wolves sitting in the dark.
+void drawGate(Ctx& c)
+{
+    sky(c, QColor(8, 10, 24), QColor(24, 24, 44), QColor(40, 36, 56), 90, 0.3);
+    stoneWall(c, QRectF(0, 26, W, 270), QColor(62, 62, 68));
+    for (int x = 0; x < W; x += 44)
+        c.p.fillRect(QRectF(x, 8, 26, 20), QColor(44, 44, 50));
+    arch(c, QRectF(210, 96, 280, 260), QColor(12, 10, 10));
+    c.p.fillRect(QRectF(224, 162, 124, 140), QColor(58, 38, 22));
+    c.p.fillRect(QRectF(352, 162, 124, 140), QColor(54, 36, 20));
+    for (int y = 180; y < 296; y += 36)
+        c.p.fillRect(QRectF(224, y, 252, 7), QColor(30, 30, 34));
+    c.p.setBrush(QColor(190, 214, 236));
+    glow(c, QPointF(358, 236), 16, QColor(200, 230, 255, 120));
+    c.p.drawEllipse(QRectF(352, 226, 12, 18));
+    c.p.setBrush(QColor(10, 10, 12));
+    c.p.drawEllipse(QRectF(355, 230, 6, 7));
+    // The stone wolf on its ledge, the moon in its jaws.
+    c.p.fillRect(QRectF(290, 84, 124, 10), QColor(86, 86, 92));
+    wolf(c, 318, 84, 74, QColor(100, 100, 108), false, QColor(0, 0, 0, 0));
+    c.p.setBrush(QColor(170, 168, 150));
+    c.p.drawEllipse(QPointF(318 + 0.68 * 74, 84 - 0.69 * 74), 8, 8);
+    wolf(c, 64, 300, 110, QColor(8, 8, 10), false);
+    wolf(c, 640, 300, 120, QColor(6, 6, 8), true);
+    wolf(c, 150, 300, 60, QColor(12, 12, 14), false);
+}
+
+// The courtyard: the great hall's face with its cold blue windows; high
+// above, the covered gallery between two towers with a shadow passing its
+// windows; the gate on the left barred with a beam as thick as a log; the
+// dry fountain on the black flags, the stair up to the wall on the right.
+void drawCourtyard(Ctx& c)
+{
+    sky(c, QColor(6, 8, 22), QColor(20, 24, 46), QColor(40, 44, 70), 130, 0.5);
+    art::phasedMoon(c.p, QPointF(660, 48), 18, 0.5, -160);
+    c.p.setPen(Qt::NoPen);
+    const QColor stone(34, 34, 42);
+    c.p.setBrush(stone);
+    c.p.drawRect(QRectF(100, 80, 520, 150));
+    for (double x = 100; x < 620; x += 22)
+        c.p.drawRect(QRectF(x, 68, 13, 14));
+    c.p.drawRect(QRectF(160, -2, 70, 232));   // the library's tower
+    c.p.drawRect(QRectF(556, -2, 56, 232));   // the throne room's tower
+    // The gallery across between them, roofed, its windows dimly lit.
+    c.p.setBrush(stone.darker(115));
+    c.p.drawRect(QRectF(230, 20, 326, 28));
+    c.p.drawPath(poly({{226, 22}, {560, 22}, {552, 8}, {234, 8}}));
+    c.p.fillRect(QRectF(230, 46, 326, 3), stone.darker(160));
+    for (int i = 0; i < 8; ++i) {
+        const QRectF w(242 + i * 39, 24, 17, 21);
+        c.p.setBrush(i == 5 ? QColor(200, 130, 70) : QColor(150, 96, 50));
+        c.p.drawPath(archPath(w));
+        if (i == 5) {   // someone walking past inside
+            c.p.save();
+            c.p.setClipPath(archPath(w));
+            c.p.setBrush(QColor(12, 8, 10));
+            c.p.drawEllipse(QPointF(w.center().x() - 1, w.top() + 8), 3.6, 4.2);
+            c.p.drawPath(poly({{w.left() - 3, w.bottom()}, {w.center().x() - 6, w.top() + 12},
+                               {w.center().x() + 5, w.top() + 12}, {w.right() + 3, w.bottom()}}));
+            c.p.restore();
+        }
+    }
+    glow(c, QPointF(242 + 5 * 39 + 8, 34), 24, QColor(255, 170, 90, 50));
+    // The gate in the near wall, its leaves shut and the great beam across.
+    const QColor near(26, 26, 32);
+    c.p.setBrush(near);
+    c.p.drawRect(QRectF(0, 60, 104, 172));
+    for (double x = 0; x < 104; x += 22)
+        c.p.drawRect(QRectF(x, 48, 13, 14));
+    c.p.save();
+    c.p.setClipPath(archPath(QRectF(14, 96, 78, 134)));
+    c.p.fillRect(QRectF(14, 96, 78, 134), QColor(42, 30, 20));
+    for (double x = 14 + 13; x < 92; x += 13)
+        c.p.fillRect(QRectF(x - 1, 96, 2, 134), QColor(26, 18, 12));
+    c.p.fillRect(QRectF(52, 96, 2, 134), QColor(14, 10, 8));
+    c.p.restore();
+    c.p.fillRect(QRectF(4, 158, 12, 24), QColor(70, 70, 76));    // the iron brackets
+    c.p.fillRect(QRectF(90, 158, 12, 24), QColor(70, 70, 76));
+    QLinearGradient log(0, 160, 0, 182);
+    log.setColorAt(0, QColor(110, 80, 50));
+    log.setColorAt(0.5, QColor(78, 54, 32));
+    log.setColorAt(1, QColor(40, 28, 16));
+    c.p.setBrush(log);
+    c.p.drawRoundedRect(QRectF(-6, 159, 118, 22), 10, 10);
+    c.p.setBrush(QColor(120, 96, 66));
+    c.p.drawEllipse(QPointF(110, 170), 5, 11);   // the end of the log
+    c.p.setBrush(QColor(90, 68, 44));
+    c.p.drawEllipse(QPointF(110, 170), 2.5, 5);
+    for (int i = 0; i < 6; ++i) {
+        const QRectF w(262 + i * 52, 118, 18, 46);
+        glow(c, w.center(), 26, QColor(90, 140, 255, 110));
+        c.p.setBrush(QColor(110, 160, 255));
+        c.p.drawPath(archPath(w));
+    }
+    door(c, QRectF(398, 174, 44, 56), QColor(40, 28, 20));
+    // Black flags with dry grass between them.
+    c.p.fillRect(QRectF(0, 228, W, H - 228), QColor(20, 20, 24));
+    c.p.setPen(QPen(QColor(40, 40, 44), 1.5));
+    for (int i = -8; i <= 8; ++i)
+        c.p.drawLine(QPointF(352 + i * 22, 228), QPointF(352 + i * 90, H));
+    for (double y = 236; y < H; y *= 1.06)
+        c.p.drawLine(QPointF(0, y), QPointF(W, y));
+    c.p.setPen(QPen(QColor(90, 84, 50), 1.2));
+    for (int i = 0; i < 40; ++i) {
+        const double x = c.r(0, W), y = c.r(236, H);
+        c.p.drawLine(QPointF(x, y), QPointF(x + c.r(-3, 3), y - c.r(4, 9)));
+    }
+    // The stair to the wall.
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(stone.lighter(110));
+    c.p.drawPath(poly({{560, 230}, {W, 110}, {W, 230}}));
+    for (int i = 0; i < 8; ++i)
+        c.p.fillRect(QRectF(570 + i * 17, 222 - i * 15, 17, 3), QColor(60, 60, 68));
+    // The dry fountain.
+    c.p.setBrush(QColor(70, 70, 76));
+    c.p.drawEllipse(QRectF(270, 244, 164, 34));
+    c.p.setBrush(QColor(28, 28, 32));
+    c.p.drawEllipse(QRectF(282, 246, 140, 22));
+    c.p.setBrush(QColor(70, 70, 76));
+    c.p.drawRect(QRectF(344, 206, 16, 52));
+    c.p.drawEllipse(QRectF(322, 200, 60, 12));
+}
+
+// The great hall: four portraits of one man in four ages, a fireplace with
+// a cold blue fire, the doors to the library and the chapel, and the tall
+// doors of the throne room, shut.
+void drawHall(Ctx& c)
+{
+    stoneWall(c, QRectF(0, 0, W, 250), QColor(56, 52, 60));
+    // The fireplace: chimney breast, mantel, the hearth with its blue fire.
+    c.p.fillRect(QRectF(214, 0, 192, 250), QColor(72, 68, 74));
+    c.p.fillRect(QRectF(200, 146, 220, 12), QColor(92, 86, 90));
+    c.p.fillRect(QRectF(216, 158, 18, 92), QColor(84, 80, 86));
+    c.p.fillRect(QRectF(386, 158, 18, 92), QColor(84, 80, 86));
+    c.p.fillRect(QRectF(234, 158, 152, 92), QColor(12, 12, 18));
+    glow(c, QPointF(310, 236), 110, QColor(80, 140, 255, 150));
+    c.p.setBrush(QColor(44, 30, 20));
+    c.p.drawRect(QRectF(256, 238, 108, 9));
+    c.p.drawRect(QRectF(266, 230, 88, 9));
+    for (int i = 0; i < 5; ++i) {
+        const double x = 268 + i * 21, fh = c.r(30, 56);
+        QPainterPath f;
+        f.moveTo(x - 9, 232);
+        f.quadTo(x - 8, 232 - fh * 0.6, x + c.r(-3, 3), 232 - fh);
+        f.quadTo(x + 8, 232 - fh * 0.5, x + 9, 232);
+        f.closeSubpath();
+        c.p.setBrush(QColor(120, 180, 255, 200));
+        c.p.drawPath(f);
+    }
+    // Portraits: a wigged lord, a bearded boyar in a tall hat, a knight in
+    // a helmet, a courtier in a ruff; the same eyes in all of them.
+    const QRectF frames[] = {{26, 26, 68, 88}, {118, 40, 76, 96}, {430, 40, 76, 96}, {522, 26, 64, 84}};
+    for (int i = 0; i < 4; ++i) {
+        const QRectF f = frames[i];
+        const bool oval = i % 2 == 1;
+        c.p.setBrush(QColor(130, 98, 36));
+        oval ? c.p.drawEllipse(f) : c.p.drawRect(f);
+        c.p.setBrush(QColor(40 + i * 8, 26 + i * 4, 30 - i * 3));
+        const QRectF in = f.adjusted(6, 6, -6, -6);
+        oval ? c.p.drawEllipse(in) : c.p.drawRect(in);
+        c.p.save();
+        QPainterPath clip;
+        oval ? clip.addEllipse(in) : clip.addRect(in);
+        c.p.setClipPath(clip);
+        const QColor dress = QColor::fromHsv(i * 70, 90, 50), skin(200, 184, 170);
+        const double cx = in.center().x(), hy = in.top() + in.height() * 0.42, hr = in.width() * 0.15;
+        c.p.setBrush(dress);
+        c.p.drawEllipse(QPointF(cx, in.bottom() + in.height() * 0.05), in.width() * 0.48, in.height() * 0.34);
+        if (i == 0) {   // long curled wig
+            c.p.setBrush(QColor(210, 200, 180));
+            for (int k = 0; k < 5; ++k) {
+                c.p.drawEllipse(QPointF(cx - hr * 1.2, hy - hr * 0.6 + k * hr * 0.6), hr * 0.5, hr * 0.4);
+                c.p.drawEllipse(QPointF(cx + hr * 1.2, hy - hr * 0.6 + k * hr * 0.6), hr * 0.5, hr * 0.4);
+            }
+            c.p.drawEllipse(QPointF(cx, hy - hr * 0.9), hr * 1.2, hr * 0.6);
+        }
+        if (i == 3) {   // a white ruff under the chin
+            c.p.setBrush(QColor(226, 222, 210));
+            c.p.drawEllipse(QPointF(cx, hy + hr * 1.25), hr * 1.6, hr * 0.55);
+        }
+        c.p.setBrush(skin);
+        c.p.drawEllipse(QPointF(cx, hy), hr, hr * 1.25);
+        if (i == 1) {   // tall fur hat and a long beard
+            c.p.setBrush(QColor(104, 80, 58));
+            c.p.drawRect(QRectF(cx - hr * 1.1, hy - hr * 2.8, hr * 2.2, hr * 1.8));
+            c.p.setBrush(QColor(84, 66, 50));
+            c.p.drawPath(poly({{cx - hr * 0.9, hy + hr * 0.4}, {cx + hr * 0.9, hy + hr * 0.4}, {cx, hy + hr * 2.6}}));
+        }
+        if (i == 2) {   // helmet with a nose guard and a plume
+            c.p.setBrush(QColor(120, 124, 130));
+            c.p.drawChord(QRectF(cx - hr * 1.15, hy - hr * 1.6, hr * 2.3, hr * 2.4), 0, 180 * 16);
+            c.p.drawRect(QRectF(cx - hr * 0.12, hy - hr * 0.5, hr * 0.24, hr * 0.9));
+            c.p.setBrush(QColor(160, 30, 30));
+            c.p.drawEllipse(QPointF(cx + hr * 0.4, hy - hr * 1.9), hr * 0.3, hr * 0.6);
+        }
+        if (i == 3) {   // short dark hair
+            c.p.setBrush(QColor(30, 22, 20));
+            c.p.drawChord(QRectF(cx - hr, hy - hr * 1.25, hr * 2, hr * 1.6), 0, 180 * 16);
+        }
+        c.p.setBrush(QColor(220, 40, 30));
+        c.p.drawEllipse(QPointF(cx - hr * 0.4, hy - hr * 0.1), 1.6, 1.4);
+        c.p.drawEllipse(QPointF(cx + hr * 0.4, hy - hr * 0.1), 1.6, 1.4);
+        c.p.restore();
+    }
+    // The doors: the library on the left, the chapel on the right, and the
+    // tall double doors of the throne room, shut, a thread of light under them.
+    door(c, QRectF(30, 140, 60, 110), QColor(58, 40, 26));
+    door(c, QRectF(452, 150, 54, 100), QColor(54, 38, 26));
+    door(c, QRectF(594, 76, 98, 174), QColor(70, 30, 26));
+    c.p.fillRect(QRectF(641.5, 76, 3, 174), QColor(24, 10, 10));
+    c.p.setBrush(QColor(120, 110, 90));
+    c.p.drawEllipse(QPointF(594 + 98 * 0.22, 76 + 174 * 0.58), 3, 3);   // the left leaf's handle
+    glow(c, QPointF(643, 250), 40, QColor(255, 190, 110, 60));
+    c.p.fillRect(QRectF(594, 248, 98, 2), QColor(255, 200, 120, 200));
+    floorBand(c, 250, QColor(40, 36, 44));
+}
+
+// The wall walk: the whole valley below in the first grey of dawn, the
+// forest, the swamp, the dead village with bats over it, the corner tower.
+void drawWall(Ctx& c)
+{
+    sky(c, QColor(10, 12, 30), QColor(50, 40, 70), QColor(130, 84, 90), 60);
+    haze(c, 130, 20, 60, QColor(230, 150, 120));
+    hills(c, 150, 10, QColor(20, 22, 30), 6);
+    for (int i = 0; i < 40; ++i)
+        firTree(c, c.r(-10, 230), c.r(160, 176), c.r(18, 34), QColor(12, 16, 18));
+    art::village(c.p, 250, 470, 180, 0.45, QColor(40, 38, 46), QColor(20, 20, 26), c.seed());
+    glow(c, QPointF(560, 184), 60, QColor(150, 160, 160, 70));
+    c.p.setBrush(QColor(60, 66, 70, 120));
+    c.p.drawEllipse(QRectF(500, 178, 130, 12));
+    for (int i = 0; i < 9; ++i)
+        art::bat(c.p, QPointF(c.r(250, 470), c.r(100, 150)), c.r(10, 16), c.r(-1, 1), QColor(8, 8, 12));
+    c.p.fillRect(QRectF(0, 230, W, 66), QColor(36, 34, 40));
+    for (int x = 0; x < W; x += 60)
+        c.p.fillRect(QRectF(x, 200, 36, 32), QColor(40, 38, 44));
+    c.p.fillRect(QRectF(620, 40, 83, 256), QColor(30, 28, 34));
+}
+
+// The library: shelves to the ceiling on both sides; between them the far
+// wall with a tall window, the lectern before it with the open book, and
+// the far door to the gallery, ajar, warm light in the gap.
+void drawLibrary(Ctx& c)
+{
+    stoneWall(c, QRectF(230, 0, 243, 240), QColor(34, 28, 26));
+    shelves(c, QRectF(0, 0, 230, 240));
+    shelves(c, QRectF(473, 0, 230, 240));
+    archWindow(c, QRectF(252, 36, 70, 140), QColor(26, 30, 62), true);
+    door(c, QRectF(392, 118, 54, 122), QColor(52, 34, 22), true);
+    glow(c, QPointF(440, 200), 50, QColor(255, 190, 110, 50));
+    floorBand(c, 240, QColor(44, 30, 22));
+    const double lx = 300;
+    c.p.fillRect(QRectF(lx - 10, 204, 20, 62), QColor(50, 32, 20));
+    c.p.fillRect(QRectF(lx - 26, 262, 52, 8), QColor(44, 28, 18));
+    c.p.setBrush(QColor(60, 40, 24));
+    c.p.drawPath(poly({{lx - 48, 206}, {lx + 48, 206}, {lx + 40, 188}, {lx - 40, 188}}));
+    c.p.setBrush(QColor(230, 220, 190));
+    c.p.drawRect(QRectF(lx - 36, 176, 35, 14));
+    c.p.drawRect(QRectF(lx + 1, 176, 35, 14));
+    c.p.fillRect(QRectF(lx - 30, 180, 24, 2), QColor(170, 20, 20));
+    c.p.fillRect(QRectF(lx + 6, 183, 24, 2), QColor(170, 20, 20));
+    candle(c, lx + 58, 204, 22);
+}
+
+// Letters of the old hand, as charcoal strokes in a box one unit tall (y down),
+// with their widths; enough of the alphabet for the chapel's inscription.
+struct Glyph {
+    double width;
+    std::vector<std::vector<QPointF>> strokes;
+};
+
+std::vector<QPointF> bowl(double cx, double cy, double rx, double ry, double fromDeg, double toDeg)
+{
+    std::vector<QPointF> out;
+    for (int i = 0; i <= 12; ++i) {
+        const double a = (fromDeg + (toDeg - fromDeg) * i / 12.0) * M_PI / 180;
+        out.emplace_back(cx + rx * std::cos(a), cy - ry * std::sin(a));
+    }
+    return out;
+}
+
+const Glyph* oldLetter(QChar ch)
+{
+    static const std::map<QChar, Glyph> letters{
+        {u'А', {0.9, {{{0, 1}, {0.45, 0}, {0.9, 1}}, {{0.2, 0.62}, {0.7, 0.62}}}}},
+        {u'Б', {0.8, {{{0.8, 0}, {0.1, 0}, {0.1, 1}, {0.55, 1}, {0.8, 0.88}, {0.8, 0.6}, {0.55, 0.47}, {0.1, 0.47}}}}},
+        {u'В', {0.85, {{{0.1, 0}, {0.1, 1}}, {{0.1, 0}, {0.55, 0}, {0.75, 0.12}, {0.75, 0.35}, {0.55, 0.47}, {0.1, 0.47}},
+                       {{0.55, 0.47}, {0.85, 0.6}, {0.85, 0.87}, {0.6, 1}, {0.1, 1}}}}},
+        {u'Г', {0.7, {{{0.75, 0.05}, {0.1, 0}, {0.1, 1}}}}},
+        {u'Д', {0.95, {{{0.25, 0.8}, {0.4, 0}, {0.72, 0}, {0.75, 0.8}}, {{0, 1.15}, {0, 0.8}, {0.95, 0.8}, {0.95, 1.15}}}}},
+        {u'Е', {0.75, {{{0.75, 0}, {0.1, 0}, {0.1, 1}, {0.75, 1}}, {{0.1, 0.5}, {0.55, 0.5}}}}},
+        {u'Ж', {1.0, {{{0.05, 0}, {0.5, 0.5}, {0.05, 1}}, {{0.95, 0}, {0.5, 0.5}, {0.95, 1}}, {{0.5, 0}, {0.5, 1}}}}},
+        {u'И', {0.85, {{{0.1, 0}, {0.1, 1}, {0.8, 0}, {0.8, 1}}}}},
+        {u'Л', {0.85, {{{0, 1}, {0.2, 0.9}, {0.35, 0}, {0.8, 0}, {0.8, 1}}}}},
+        {u'О', {0.85, {bowl(0.42, 0.5, 0.4, 0.5, 0, 360)}}},
+        {u'Р', {0.8, {{{0.1, 1}, {0.1, 0}, {0.6, 0}, {0.8, 0.14}, {0.8, 0.36}, {0.6, 0.5}, {0.1, 0.5}}}}},
+        {u'С', {0.8, {bowl(0.45, 0.5, 0.4, 0.5, 45, 310)}}},
+        {u'Т', {0.85, {{{0, 0}, {0.85, 0}}, {{0.42, 0}, {0.42, 1}}}}},
+        {u'Ш', {1.0, {{{0.05, 0}, {0.05, 1}, {0.95, 1}, {0.95, 0}}, {{0.5, 0}, {0.5, 1}}}}},
+        {u'Я', {0.85, {{{0.8, 0}, {0.8, 1}}, {{0.8, 0}, {0.35, 0}, {0.12, 0.12}, {0.12, 0.38}, {0.35, 0.5}, {0.8, 0.5}}, {{0.45, 0.5}, {0.05, 1}}}}},
+        {u',', {0.3, {{{0.15, 0.85}, {0.05, 1.15}}}}},
+        {u'.', {0.3, {{{0.1, 0.92}, {0.14, 0.98}}}}},
+    };
+    const auto it = letters.find(ch);
+    return it == letters.end() ? nullptr : &it->second;
+}
+
+// One line written in charcoal from (x, y), letters `size` tall, climbing by
+// `slope` per pixel; each stroke is gone over twice, a little apart, as a
+// hand with a stick of charcoal does.
+void charcoalLine(Ctx& c, const QString& text, double x, double y, double size, double slope, QColor col)
+{
+    c.p.setBrush(Qt::NoBrush);
+    for (QChar ch : text) {
+        if (ch == u' ') {
+            x += size * 0.6;
+            continue;
+        }
+        const Glyph* g = oldLetter(ch);
+        if (!g)
+            continue;
+        const double h = size * c.r(0.92, 1.08), lean = c.r(-0.08, 0.12);
+        for (const auto& stroke : g->strokes)
+            for (int pass = 0; pass < 2; ++pass) {
+                QPainterPath path;
+                for (size_t i = 0; i < stroke.size(); ++i) {
+                    const QPointF q(x + (stroke[i].x() + lean * (1 - stroke[i].y())) * h * 0.72 + c.r(-0.5, 0.5),
+                                    y - (x - 0) * slope + stroke[i].y() * h + c.r(-0.5, 0.5));
+                    if (i == 0)
+                        path.moveTo(q + QPointF(pass * 0.7, pass * 0.4));
+                    else
+                        path.lineTo(q + QPointF(pass * 0.7, pass * 0.4));
+                }
+                c.p.setPen(QPen(alpha(col, pass ? 120 : 225), pass ? 1.4 : 2.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                c.p.drawPath(path);
+            }
+        x += (g->width + 0.32) * h * 0.72;
+    }
+    c.p.setPen(Qt::NoPen);
+}
+
+// The castle chapel, defiled: the crucifix hung upside down over the altar,
+// black candles burnt down to the stone, and on the limewashed wall beside it
+// the warning written in charcoal in the old letters, lit by the candles.
+void drawChapel(Ctx& c)
+{
+    stoneWall(c, QRectF(0, 0, W, 232), QColor(56, 50, 52));
+    // Chips and soot on the stones.
+    for (int i = 0; i < 140; ++i) {
+        c.p.setBrush(i % 3 ? QColor(20, 16, 16, 60) : QColor(110, 100, 96, 40));
+        c.p.drawEllipse(QPointF(c.r(0, W), c.r(0, 232)), c.r(1, 4), c.r(1, 3));
+    }
+    archWindow(c, QRectF(560, 26, 58, 104), QColor(26, 24, 44), false);
+    // The limewash, flaked at its edges, that the words are written on.
+    QPainterPath lime;
+    lime.moveTo(30, 46);
+    for (int i = 1; i <= 10; ++i)
+        lime.lineTo(30 + i * 28, 42 + c.r(-5, 5));
+    for (int i = 1; i <= 6; ++i)
+        lime.lineTo(318 + c.r(-5, 4), 42 + i * 16);
+    for (int i = 9; i >= 0; --i)
+        lime.lineTo(30 + i * 28, 136 + c.r(-5, 5));
+    for (int i = 5; i >= 1; --i)
+        lime.lineTo(28 + c.r(-6, 6), 42 + i * 16);
+    lime.closeSubpath();
+    c.p.setBrush(QColor(150, 142, 128));
+    c.p.drawPath(lime);
+    c.p.setPen(QPen(QColor(90, 84, 76), 1));   // its cracks
+    for (int i = 0; i < 7; ++i) {
+        QPointF q(c.r(40, 290), c.r(50, 135));
+        for (int k = 0; k < 4; ++k) {
+            const QPointF n = q + QPointF(c.r(-10, 10), c.r(-8, 8));
+            c.p.drawLine(q, n);
+            q = n;
+        }
+    }
+    c.p.setPen(Qt::NoPen);
+    // The altar: a stone block under a torn cloth.
+    c.p.fillRect(QRectF(270, 176, 170, 62), QColor(84, 78, 80));
+    for (int i = 0; i < 3; ++i)
+        c.p.fillRect(QRectF(270, 176 + i * 21, 170, 1.5), QColor(50, 46, 48));
+    c.p.setBrush(QColor(104, 30, 34));
+    c.p.drawPath(poly({{262, 172}, {448, 172}, {446, 196}, {420, 204}, {404, 192}, {370, 210}, {330, 194}, {296, 206}, {264, 196}}));
+    // The light of the candles: everything far from them sinks into the dark.
+    QRadialGradient dark(QPointF(355, 160), 420);
+    dark.setColorAt(0, QColor(0, 0, 0, 0));
+    dark.setColorAt(0.35, QColor(0, 0, 0, 30));
+    dark.setColorAt(1, QColor(0, 0, 0, 200));
+    c.p.fillRect(QRectF(0, 0, W, H), dark);
+    glow(c, QPointF(355, 150), 260, QColor(255, 170, 80, 70));
+    // The crucifix, hung upside down, its edges caught by the flames.
+    cross(c, 357, 34, 112, QColor(150, 96, 50), 180);
+    cross(c, 355, 34, 112, QColor(20, 14, 12), 180);
+    // The words, in charcoal, in the old letters.
+    const QColor coal(16, 12, 12);
+    charcoalLine(c, QStringLiteral("СВЯТАЯ ВОДА ОСЛАБИТ ЕГО,"), 44, 66, 15, 0.015, coal);
+    charcoalLine(c, QStringLiteral("ЕГО ЖЕ СЛОВО ДОВЕРШИТ."), 52, 100, 15, 0.02, coal);
+    // The candles, black, burnt down and run over the stone.
+    floorBand(c, 238, QColor(40, 32, 32));
+    for (int i = 0; i < 5; ++i) {
+        const double x = 292 + i * 32;
+        c.p.setBrush(QColor(14, 12, 14));
+        c.p.drawEllipse(QPointF(x, 176), c.r(8, 13), 3);
+        c.p.drawPath(poly({{x - 2, 176}, {x + 2, 176}, {x + 1.5, 176 + c.r(6, 18)}, {x - 1, 176 + c.r(4, 12)}}));
+        candle(c, x, 176, c.r(4, 16), QColor(18, 16, 18));
+    }
+}
+
+// The throne room: the count standing before his throne, the harpsichord
+// playing by itself in the corner.
+void drawThrone(Ctx& c)
+{
+    stoneWall(c, QRectF(0, 0, W, 240), QColor(50, 30, 36));
+    c.p.fillRect(QRectF(250, 0, 204, 240), QColor(80, 12, 18));
+    throne(c, 352, 250, 1.0, QColor(20, 14, 14));
+    floorBand(c, 250, QColor(60, 16, 20));
+    candle(c, 150, 250, 30);
+    candle(c, 470, 250, 30);
+    glow(c, QPointF(352, 150), 120, QColor(255, 200, 190, 40));
+    count(c, 352, 272, 200, CountPose::Standing);
+    glow(c, QPointF(600, 190), 90, QColor(255, 180, 90, 50));
+    harpsichord(c, 530, 268, 1.15, QColor(72, 44, 26));
+}
+
+// The count brought to his knees: white steam, his cape spread on the
+// floor, the chains under the throne creeping out.
+void drawCount(Ctx& c)
+{
+    stoneWall(c, QRectF(0, 0, W, 240), QColor(50, 30, 36));
+    throne(c, 352, 250, 1.0, QColor(20, 14, 14));
+    floorBand(c, 250, QColor(60, 16, 20));
+    count(c, 352, 280, 250, CountPose::Kneeling);
+    for (int i = 0; i < 14; ++i)
+        glow(c, QPointF(352 + c.r(-120, 120), c.r(80, 240)), c.r(30, 70), QColor(240, 240, 250, 60));
+    c.p.setPen(QPen(QColor(110, 110, 120), 4, Qt::DotLine));
+    c.p.drawLine(QPointF(180, 296), QPointF(320, 258));
+    c.p.drawLine(QPointF(540, 296), QPointF(390, 258));
+    c.p.drawLine(QPointF(352, 296), QPointF(352, 262));
+    c.p.setPen(Qt::NoPen);
+}
+
+// The top of the tower: dawn in the loopholes, the great bell on its beam,
+// cut all over with signs.
+void drawTower(Ctx& c)
+{
+    stoneWall(c, QRectF(0, 0, W, H), QColor(50, 48, 54));
+    for (int i = 0; i < 2; ++i) {
+        const QRectF slit(100 + i * 460, 80, 40, 120);
+        c.p.fillRect(slit, QColor(140, 90, 90));
+        c.p.fillRect(QRectF(slit.left(), slit.top() + 80, slit.width(), 40), QColor(230, 150, 100));
+    }
+    QPainterPath bell;
+    bell.moveTo(280, 230);
+    bell.cubicTo(290, 150, 300, 60, 352, 60);
+    bell.cubicTo(404, 60, 414, 150, 424, 230);
+    bell.closeSubpath();
+    QLinearGradient g(280, 0, 424, 0);
+    g.setColorAt(0, QColor(40, 36, 20));
+    g.setColorAt(0.4, QColor(120, 100, 50));
+    g.setColorAt(1, QColor(30, 26, 16));
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(g);
+    c.p.drawPath(bell);
+    c.p.fillRect(QRectF(340, 20, 24, 42), QColor(30, 22, 14));
+    c.p.fillRect(QRectF(200, 14, 304, 10), QColor(40, 28, 18));
+    // The bell is covered in signs, row under row, cut into the bronze; no
+    // rope hangs from it, only the wind sounds it.
+    c.p.save();
+    c.p.setClipPath(bell);
+    c.p.setBrush(Qt::NoBrush);
+    for (double y = 92; y < 222; y += 22) {
+        c.p.setPen(QPen(QColor(60, 48, 20), 1.2));
+        c.p.drawLine(QPointF(270, y - 4), QPointF(434, y - 4));
+        for (double x = 280; x < 428; x += 11) {
+            QPainterPath sign;
+            const double hgt = 11;
+            sign.moveTo(x + c.r(0, 6), y + c.r(0, 3));
+            for (int k = 0; k < 3; ++k)
+                sign.lineTo(x + c.r(0, 7), y + c.r(0, hgt));
+            if (c.ri(0, 2) == 0)
+                sign.addEllipse(QPointF(x + 3.5, y + hgt * 0.5), 2, 2);
+            c.p.setPen(QPen(QColor(176, 150, 84, 170), 1.2));
+            c.p.drawPath(sign.translated(0.8, 0.8));
+            c.p.setPen(QPen(QColor(44, 34, 14), 1.4));
+            c.p.drawPath(sign);
+        }
+    }
+    c.p.restore();
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(70, 58, 28));
+    c.p.drawRoundedRect(QRectF(276, 226, 152, 8), 3, 3);   // the lip
+}
+
+} // namespace media::pic

@@ -1,0 +1,184 @@
+// Scene pictures of the church and its graveyard, down to the crypt.
+#include "Painters.h"
+
+namespace media::pic {
+
+// The church on its rise: the dome leans, the doors are tied across with
+// ropes, their knots sealed in wax; the graveyard fence behind, its gate shut.
+void drawChurch(Ctx& c)
+{
+    sky(c, QColor(8, 10, 28), QColor(26, 30, 58), QColor(52, 56, 80), 150);
+    art::phasedMoon(c.p, QPointF(110, 62), 20, 0.55, 10);
+    clouds(c, QRectF(300, 30, 400, 50), 4, QColor(120, 120, 150, 60));
+    hills(c, 232, 6, QColor(20, 24, 22), 3);
+    // The graveyard behind the church: crosses over the fence, the fence of
+    // pointed pickets and its gate shut: two stout posts, a barred wicket
+    // with a bolt on it.
+    for (int i = 0; i < 9; ++i)
+        cross(c, c.r(420, 690), c.r(232, 246), c.r(18, 30), QColor(14, 14, 16), c.r(-16, 16));
+    const QColor fence(12, 12, 16);
+    c.p.setBrush(fence);
+    for (int x = 396; x < W; x += 11) {
+        if (x > 568 && x < 624)
+            continue;
+        c.p.drawPath(poly({{x - 2.0, 262}, {x + 2.0, 262}, {x + 2.0, 232}, {double(x), 226}, {x - 2.0, 232}}));
+    }
+    c.p.fillRect(QRectF(390, 236, W - 390, 3), fence);
+    c.p.fillRect(QRectF(390, 252, W - 390, 3), fence);
+    c.p.fillRect(QRectF(566, 206, 8, 58), fence);
+    c.p.fillRect(QRectF(620, 206, 8, 58), fence);
+    c.p.drawPath(poly({{564, 206}, {570, 198}, {576, 206}}));
+    c.p.drawPath(poly({{618, 206}, {624, 198}, {630, 206}}));
+    c.p.fillRect(QRectF(566, 206, 62, 4), fence);
+    c.p.setPen(QPen(fence, 3));
+    c.p.setBrush(Qt::NoBrush);
+    c.p.drawRect(QRectF(576, 220, 42, 40));
+    for (double x = 586; x < 612; x += 10)
+        c.p.drawLine(QPointF(x, 220), QPointF(x, 260));
+    c.p.drawLine(QPointF(576, 260), QPointF(618, 220));
+    c.p.setPen(Qt::NoPen);
+    c.p.fillRect(QRectF(610, 238, 18, 4), QColor(70, 68, 70));
+    c.p.setBrush(QColor(26, 30, 26));
+    c.p.drawEllipse(QRectF(60, 254, 480, 110));
+    church(c, 300, 284, 1.42, QColor(200, 200, 206), 9, true);
+    deadTree(c, 60, 296, 190, QColor(8, 8, 10));
+}
+
+// Inside the church: the golden icon screen, the one candle, and the
+// priest's ghost holding out the cross.
+void drawNave(Ctx& c)
+{
+    c.p.fillRect(0, 0, W, H, QColor(14, 12, 14));
+    for (int i = 0; i < 5; ++i)
+        arch(c, QRectF(30 + i * 140, 50, 90, 250), QColor(26, 22, 24));
+    c.p.fillRect(QRectF(250, 50, 260, 180), QColor(70, 54, 20));
+    for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 2; ++k) {
+            const QRectF icon(264 + i * 62, 66 + k * 80, 44, 64);
+            c.p.fillRect(icon, QColor(120, 92, 36).darker(c.ri(100, 150)));
+            c.p.setBrush(QColor(150, 120, 50, 120));
+            c.p.drawEllipse(QPointF(icon.center().x(), icon.top() + 16), 9, 9);
+        }
+    arch(c, QRectF(356, 150, 48, 82), QColor(40, 30, 14));
+    floorBand(c, 236, QColor(40, 34, 30));
+    candle(c, 380, 250, 30);
+    glow(c, QPointF(160, 170), 110, QColor(200, 220, 255, 70));
+    priest(c, 150, 276, 200, QColor(190, 204, 226, 150), QColor(230, 200, 120));
+}
+
+// The graveyard: a thin crescent high up, the crooked crosses and dug
+// graves, the keepers' crypt with its grate open and frost on the steps,
+// and the gap in the fence behind it with the forest beyond.
+void drawGraveyard(Ctx& c)
+{
+    sky(c, QColor(6, 8, 22), QColor(24, 26, 50), QColor(50, 52, 72), 170);
+    art::phasedMoon(c.p, QPointF(300, 40), 17, 0.22, 35);
+    for (int i = 0; i < 14; ++i)
+        firTree(c, c.r(420, W), 214, c.r(60, 100), QColor(12, 16, 16));
+    hills(c, 220, 12, QColor(20, 24, 22), 4);
+    c.p.setPen(QPen(QColor(10, 10, 10), 3));
+    for (int x = 0; x < W; x += 14)
+        if (x < 600 || x > 650)
+            c.p.drawLine(QPointF(x, 208), QPointF(x, 232));
+    c.p.drawLine(QPointF(0, 214), QPointF(600, 214));
+    c.p.drawLine(QPointF(650, 214), QPointF(W, 214));
+    c.p.setPen(Qt::NoPen);
+    // The crypt.
+    c.p.setBrush(QColor(52, 52, 58));
+    c.p.drawRect(QRectF(470, 150, 120, 82));
+    c.p.drawPath(poly({{460, 150}, {530, 112}, {600, 150}}));
+    c.p.setBrush(QColor(6, 6, 8));
+    c.p.drawRect(QRectF(512, 178, 36, 54));
+    c.p.setPen(QPen(QColor(30, 30, 34), 2));
+    for (int i = 0; i < 4; ++i)
+        c.p.drawLine(QPointF(494 + i * 6, 180 + i), QPointF(494 + i * 6, 232));
+    c.p.setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i)
+        c.p.fillRect(QRectF(506 - i * 6, 232 + i * 6, 48 + i * 12, 6), QColor(190, 210, 230).darker(100 + i * 20));
+    for (int i = 0; i < 5; ++i) {
+        c.p.setBrush(QColor(28, 24, 20));
+        c.p.drawEllipse(QPointF(c.r(40, 430), c.r(250, 290)), c.r(16, 26), c.r(4, 6));
+    }
+    for (int i = 0; i < 16; ++i)
+        cross(c, c.r(0, 440), c.r(232, 296), c.r(30, 66), QColor(66, 66, 72).darker(c.ri(100, 190)), c.r(-20, 20));
+    art::fog(c.p, QRectF(0, 250, W, 40), QColor(170, 180, 190, 60), c.seed());
+}
+
+// The crypt: a low vault over stone coffins, one lid pushed aside, frost on
+// the walls, the bride in her torn dress coming with her arms out.
+void drawCrypt(Ctx& c)
+{
+    stoneWall(c, QRectF(0, 0, W, 236), QColor(54, 56, 62));
+    c.p.setBrush(QColor(20, 20, 24));
+    QPainterPath vault;
+    vault.moveTo(0, 0);
+    vault.lineTo(W, 0);
+    vault.lineTo(W, 60);
+    vault.cubicTo(560, 10, 140, 10, 0, 60);
+    vault.closeSubpath();
+    c.p.drawPath(vault);
+    arch(c, QRectF(300, 100, 110, 140), QColor(8, 8, 12));
+    floorBand(c, 236, QColor(44, 44, 50));
+    coffin(c, 30, 286, 190, 50, QColor(76, 76, 82));
+    coffin(c, 500, 290, 180, 46, QColor(70, 70, 76));
+    c.p.setBrush(QColor(86, 86, 94));
+    c.p.drawPath(poly({{470, 240}, {640, 226}, {660, 238}, {488, 254}}));   // the lid, pushed aside
+    glow(c, QPointF(352, 150), 130, QColor(200, 230, 255, 70));
+    bride(c, 352, 276, 220, QColor(220, 230, 240, 170));
+    for (int i = 0; i < 90; ++i)
+        c.p.fillRect(QRectF(c.r(0, W), c.r(0, 236), 2, 2), QColor(220, 240, 255, 120));
+}
+
+// The crypt's lower level: the last keeper's skeleton in its niche holding
+// the key out, a candle, the low mouth of the passage to the castle.
+void drawCryptdeep(Ctx& c)
+{
+    stoneWall(c, QRectF(0, 0, W, 240), QColor(46, 46, 50));
+    arch(c, QRectF(250, 60, 150, 180), QColor(14, 12, 12));
+    // Beyond the niche the narrow passage opens, low and black.
+    arch(c, QRectF(560, 150, 56, 92), QColor(22, 20, 22));
+    arch(c, QRectF(566, 158, 44, 84), QColor(6, 6, 8));
+    floorBand(c, 240, QColor(36, 36, 40));
+    // The keeper sits on the ledge of his niche, his right arm held out
+    // towards the passage with the key hanging from the bony fingers.
+    const QColor bone(206, 200, 182);
+    c.p.fillRect(QRectF(250, 196, 150, 12), QColor(54, 54, 60));   // the ledge
+    c.p.setBrush(bone);
+    c.p.drawEllipse(QPointF(318, 112), 15, 18);
+    c.p.drawRoundedRect(QRectF(309, 120, 18, 12), 4, 4);   // the jaw
+    c.p.setBrush(QColor(14, 12, 12));
+    c.p.drawEllipse(QPointF(312, 110), 4, 5);
+    c.p.drawEllipse(QPointF(324, 110), 4, 5);
+    c.p.drawPath(poly({{318, 116}, {315.5, 121}, {320.5, 121}}));
+    c.p.setPen(QPen(bone, 4, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawLine(QPointF(318, 132), QPointF(316, 194));   // the spine
+    for (int i = 0; i < 5; ++i)
+        c.p.drawArc(QRectF(300 + i * 0.5, 140 + i * 9, 36 - i, 14), 20 * 16, 140 * 16);
+    c.p.drawLine(QPointF(300, 140), QPointF(336, 140));   // the shoulders
+    c.p.drawEllipse(QRectF(302, 184, 28, 12));              // the pelvis
+    c.p.drawLine(QPointF(322, 194), QPointF(372, 198));   // the thighs out over the ledge
+    c.p.drawLine(QPointF(310, 194), QPointF(362, 204));
+    c.p.drawLine(QPointF(372, 198), QPointF(376, 246));   // the shins hanging down
+    c.p.drawLine(QPointF(362, 204), QPointF(360, 248));
+    c.p.drawLine(QPointF(300, 140), QPointF(294, 178));   // the left arm in the lap
+    c.p.drawLine(QPointF(294, 178), QPointF(318, 192));
+    c.p.drawLine(QPointF(336, 140), QPointF(392, 150));   // the right arm held out
+    c.p.drawLine(QPointF(392, 150), QPointF(450, 146));
+    c.p.setPen(QPen(bone, 2, Qt::SolidLine, Qt::RoundCap));
+    for (int f = 0; f < 4; ++f)
+        c.p.drawLine(QPointF(452, 146), QPointF(462 + f * 1.5, 142 + f * 4));
+    c.p.setPen(Qt::NoPen);
+    // The heavy forged key with the count's arms on its bow.
+    glow(c, QPointF(462, 168), 44, QColor(200, 220, 255, 70));
+    const QColor iron(104, 104, 116);
+    c.p.setBrush(iron);
+    c.p.drawEllipse(QPointF(462, 156), 9, 9);
+    c.p.fillRect(QRectF(459, 164, 6, 40), iron);
+    c.p.fillRect(QRectF(465, 190, 10, 6), iron);
+    c.p.fillRect(QRectF(465, 199, 7, 5), iron);
+    c.p.setBrush(QColor(150, 30, 30));
+    c.p.drawPath(poly({{457, 151}, {467, 151}, {467, 158}, {462, 162}, {457, 158}}));
+    candle(c, 120, 250, 24);
+}
+
+} // namespace media::pic

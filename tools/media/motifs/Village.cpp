@@ -1,0 +1,412 @@
+// Scene pictures of the village: the fork in the road, the street, the rooms and the tavern, the well, the attic and the dawn.
+#include "Painters.h"
+
+namespace media::pic {
+
+// The fork: a huge moon rising behind the castle on its crag, the dark
+// village in the hollow, the forest on the left, the road splitting.
+void drawFork(Ctx& c)
+{
+    sky(c, kNightTop, QColor(30, 32, 62), QColor(72, 66, 92), 160);
+    art::moon(c.p, QPointF(468, 104), 46, 3.4);
+    clouds(c, QRectF(0, 20, W, 90), 6, QColor(120, 120, 150, 60));
+    hills(c, 176, 22, QColor(22, 24, 38), 4);
+    castle(c, 468, 150, 0.62, QColor(12, 12, 18), true);
+    hills(c, 216, 10, QColor(16, 18, 24), 6);
+    art::village(c.p, 170, 360, 222, 0.55, QColor(40, 40, 48), QColor(20, 20, 26), c.seed());
+    haze(c, 224, 16, 60);
+    hills(c, 250, 6, QColor(24, 22, 20), 3);
+    c.p.setBrush(QColor(74, 66, 52));
+    c.p.drawPath(poly({{300, H}, {410, H}, {356, 250}, {344, 250}}));
+    c.p.setPen(QPen(QColor(74, 66, 52), 5, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawLine(QPointF(346, 252), QPointF(190, 232));
+    c.p.drawLine(QPointF(354, 252), QPointF(560, 240));
+    c.p.drawLine(QPointF(350, 250), QPointF(420, 214));
+    c.p.setPen(Qt::NoPen);
+    for (int i = 0; i < 9; ++i)
+        firTree(c, c.r(-10, 170), c.r(250, 300), c.r(70, 140), QColor(6, 10, 8));
+    deadTree(c, 640, 296, 150, QColor(10, 8, 8));
+}
+
+// The empty street: shuttered log houses on both sides leading to the white
+// church on its rise; chalk crosses on the doors; the tavern sign.
+void drawStreet(Ctx& c)
+{
+    sky(c, QColor(10, 12, 30), QColor(28, 32, 58), QColor(56, 58, 84), 140, 0.5);
+    art::phasedMoon(c.p, QPointF(616, 42), 15, 0.35, 200);
+    clouds(c, QRectF(150, 10, 500, 60), 5, QColor(110, 110, 140, 70));
+    // The ground and the rise at the end of the street.
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(30, 32, 34));
+    c.p.drawRect(QRectF(0, 200, W, H - 200));
+    c.p.setBrush(QColor(34, 38, 36));
+    c.p.drawEllipse(QRectF(262, 186, 180, 40));
+    church(c, 352, 200, 0.55, QColor(196, 196, 200));
+    c.p.setBrush(QColor(62, 58, 50));
+    c.p.drawPath(poly({{210, H}, {494, H}, {372, 206}, {332, 206}}));
+    // Houses, far to near, each standing on the street's edge.
+    for (int i = 0; i < 4; ++i) {
+        const double s = 0.5 + i * 0.42, base = 214 + i * 24;
+        const double leftEdge = 332 - (base - 206) * 122.0 / 90.0, rightEdge = 372 + (base - 206) * 122.0 / 90.0;
+        const double w = 74 * s, h = 44 * s;
+        const QColor tone = QColor(70, 58, 48).darker(100 + i * 16);
+        house(c, leftEdge - w - 8 * s, base, w, h, tone, Shutters::Closed, i % 2 == 1);
+        house(c, rightEdge + 8 * s, base, w, h, tone.darker(105), Shutters::Closed, i != 1);
+        if (i == 2) {   // the tavern's sign on its bracket
+            const double bx = rightEdge + 8 * s;
+            c.p.setPen(QPen(QColor(20, 18, 16), 3));
+            c.p.drawLine(QPointF(bx, base - h * 0.8), QPointF(bx - 34, base - h * 0.8));
+            c.p.drawLine(QPointF(bx - 30, base - h * 0.8), QPointF(bx - 30, base - h * 0.8 + 8));
+            c.p.setPen(Qt::NoPen);
+            c.p.save();
+            c.p.translate(bx - 30, base - h * 0.8 + 8);
+            c.p.rotate(8);
+            c.p.fillRect(QRectF(-18, 0, 36, 20), QColor(60, 44, 30));
+            barrel(c, -6, 17, 12, 14);
+            c.p.restore();
+        }
+    }
+    haze(c, 236, 16, 34);
+}
+
+// The headman's house: the abandoned table with its bowl of stew, the
+// bench with the chest thrown open, the hunter's knives on nails above it
+// with one nail bare, the hatch to the attic dark in the ceiling.
+void drawRoom(Ctx& c)
+{
+    woodWall(c, QRectF(0, 0, W, 220), QColor(70, 46, 28));
+    archWindow(c, QRectF(60, 40, 70, 110), QColor(30, 36, 70), true);
+    floorBand(c, 220, QColor(60, 40, 24));
+    c.p.fillRect(QRectF(180, 180, 300, 16), QColor(54, 34, 20));
+    c.p.fillRect(QRectF(195, 196, 14, 70), QColor(40, 26, 16));
+    c.p.fillRect(QRectF(450, 196, 14, 70), QColor(40, 26, 16));
+    // The bowl of set stew left on the table.
+    c.p.setBrush(QColor(90, 80, 70));
+    c.p.drawEllipse(QRectF(240, 170, 50, 14));
+    c.p.setBrush(QColor(120, 96, 60));
+    c.p.drawEllipse(QRectF(246, 171, 38, 7));
+    candle(c, 330, 180, 26);
+    // The bench along the wall under the window, the chest on it thrown open.
+    c.p.fillRect(QRectF(496, 196, 200, 10), QColor(58, 38, 22));
+    c.p.fillRect(QRectF(506, 206, 10, 28), QColor(40, 26, 16));
+    c.p.fillRect(QRectF(676, 206, 10, 28), QColor(40, 26, 16));
+    c.p.fillRect(QRectF(624, 160, 66, 36), QColor(66, 42, 24));
+    c.p.fillRect(QRectF(624, 168, 66, 3), QColor(30, 30, 34));
+    c.p.fillRect(QRectF(630, 161, 54, 6), QColor(14, 10, 8));
+    c.p.setBrush(QColor(74, 48, 28));
+    c.p.drawPath(poly({{624, 162}, {690, 162}, {700, 130}, {634, 130}}));   // the lid, thrown back
+    // The hunter's knives on nails above the bench, one nail empty.
+    for (int i = 0; i < 5; ++i) {
+        const double x = 510 + i * 24;
+        c.p.setBrush(QColor(30, 26, 24));
+        c.p.drawEllipse(QPointF(x, 110), 2, 2);
+        if (i == 2)
+            continue;
+        const double len = 34 + (i % 3) * 5;
+        c.p.setBrush(QColor(214, 206, 184));   // the bone handle
+        c.p.drawRoundedRect(QRectF(x - 3.5, 108, 7, 17), 2, 2);
+        c.p.setBrush(QColor(30, 30, 34));
+        c.p.drawRect(QRectF(x - 4.5, 124, 9, 2.5));
+        c.p.setBrush(QColor(186, 190, 200));   // the blade, point down
+        c.p.drawPath(poly({{x - 3, 126}, {x + 3, 126}, {x + 2.5, 126 + len * 0.75}, {x - 1, 126 + len},
+                           {x - 3, 126 + len * 0.6}}));
+    }
+    c.p.fillRect(QRectF(330, 0, 60, 18), QColor(10, 8, 6));
+    barrel(c, 60, 270, 70, 90);
+}
+
+// The well: a low orange moon rising behind the village, the yard, the
+// well with its plank roof and the rope going down.
+void drawWell(Ctx& c)
+{
+    sky(c, QColor(10, 12, 28), QColor(34, 32, 56), QColor(84, 60, 64), 90, 0.5);
+    art::moon(c.p, QPointF(590, 188), 34, 3.0);
+    c.p.setBrush(QColor(255, 150, 60, 60));
+    c.p.drawEllipse(QPointF(590, 188), 35, 35);
+    art::village(c.p, -10, W + 10, 214, 1.15, QColor(26, 26, 32), QColor(20, 20, 26), c.seed());
+    floorBand(c, 210, QColor(44, 40, 32));
+    c.p.setPen(QPen(QColor(20, 18, 16), 3));
+    for (int x = 0; x < W; x += 16)
+        c.p.drawLine(QPointF(x, 214), QPointF(x + 2, 236));
+    c.p.drawLine(QPointF(0, 222), QPointF(W, 222));
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(74, 70, 64));
+    c.p.drawRect(QRectF(250, 210, 130, 60));
+    c.p.setBrush(QColor(8, 8, 10));
+    c.p.drawEllipse(QRectF(250, 200, 130, 22));
+    c.p.fillRect(QRectF(258, 110, 8, 102), QColor(40, 28, 18));
+    c.p.fillRect(QRectF(364, 110, 8, 102), QColor(40, 28, 18));
+    c.p.fillRect(QRectF(258, 128, 114, 8), QColor(50, 36, 22));
+    c.p.setBrush(QColor(44, 30, 20));
+    c.p.drawPath(poly({{232, 118}, {315, 78}, {398, 118}}));
+    c.p.setPen(QPen(QColor(150, 130, 100), 2));
+    c.p.drawLine(QPointF(315, 136), QPointF(315, 214));
+    c.p.setPen(Qt::NoPen);
+}
+
+// The attic: seen along the ridge, pairs of rafters under the gable roof with
+// their collar beams, bundles of herbs hung from them, boards on the slopes and
+// the floor. Moonlight falls through a gap in the left slope onto the elder's
+// open notebook, its pages written over in a shaking hand.
+void drawAttic(Ctx& c)
+{
+    const QPointF vp(352, 142);   // where the ridge and the boards meet, far away
+    auto at = [&](QPointF q, double s) { return vp + (q - vp) * s; };
+    const QPointF ridge(352, -40), eaveL(-80, 300), eaveR(783, 300);
+    const double farS = 0.17;
+    c.p.fillRect(0, 0, W, H, QColor(12, 9, 7));
+    // The slopes: boards running from us to the far gable, each a little
+    // different in tone, with a dark seam between them.
+    auto slope = [&](QPointF eave, QColor tone) {
+        const int boards = 14;
+        for (int i = 0; i < boards; ++i) {
+            const QPointF a = ridge + (eave - ridge) * (double(i) / boards);
+            const QPointF b = ridge + (eave - ridge) * (double(i + 1) / boards);
+            c.p.setBrush(tone.darker(c.ri(85, 125)));
+            c.p.drawPath(poly({a, b, at(b, farS), at(a, farS)}));
+        }
+        c.p.setPen(QPen(QColor(6, 4, 3), 1.2));
+        for (int i = 1; i < boards; ++i) {
+            const QPointF a = ridge + (eave - ridge) * (double(i) / boards);
+            c.p.drawLine(a, at(a, farS));
+        }
+        c.p.setPen(Qt::NoPen);
+    };
+    c.p.setPen(Qt::NoPen);
+    slope(eaveL, QColor(46, 32, 20));
+    slope(eaveR, QColor(40, 28, 18));
+    // The floor between the eaves: planks running away from us.
+    const QPointF fl(-80, 300), fr(783, 300);
+    for (int i = 0; i < 18; ++i) {
+        const QPointF a = fl + (fr - fl) * (i / 18.0), b = fl + (fr - fl) * ((i + 1) / 18.0);
+        c.p.setBrush(QColor(50, 38, 26).darker(c.ri(90, 130)));
+        c.p.drawPath(poly({a, b, at(b, farS), at(a, farS)}));
+    }
+    // The far gable: upright boards, a small shuttered window.
+    const QPolygonF gable{at(ridge, farS), at(eaveR, farS), at(eaveL, farS)};
+    c.p.setBrush(QColor(26, 18, 12));
+    c.p.drawPolygon(gable);
+    c.p.setPen(QPen(QColor(10, 7, 5), 1));
+    for (double x = gable[2].x() + 8; x < gable[1].x(); x += 8)
+        c.p.drawLine(QPointF(x, gable[1].y()), QPointF(x, gable[0].y() + std::abs(x - 352) * (gable[1].y() - gable[0].y()) / (gable[1].x() - 352)));
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(8, 6, 4));
+    c.p.drawRect(QRectF(344, 134, 16, 14));
+    // The rafters, far to near: a pair meeting at the ridge, a collar beam
+    // across them; the nearer, the thicker and the lighter.
+    const double scales[] = {0.22, 0.29, 0.38, 0.5, 0.66, 0.88, 1.18};
+    for (double s : scales) {
+        const double thick = 26 * s;
+        const QColor wood = QColor(70, 48, 28).darker(int(100 + 120 * (1 - s) * (1 - s)));
+        for (const QPointF& eave : {eaveL, eaveR}) {
+            const QPointF top = at(ridge, s), foot = at(eave, s);
+            const QPointF dir = (foot - top) / std::hypot(foot.x() - top.x(), foot.y() - top.y());
+            const QPointF in = (eave.x() < 352 ? QPointF(dir.y(), -dir.x()) : QPointF(-dir.y(), dir.x())) * thick;
+            c.p.setBrush(wood);
+            c.p.drawPath(poly({top, foot, foot + in, top + in}));
+            c.p.setBrush(wood.darker(150));   // the shadowed underside
+            c.p.drawPath(poly({top + in, foot + in, foot + in * 1.25, top + in * 1.25}));
+        }
+        const double cy = at(QPointF(0, 70), s).y();
+        const double half = (cy - at(ridge, s).y()) * 0.5 * (eaveR.x() - ridge.x()) / (eaveR.y() - ridge.y()) * 2;
+        c.p.setBrush(wood.darker(115));
+        c.p.drawRect(QRectF(352 - half, cy, 2 * half, thick * 0.8));
+        c.p.setBrush(wood.darker(170));
+        c.p.drawRect(QRectF(352 - half, cy + thick * 0.8, 2 * half, thick * 0.2));
+        // The grain of the nearer beams.
+        if (s > 0.6) {
+            c.p.setPen(QPen(wood.darker(135), 1));
+            for (int k = 0; k < 4; ++k) {
+                const double y = cy + thick * (0.15 + 0.16 * k);
+                c.p.drawLine(QPointF(352 - half + c.r(0, 40), y), QPointF(352 + half - c.r(0, 40), y + c.r(-1, 1)));
+            }
+            c.p.setPen(Qt::NoPen);
+        }
+        // Herbs hung head down from the collar beam.
+        if (s > 0.4 && s < 1) {
+            for (int k = 0; k < 4; ++k) {
+                const double hx = 352 - half * 0.8 + k * half * 0.5 + c.r(-6, 6) * s, hy = cy + thick * 0.9;
+                const double len = c.r(36, 52) * s;
+                c.p.setPen(QPen(QColor(90, 80, 60), 1));
+                c.p.drawLine(QPointF(hx, hy), QPointF(hx, hy + 8 * s));
+                c.p.setPen(QPen(QColor(72, 78, 44).darker(c.ri(100, 140)), std::max(1.0, 2.2 * s), Qt::SolidLine, Qt::RoundCap));
+                for (int j = 0; j < 9; ++j) {
+                    const double a = c.r(-0.35, 0.35);
+                    c.p.drawLine(QPointF(hx, hy + 8 * s), QPointF(hx + std::sin(a) * len, hy + 8 * s + std::cos(a) * len));
+                }
+            }
+            c.p.setPen(Qt::NoPen);
+        }
+    }
+    // The ridge beam.
+    c.p.setBrush(QColor(30, 20, 12));
+    c.p.drawPath(poly({at(ridge, 0.2) + QPointF(-4, 0), at(ridge, 0.2) + QPointF(4, 0), ridge + QPointF(30, 0), ridge + QPointF(-30, 0)}));
+    // The gap in the left slope and the moonlight through it onto the notebook.
+    const QPointF gapA = ridge + (eaveL - ridge) * (5 / 14.0), gapB = ridge + (eaveL - ridge) * (5.35 / 14.0);
+    const QPointF g0 = at(gapA, 0.62), g1 = at(gapB, 0.62), g2 = at(gapB, 0.42), g3 = at(gapA, 0.42);
+    c.p.setBrush(QColor(120, 140, 180));
+    c.p.drawPath(poly({g0, g1, g2, g3}));
+    const QPointF book(318, 246);
+    QLinearGradient beam(QPointF(200, 100), book);
+    beam.setColorAt(0, QColor(190, 205, 240, 90));
+    beam.setColorAt(1, QColor(190, 205, 240, 35));
+    c.p.setBrush(beam);
+    c.p.drawPath(poly({g0, g1, book + QPointF(-34, 16), book + QPointF(64, 10), g2, g3}));
+    // Dust in the beam.
+    for (int i = 0; i < 40; ++i) {
+        const double t = c.r(0.1, 0.95);
+        const QPointF q = g1 * (1 - t) + (book + QPointF(10, 8)) * t + QPointF(c.r(-20, 20) * t, c.r(-6, 6));
+        c.p.setBrush(QColor(220, 225, 240, c.ri(40, 120)));
+        c.p.drawEllipse(q, 0.9, 0.9);
+    }
+    // The pool of light on the floorboards.
+    c.p.save();
+    c.p.translate(book + QPointF(14, 8));
+    c.p.scale(1, 0.36);   // the floor seen at a slant
+    QRadialGradient pool(QPointF(0, 0), 130);
+    pool.setColorAt(0, QColor(170, 185, 220, 110));
+    pool.setColorAt(0.5, QColor(170, 185, 220, 50));
+    pool.setColorAt(1, QColor(170, 185, 220, 0));
+    c.p.setBrush(pool);
+    c.p.drawEllipse(QPointF(0, 0), 130, 130);
+    c.p.restore();
+    // The notebook lying open: a dark cover, two pale pages bowed at the
+    // spine, lines of writing, the last one large and slanting; a pencil by it.
+    const QPointF bl(book.x() - 52, book.y() + 22), br(book.x() + 78, book.y() + 18);
+    const QPointF tl(book.x() - 36, book.y() - 16), tr(book.x() + 70, book.y() - 20);
+    const QPointF sb = (bl + br) / 2 + QPointF(0, 3), st = (tl + tr) / 2 + QPointF(0, 4);
+    c.p.setBrush(QColor(40, 26, 20));
+    c.p.drawPath(poly({bl + QPointF(-4, 4), br + QPointF(5, 3), tr + QPointF(4, -3), tl + QPointF(-4, -2)}));
+    for (int side = 0; side < 2; ++side) {
+        const QPointF ob = side ? br : bl, ot = side ? tr : tl;
+        QPainterPath page;
+        page.moveTo(sb);
+        page.quadTo((sb + ob) / 2 + QPointF(0, -7), ob);
+        page.lineTo(ot);
+        page.quadTo((st + ot) / 2 + QPointF(0, -7), st);
+        page.closeSubpath();
+        c.p.setBrush(side ? QColor(214, 208, 188) : QColor(196, 190, 172));
+        c.p.drawPath(page);
+        c.p.setPen(QPen(QColor(60, 54, 70), 0.8));
+        for (int row = 0; row < 6; ++row) {
+            const double t = 0.14 + row * 0.13;
+            const QPointF a = st + (sb - st) * t + (side ? QPointF(5, 0) : QPointF(-5, 0));
+            const QPointF b = ot + (ob - ot) * t + (side ? QPointF(-5, 0) : QPointF(5, 0));
+            QPainterPath hand;
+            hand.moveTo(a);
+            const int n = 22;
+            for (int k = 1; k <= n; ++k) {
+                if (c.r(0, 1) < 0.12) {   // a gap between words
+                    hand.moveTo(a + (b - a) * (double(k) / n));
+                    continue;
+                }
+                const double shake = side && row >= 3 ? 1.8 : 1.0;
+                hand.lineTo(a + (b - a) * (double(k) / n) + QPointF(0, (c.r(-0.5, 0.5) - (k % 2 ? 1.3 : 0)) * shake));
+            }
+            c.p.setBrush(Qt::NoBrush);
+            c.p.drawPath(hand);
+        }
+        c.p.setPen(Qt::NoPen);
+    }
+    c.p.setPen(QPen(QColor(70, 40, 50), 1.3));   // "they are coming", scrawled
+    QPainterPath scrawl;
+    scrawl.moveTo(sb + QPointF(12, -3));
+    for (int k = 1; k <= 12; ++k)
+        scrawl.lineTo(sb + QPointF(12 + k * 3.6, -3 - k * 0.6 + (k % 2 ? -2.5 : 1.0)));
+    c.p.setBrush(Qt::NoBrush);
+    c.p.drawPath(scrawl);
+    c.p.setPen(QPen(QColor(120, 90, 50), 3, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawLine(br + QPointF(14, 2), br + QPointF(54, -10));
+    c.p.setPen(QPen(QColor(40, 40, 40), 3, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawLine(br + QPointF(14, 2), br + QPointF(17, 1));
+    c.p.setPen(Qt::NoPen);
+    // Dust hangs in the air under the roof.
+    haze(c, 150, 40, 26, QColor(120, 130, 150));
+}
+
+// The tavern: the hearth's embers, laid tables with no one at them, the
+// note on the counter, the cellar hatch in the floor before it, bolted, and
+// the back door open on the yard with the well.
+void drawTavern(Ctx& c)
+{
+    stoneWall(c, QRectF(0, 0, W, 200), QColor(70, 52, 40));
+    c.p.fillRect(QRectF(20, 80, 130, 120), QColor(20, 12, 8));
+    c.p.fillRect(QRectF(12, 70, 146, 12), QColor(60, 44, 32));
+    glow(c, QPointF(85, 185), 110, QColor(255, 90, 30, 140));
+    glow(c, QPointF(85, 190), 36, QColor(255, 160, 60, 220));
+    // The back door, open on the night yard.
+    c.p.fillRect(QRectF(612, 60, 70, 140), QColor(24, 28, 50));
+    c.p.fillRect(QRectF(612, 150, 70, 50), QColor(26, 26, 26));
+    c.p.fillRect(QRectF(632, 128, 32, 28), QColor(12, 12, 14));
+    c.p.fillRect(QRectF(634, 110, 3, 20), QColor(12, 12, 14));
+    c.p.fillRect(QRectF(659, 110, 3, 20), QColor(12, 12, 14));
+    c.p.drawPath(poly({{628, 112}, {648, 98}, {668, 112}}));
+    c.p.fillRect(QRectF(600, 56, 12, 146), QColor(40, 28, 20));
+    c.p.fillRect(QRectF(682, 56, 12, 146), QColor(40, 28, 20));
+    floorBand(c, 200, QColor(70, 46, 28));
+    // A laid table and benches.
+    c.p.fillRect(QRectF(170, 196, 150, 12), QColor(60, 38, 22));
+    c.p.fillRect(QRectF(182, 208, 10, 50), QColor(40, 26, 14));
+    c.p.fillRect(QRectF(298, 208, 10, 50), QColor(40, 26, 14));
+    for (int k = 0; k < 3; ++k)
+        c.p.fillRect(QRectF(190 + k * 42, 182, 14, 14), QColor(110, 90, 60));
+    // The counter with the note on it.
+    c.p.fillRect(QRectF(370, 160, 210, 90), QColor(56, 36, 22));
+    c.p.fillRect(QRectF(362, 152, 226, 12), QColor(76, 50, 30));
+    for (int x = 384; x < 580; x += 30)
+        c.p.fillRect(QRectF(x, 170, 2, 76), QColor(40, 26, 16));
+    c.p.save();
+    c.p.translate(450, 146);
+    c.p.rotate(-6);
+    c.p.fillRect(QRectF(0, 0, 52, 10), QColor(228, 218, 190));
+    c.p.setPen(QPen(QColor(60, 50, 40), 1));
+    for (int i = 0; i < 3; ++i)
+        c.p.drawLine(QPointF(5, 2.5 + i * 2.5), QPointF(47 - i * 6, 2.5 + i * 2.5));
+    c.p.restore();
+    c.p.setPen(Qt::NoPen);
+    candle(c, 540, 152, 18);
+    barrel(c, 520, 150, 30, 40);
+    // The cellar hatch in the floor, with its iron ring.
+    c.p.setBrush(QColor(46, 30, 18));
+    c.p.drawPath(poly({{380, 262}, {560, 262}, {590, 292}, {352, 292}}));
+    c.p.setPen(QPen(QColor(24, 16, 10), 2));
+    for (int i = 1; i < 5; ++i)
+        c.p.drawLine(QPointF(380 + i * 36, 262), QPointF(352 + i * 47.6, 292));
+    c.p.setPen(QPen(QColor(120, 116, 110), 2.5));
+    c.p.setBrush(Qt::NoBrush);
+    c.p.drawEllipse(QPointF(470, 284), 8, 4);
+    c.p.setPen(Qt::NoPen);
+    // The heavy bolt shot across the hatch into a staple in the floor
+    // beyond it, so the hatch opens only from up here.
+    const QColor iron(78, 78, 84);
+    c.p.setBrush(iron);
+    c.p.drawRoundedRect(QRectF(384, 266, 214, 10), 4, 4);
+    c.p.fillRect(QRectF(386, 267, 210, 2.5), iron.lighter(150));
+    c.p.fillRect(QRectF(424, 254, 6, 13), iron);   // the handle
+    c.p.setBrush(iron.lighter(120));
+    c.p.drawEllipse(QPointF(427, 253), 4.5, 3.5);
+    for (double x : {400.0, 470.0, 540.0, 592.0}) {   // the staples over it, the last in the floor
+        c.p.fillRect(QRectF(x - 5, 262, 10, 18), iron.darker(170));
+        c.p.fillRect(QRectF(x - 5, 262, 10, 2), iron);
+        c.p.setBrush(iron.lighter(130));
+        c.p.drawEllipse(QPointF(x, 265), 1.5, 1.5);
+        c.p.drawEllipse(QPointF(x, 277), 1.5, 1.5);
+    }
+}
+
+void drawDawn(Ctx& c)
+{
+    sky(c, QColor(60, 70, 130), QColor(170, 130, 130), QColor(250, 180, 110), 0);
+    glow(c, QPointF(352, 230), 220, QColor(255, 220, 150, 200));
+    c.p.setBrush(QColor(255, 236, 180));
+    c.p.drawEllipse(QPointF(352, 230), 30, 30);
+    clouds(c, QRectF(0, 20, W, 130), 8, QColor(255, 200, 180, 90));
+    hills(c, 200, 25, QColor(60, 50, 70));
+    castle(c, 560, 150, 0.55, QColor(50, 40, 60), false);
+    hills(c, 240, 10, QColor(50, 44, 50));
+    church(c, 250, 250, 0.5, QColor(200, 190, 190));
+    for (int i = 0; i < 10; ++i)
+        house(c, c.r(0, W - 40), c.r(262, 285), c.r(40, 60), c.r(28, 38), QColor(60, 46, 44), Shutters::Lit);
+}
+
+} // namespace media::pic

@@ -1,0 +1,260 @@
+// Scene pictures of the road along the cliff, the forest, the herbalist's hut and the swamp.
+#include "Painters.h"
+
+namespace media::pic {
+
+// The road to the castle: no moon, only its light behind the clouds; the
+// crag rises to the right with the serpentine and the scree running
+// straight up to the wall, bones whitening at its foot; the village roofs
+// far below on the left.
+void drawCliffroad(Ctx& c)
+{
+    sky(c, QColor(12, 12, 30), QColor(40, 36, 64), QColor(70, 60, 80), 90, 0.45);
+    glow(c, QPointF(170, 50), 120, QColor(200, 200, 220, 70));
+    clouds(c, QRectF(40, 20, 300, 70), 9, QColor(150, 150, 180, 120));
+    art::village(c.p, 10, 240, 268, 0.5, QColor(30, 30, 38), QColor(20, 20, 26), c.seed());
+    hills(c, 270, 5, QColor(18, 18, 24), 3);
+    QPainterPath rock = poly({{190, H}, {300, 170}, {430, 110}, {520, 64}, {640, 80}, {W, 120}, {W, H}});
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(30, 28, 34));
+    c.p.drawPath(rock);
+    castle(c, 590, 74, 0.5, QColor(10, 10, 14), true);
+    // The scree: a pale fan of loose stones straight up the slope.
+    c.p.setBrush(QColor(58, 54, 58));
+    c.p.drawPath(poly({{420, H}, {520, H}, {540, 110}, {520, 104}}));
+    c.p.save();
+    c.p.setClipPath(poly({{420, H}, {520, H}, {540, 110}, {520, 104}}));
+    stones(c, 120, QRectF(410, 100, 130, 200), QColor(70, 66, 70), 2, 6);
+    c.p.restore();
+    c.p.setPen(QPen(QColor(86, 76, 62), 6, Qt::SolidLine, Qt::RoundCap));
+    c.p.setBrush(Qt::NoBrush);
+    QPainterPath road;
+    road.moveTo(250, H);
+    road.cubicTo(520, 270, 330, 230, 470, 200);
+    road.cubicTo(620, 170, 400, 150, 560, 120);
+    c.p.drawPath(road);
+    c.p.setPen(Qt::NoPen);
+    hills(c, 282, 8, QColor(14, 14, 18), 4);
+    // Bones whitening at the foot of the scree: a skull and a scatter of long bones.
+    const QColor bone(200, 196, 180);
+    c.p.setPen(QPen(bone, 3, Qt::SolidLine, Qt::RoundCap));
+    const std::pair<QPointF, QPointF> longBones[] = {{{430, 284}, {454, 278}}, {{468, 288}, {490, 282}},
+                                                     {{500, 278}, {512, 290}}, {{446, 291}, {470, 293}},
+                                                     {{520, 286}, {540, 289}}};
+    for (const auto& [a, b] : longBones) {
+        c.p.drawLine(a, b);
+        c.p.drawPoint(a + (a - b) * 0.05);
+        c.p.drawPoint(b + (b - a) * 0.05);
+    }
+    c.p.setPen(QPen(bone, 1.5));
+    for (int i = 0; i < 4; ++i)   // ribs
+        c.p.drawArc(QRectF(474 + i * 5, 268, 10, 12), 0, 180 * 16);
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(bone);
+    c.p.drawEllipse(QPointF(458, 269), 7, 6);
+    c.p.drawRect(QRectF(454, 272, 8, 5));
+    c.p.setBrush(QColor(20, 20, 24));
+    c.p.drawEllipse(QPointF(455.5, 268.5), 1.8, 1.8);
+    c.p.drawEllipse(QPointF(460.5, 268.5), 1.8, 1.8);
+    eyes(c, 330, 200, 2.5, QColor(255, 200, 60));
+    eyes(c, 640, 180, 2.5, QColor(255, 200, 60));
+}
+
+// The forest path: tall firs in moonlit mist, shafts of light, moss hanging
+// from the branches, the raven on a dry bough, a warm light between the
+// trunks, the path running down on the right into the swamp's fog.
+void drawForest(Ctx& c)
+{
+    sky(c, QColor(22, 32, 42), QColor(46, 60, 66), QColor(64, 76, 76), 0);
+    // A dense wall of far firs, so no sky shows low between the trunks.
+    for (int i = 0; i < 50; ++i)
+        firTree(c, c.r(-20, W + 20), 236, c.r(100, 170), QColor(34, 46, 48));
+    c.p.fillRect(QRectF(0, 200, W, 40), QColor(34, 46, 48));
+    haze(c, 200, 40, 40, QColor(120, 140, 140));
+    // The far firs, then the forest floor, then two nearer rows in mist.
+    for (int layer = 0; layer < 3; ++layer) {
+        const QColor col = QColor(40, 54, 56).darker(115 + layer * 50);
+        for (int i = 0; i < 9; ++i)
+            firTree(c, c.r(-20, W + 20), 226 + layer * 22, c.r(190, 300), col);
+        if (layer == 0) {
+            QLinearGradient g(0, 222, 0, H);
+            g.setColorAt(0, QColor(30, 38, 36));
+            g.setColorAt(1, QColor(12, 16, 14));
+            c.p.fillRect(QRectF(0, 222, W, H - 222), g);
+        }
+        haze(c, 206 + layer * 22, 26, 36, QColor(120, 140, 140));
+    }
+    // Moonlight falling between the crowns, soft-edged.
+    for (int i = 0; i < 3; ++i) {
+        const double x = 250 + i * 150;
+        for (int k = 0; k < 4; ++k) {
+            const double spread = 6 + k * 10;
+            QLinearGradient g(0, 0, 0, H);
+            g.setColorAt(0, QColor(200, 220, 230, 14));
+            g.setColorAt(1, QColor(200, 220, 230, 0));
+            c.p.setBrush(g);
+            c.p.drawPath(poly({{x - spread, 0}, {x + spread, 0}, {x + 80 + spread * 2, H}, {x + 80 - spread * 2, H}}));
+        }
+    }
+    c.p.setBrush(QColor(56, 50, 40));
+    c.p.drawPath(poly({{270, H}, {380, H}, {420, 256}, {400, 252}}));
+    c.p.drawPath(poly({{400, 258}, {420, 252}, {W, 276}, {W, 292}}));
+    haze(c, 278, 18, 90, QColor(150, 170, 170));
+    // Warm light from a window between the trunks.
+    glow(c, QPointF(486, 214), 50, QColor(255, 190, 90, 150));
+    c.p.fillRect(QRectF(480, 208, 12, 10), QColor(255, 220, 140));
+    // A break in the crowns behind the dry bough, where the raven sits.
+    glow(c, QPointF(200, 92), 90, QColor(150, 170, 178, 90));
+    c.p.setBrush(QColor(10, 12, 12));
+    c.p.drawPath(poly({{60, H}, {96, H}, {88, 0}, {70, 0}}));
+    c.p.setPen(QPen(QColor(10, 12, 12), 6, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawLine(QPointF(86, 124), QPointF(270, 106));
+    c.p.setPen(QPen(QColor(10, 12, 12), 3, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawLine(QPointF(236, 110), QPointF(276, 82));
+    c.p.drawLine(QPointF(150, 118), QPointF(172, 142));
+    // Grey beards of moss hanging from it.
+    for (int i = 0; i < 16; ++i) {
+        const double x = c.r(96, 250), y = 124 - (x - 86) * 0.098;
+        QPainterPath moss(QPointF(x, y));
+        const double len = c.r(10, 26);
+        moss.cubicTo(x + 3, y + len * 0.3, x - 3, y + len * 0.6, x + c.r(-2, 2), y + len);
+        c.p.setPen(QPen(QColor(110, 120, 104, 120), 1.2));
+        c.p.setBrush(Qt::NoBrush);
+        c.p.drawPath(moss);
+    }
+    c.p.setPen(Qt::NoPen);
+    raven(c, 196, 94, 50, QColor(4, 4, 6));
+}
+
+// The herbalist's hut from its threshold: the low room, the whitewashed
+// stove with the fire in its mouth and, on the shelf above it, the flasks
+// sealed with wax, their water faintly glowing; the old woman in the low
+// doorway, the forest night behind her, holding a flask out.
+void drawHut(Ctx& c)
+{
+    woodWall(c, QRectF(0, 0, W, 232), QColor(66, 46, 28));
+    floorBand(c, 232, QColor(54, 38, 22));
+    c.p.fillRect(QRectF(0, 0, W, 22), QColor(34, 22, 14));   // the low ceiling beam
+    // The stove, with its fire.
+    c.p.fillRect(QRectF(60, 128, 230, 116), QColor(164, 154, 140));
+    c.p.fillRect(QRectF(52, 122, 246, 10), QColor(146, 136, 124));
+    c.p.fillRect(QRectF(200, 22, 50, 100), QColor(154, 144, 132));   // the chimney
+    arch(c, QRectF(110, 170, 86, 66), QColor(20, 10, 6));
+    glow(c, QPointF(153, 224), 90, QColor(255, 110, 30, 150));
+    glow(c, QPointF(153, 228), 28, QColor(255, 180, 70, 230));
+    // The shelf above the stove and the row of sealed flasks on it.
+    c.p.fillRect(QRectF(40, 100, 150, 7), QColor(50, 32, 18));
+    c.p.fillRect(QRectF(52, 107, 5, 12), QColor(40, 26, 14));
+    c.p.fillRect(QRectF(172, 107, 5, 12), QColor(40, 26, 14));
+    for (int i = 0; i < 6; ++i) {
+        const double x = 56 + i * 24, r = 8 + (i % 2) * 1.5;
+        glow(c, QPointF(x, 100 - r), r * 2.4, QColor(170, 220, 170, 40));
+        c.p.setBrush(QColor(150, 176, 150, 200));
+        c.p.drawEllipse(QPointF(x, 100 - r), r, r);
+        c.p.fillRect(QRectF(x - 3, 100 - 2 * r - 10, 6, 12), QColor(150, 176, 150, 200));
+        c.p.setBrush(QColor(196, 226, 190, 150));   // the murky water, lit a little
+        c.p.drawChord(QRectF(x - r, 100 - 2 * r, 2 * r, 2 * r), 200 * 16, 140 * 16);
+        c.p.setBrush(QColor(150, 26, 22));   // the wax over the stopper
+        c.p.drawRoundedRect(QRectF(x - 4.5, 100 - 2 * r - 14, 9, 6), 2, 2);
+        c.p.drawPath(poly({{x - 3.5, 100 - 2 * r - 9}, {x - 1.5, 100 - 2 * r - 9}, {x - 2.5, 100 - 2 * r - 4}}));
+    }
+    // The low doorway, the night forest outside.
+    const QRectF doorway(470, 92, 150, 160);
+    c.p.fillRect(doorway.adjusted(-14, -14, 14, 0), QColor(36, 24, 14));
+    art::sky(c.p, doorway, QColor(30, 42, 64), QColor(62, 76, 96), QColor(96, 108, 120));
+    c.p.save();
+    c.p.setClipRect(doorway);
+    for (int i = 0; i < 5; ++i)
+        firTree(c, c.r(doorway.left(), doorway.right()), 240, c.r(60, 100), QColor(30, 40, 44));
+    c.p.fillRect(QRectF(doorway.left(), 236, doorway.width(), 20), QColor(34, 40, 40));
+    c.p.restore();
+    c.p.fillRect(QRectF(456, 250, 178, 8), QColor(46, 30, 18));   // the threshold
+    glow(c, QPointF(520, 190), 90, QColor(255, 140, 60, 40));
+    herbalist(c, 548, 256, 156, QColor(24, 16, 14));
+    // The flask in her hands.
+    const QPointF hand(548 - 0.25 * 156, 256 - 0.5 * 156);
+    glow(c, hand + QPointF(-4, -2), 22, QColor(180, 230, 180, 90));
+    c.p.setBrush(QColor(160, 190, 160, 220));
+    c.p.drawEllipse(hand + QPointF(-5, 2), 7, 7);
+    c.p.fillRect(QRectF(hand.x() - 7.5, hand.y() - 12, 5, 8), QColor(160, 190, 160, 220));
+    c.p.setBrush(QColor(150, 26, 22));
+    c.p.drawRoundedRect(QRectF(hand.x() - 9, hand.y() - 15, 8, 5), 2, 2);
+    candle(c, 380, 232, 20);
+}
+
+// The herbalist at her stove: a whitewashed stove with the fire's mouth,
+// herbs drying overhead, the old woman bent towards the fire.
+void drawHutinside(Ctx& c)
+{
+    woodWall(c, QRectF(0, 0, W, 220), QColor(60, 42, 26));
+    c.p.fillRect(QRectF(440, 60, 210, 180), QColor(160, 150, 136));
+    c.p.fillRect(QRectF(470, 30, 60, 40), QColor(150, 140, 128));
+    c.p.fillRect(QRectF(432, 140, 226, 10), QColor(140, 130, 118));
+    arch(c, QRectF(480, 160, 90, 70), QColor(20, 10, 6));
+    glow(c, QPointF(525, 210), 100, QColor(255, 110, 30, 150));
+    glow(c, QPointF(525, 215), 30, QColor(255, 180, 70, 230));
+    floorBand(c, 220, QColor(50, 36, 22));
+    for (int i = 0; i < 9; ++i) {
+        const double x = 30 + i * 42, len = c.r(30, 60);
+        c.p.setPen(QPen(QColor(60, 40, 24), 2));
+        c.p.drawLine(QPointF(x, 0), QPointF(x, 12));
+        c.p.setPen(Qt::NoPen);
+        c.p.setBrush(QColor::fromHsv(c.ri(60, 110), 110, c.ri(70, 110)));
+        c.p.drawPath(poly({{x - 3, 12}, {x + 3, 12}, {x + 9, 12 + len}, {x - 9, 12 + len}}));
+    }
+    c.p.fillRect(QRectF(110, 190, 150, 10), QColor(44, 30, 18));
+    c.p.fillRect(QRectF(120, 200, 8, 56), QColor(34, 22, 12));
+    c.p.fillRect(QRectF(242, 200, 8, 56), QColor(34, 22, 12));
+    candle(c, 160, 190, 20);
+    c.p.fillRect(QRectF(200, 170, 16, 20), QColor(120, 140, 120));
+    glow(c, QPointF(400, 200), 80, QColor(255, 140, 60, 50));
+    herbalist(c, 380, 272, 180, QColor(22, 14, 12), true);
+}
+
+// The swamp: the moon veiled by the mist high over black water, its
+// light streaked on the water, dead trees and the blue lights; near the
+// edge a pole with a child's faded ribbon.
+void drawSwamp(Ctx& c)
+{
+    sky(c, QColor(8, 12, 16), QColor(30, 38, 44), QColor(56, 64, 66), 30, 0.4);
+    art::moon(c.p, QPointF(352, 58), 16, 4.0);
+    clouds(c, QRectF(200, 40, 300, 40), 7, QColor(150, 160, 160, 110));
+    hills(c, 172, 6, QColor(14, 20, 18), 7);
+    c.p.fillRect(QRectF(0, 186, W, 110), QColor(8, 12, 14));
+    for (int i = 0; i < 14; ++i) {
+        const double y = c.r(192, 290);
+        c.p.fillRect(QRectF(352 - c.r(4, 30), y, c.r(8, 60), 1.5), QColor(200, 210, 200, 90));
+    }
+    for (int i = 0; i < 40; ++i)
+        c.p.fillRect(QRectF(c.r(0, W), c.r(195, 296), c.r(20, 80), 1), QColor(80, 90, 90, 90));
+    c.p.setBrush(QColor(14, 20, 14));
+    for (int i = 0; i < 7; ++i)
+        c.p.drawEllipse(QPointF(c.r(20, 680), c.r(210, 290)), c.r(14, 30), c.r(4, 7));
+    for (int i = 0; i < 4; ++i)
+        deadTree(c, i < 2 ? c.r(20, 200) : c.r(500, 690), c.r(210, 280), c.r(90, 140), QColor(10, 12, 10));
+    for (int i = 0; i < 6; ++i)
+        glow(c, QPointF(c.r(200, 650), c.r(150, 230)), c.r(8, 16), QColor(120, 190, 255, 220));
+    art::fog(c.p, QRectF(0, 170, W, 60), QColor(150, 170, 170, 90), c.seed());
+    // At the water's edge a leaning pole with a child's ribbon, faded pale.
+    c.p.setBrush(QColor(18, 22, 16));
+    c.p.drawEllipse(QRectF(60, 268, 150, 40));
+    c.p.setPen(QPen(QColor(84, 76, 64), 5, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawLine(QPointF(128, 286), QPointF(148, 126));
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(188, 166, 172));
+    c.p.drawEllipse(QPointF(146, 142), 5, 3.5);
+    QPainterPath ribbon;
+    ribbon.moveTo(147, 140);
+    ribbon.cubicTo(168, 146, 170, 164, 190, 170);
+    ribbon.lineTo(188, 176);
+    ribbon.cubicTo(166, 170, 162, 154, 146, 146);
+    ribbon.closeSubpath();
+    ribbon.moveTo(145, 144);
+    ribbon.cubicTo(152, 160, 146, 176, 156, 196);
+    ribbon.lineTo(150, 197);
+    ribbon.cubicTo(140, 178, 146, 162, 142, 146);
+    ribbon.closeSubpath();
+    c.p.drawPath(ribbon);
+}
+
+} // namespace media::pic
