@@ -360,7 +360,7 @@ QStringList storyWarnings(const std::string& gameDir)
         }
 
         const std::string nar = file(gamefiles::ScenePart::Narrative);
-        if (n != kel::kFinalScene && fs::is_regular_file(nar, ec)) {   // the ending hides its narrative
+        if (fs::is_regular_file(nar, ec)) {   // the ending's too: it is revealed once the final animation ends
             std::string bytes;
             try {
                 bytes = files::readFile(nar);
