@@ -1,5 +1,6 @@
 #include "Warnings.h"
 
+#include "Deaths.h"
 #include "Story.h"
 
 #include "data/ValueList.h"
@@ -384,6 +385,7 @@ QStringList storyWarnings(const std::string& gameDir)
             }
         }
     }
+    out << deathWarnings(loadGame(gameDir));
     return out;
 }
 

@@ -1,0 +1,66 @@
+// The author's kit on small stories of their own: scenes that would cost the
+// player's only save, characters the game's texts cannot hold, the counts and
+// notes the tool prints.
+#include "Deaths.h"
+#include "New.h"
+#include "Story.h"
+#include "Warnings.h"
+
+#include "TestSupport.h"
+#include "platform/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace kel::story;
+
+namespace {
+
+// `story` (UTF-8 story.txt text) built into "game" of the scratch folder, with
+// the skeleton's media: its first picture stands in for every scene's.
+std::string builtStory(const kel::test::ScratchDir& scratch, const std::string& story)
+{
+    const std::string content = scratch.path() + "/story";
+    newStory(content);
+    std::ofstream(content + "/story.txt", std::ios::binary | std::ios::trunc) << story;
+    for (const SourceScene& s : parseSource(QString::fromStdString(story))) {
+        const std::string pic = picturePath(QString::fromStdString(content), s.number).toStdString();
+        if (!fs::exists(pic))
+            fs::copy_file(picturePath(QString::fromStdString(content), 1).toStdString(), pic);
+    }
+    const std::string game = scratch.path() + "/game";
+    buildGame(content, game);
+    return game;
+}
+
+std::string scene(int n, const std::string& keys)
+{
+    return "=== " + std::to_string(n) + "\ntitle: Сцена " + std::to_string(n) + "\npicture: p\nform: text\n" + keys
+           + "\nТекст.\n";
+}
+
+} // namespace
+
+TEST(DeathScene, WarnedWhereNothingLeadsOnOnlyWhereASaveCanBeMade)
+{
+    kel::test::ScratchDir dir;
+    const std::string game = builtStory(dir, scene(1, "gives: 1\naction: Налево -> 2\naction: Направо -> 3\naction: Прямо -> 6\n")
+                                                 + scene(2, "")                                    // a death: nothing at all
+                                                 + scene(3, "action: Стоять на месте -> 3\n")      // only back into itself
+                                                 + scene(4, "accepts: 1 -> 34\n")                  // an item leads on
+                                                 + scene(6, "action: Очнуться дома -> 1\naction: К двери -> 4\n")
+                                                 + scene(kFinalScene, ""));
+    EXPECT_EQ(deathScenes(loadGame(game)), (std::vector<int>{2, 3}));
+
+    const QStringList warnings = storyWarnings(game);
+    ASSERT_EQ(warnings.size(), 2) << warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("Scripts/2-1.scrp: no action leads out of scene 2")))
+        << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[1].startsWith(QStringLiteral("Scripts/3-1.scrp: ")));
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("a save here can never be played on")));
+    // A warning: the verdict stands.
+    EXPECT_TRUE(checkGame(game).isEmpty()) << checkGame(game).join(u'\n').toStdString();
+}
