@@ -64,3 +64,33 @@ TEST(DeathScene, WarnedWhereNothingLeadsOnOnlyWhereASaveCanBeMade)
     // A warning: the verdict stands.
     EXPECT_TRUE(checkGame(game).isEmpty()) << checkGame(game).join(u'\n').toStdString();
 }
+
+// A character the game's Windows-1251 texts have no byte for would become "?"
+// in the game: the source is refused at its line, naming the character.
+TEST(StorySource, ACharacterWindows1251LacksIsRefusedAtItsLine)
+{
+    struct Case {
+        const char* where;
+        std::string keys, body;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"title", "title: Якорь ⚓\n", "Текст.\n", "story.txt:2: \"⚓\" (U+2693)"},
+        {"caption", "title: Т\naction: Бросить ⚓ -> 34\n", "Текст.\n", "story.txt:3: \"⚓\" (U+2693)"},
+        {"second body line", "title: Т\n", "Первая строка,\nвторая ⚓.\n", "story.txt:6: \"⚓\" (U+2693)"},
+        {"outside the first plane", "title: Т\n", "Улыбка 😀.\n", "story.txt:5: \"😀\" (U+1F600)"},
+    };
+    const std::string end = "=== 34\ntitle: E\npicture: p\nform: text\n\nEnd.\n";
+    for (const Case& c : cases) {
+        const std::string text = "=== 1\n" + c.keys + "picture: p\n\n" + c.body + end;
+        try {
+            parseSource(QString::fromStdString(text));
+            ADD_FAILURE() << c.where << ": accepted";
+        } catch (const kel::Error& e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.expected)))
+                << c.where << ": " << e.message().toStdString() << "\n  expected: " << c.expected;
+        }
+    }
+    // What Windows-1251 holds passes, the question mark itself too.
+    EXPECT_NO_THROW(parseSource(QString::fromStdString("=== 1\ntitle: Что? «Ёлка» — №1…\npicture: p\n\nЁж? €.\n" + end)));
+}

@@ -301,6 +301,7 @@ StorySource parseStory(const QString& text, const QString& fileName)
             const QString value = line.mid(colon + 1).trimmed();
             bool ok = true;
             if (key == u"title") {
+                needCp1251(value, where(lineNo));
                 cur->title = value;
             } else if (key == u"picture") {
                 cur->picture = value;
@@ -325,6 +326,7 @@ StorySource parseStory(const QString& text, const QString& fileName)
                 SourceAction a;
                 if (!splitArrow(value, a.caption, a.target))
                     fail(where(lineNo) + QStringLiteral("action needs \"<caption> -> <scene>\", not \"%1\"").arg(value));
+                needCp1251(a.caption, where(lineNo));
                 if (cur->actions.size() == 3)
                     fail(where(lineNo) + QStringLiteral("scene %1 has more than three actions").arg(cur->number));
                 cur->actions.push_back(a);
@@ -336,6 +338,7 @@ StorySource parseStory(const QString& text, const QString& fileName)
         if (line.trimmed().isEmpty()) {
             endPara();
         } else {
+            needCp1251(line, where(lineNo));
             if (!para.isEmpty())
                 para += u' ';
             para += line.trimmed();
