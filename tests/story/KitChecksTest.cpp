@@ -2,6 +2,7 @@
 // player's only save, characters the game's texts cannot hold, the counts and
 // notes the tool prints.
 #include "Deaths.h"
+#include "Plural.h"
 #include "New.h"
 #include "Story.h"
 #include "Warnings.h"
@@ -9,6 +10,7 @@
 #include "TestSupport.h"
 #include "platform/Errors.h"
 
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -93,4 +95,84 @@ TEST(StorySource, ACharacterWindows1251LacksIsRefusedAtItsLine)
     }
     // What Windows-1251 holds passes, the question mark itself too.
     EXPECT_NO_THROW(parseSource(QString::fromStdString("=== 1\ntitle: Что? «Ёлка» — №1…\npicture: p\n\nЁж? €.\n" + end)));
+}
+
+TEST(Plural, CountsTakeTheNounsFormInEnglishAndRussian)
+{
+    struct Case {
+        long long n;
+        const char* en;
+        const char* ru;
+    };
+    const Case cases[] = {
+        {0, "0 warnings", "0 предупреждений"},     {1, "1 warning", "1 предупреждение"},
+        {2, "2 warnings", "2 предупреждения"},     {4, "4 warnings", "4 предупреждения"},
+        {5, "5 warnings", "5 предупреждений"},     {11, "11 warnings", "11 предупреждений"},
+        {12, "12 warnings", "12 предупреждений"},  {14, "14 warnings", "14 предупреждений"},
+        {21, "21 warnings", "21 предупреждение"},  {22, "22 warnings", "22 предупреждения"},
+        {101, "101 warnings", "101 предупреждение"}, {111, "111 warnings", "111 предупреждений"},
+        {112, "112 warnings", "112 предупреждений"}, {1022, "1022 warnings", "1022 предупреждения"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(countOf(c.n, QStringLiteral("warning"), QStringLiteral("warnings")), QString::fromUtf8(c.en));
+        EXPECT_EQ(countOfRu(c.n, QStringLiteral("предупреждение"), QStringLiteral("предупреждения"),
+                            QStringLiteral("предупреждений")),
+                  QString::fromUtf8(c.ru));
+    }
+}
+
+namespace {
+
+struct ToolRun {
+    int code;
+    std::string out, err;
+};
+
+ToolRun runTool(const QStringList& args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KEL_STORY_TOOL), args);
+    if (!p.waitForFinished(60000))
+        return {-1, {}, "did not finish"};
+    return {p.exitCode(), p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString()};
+}
+
+} // namespace
+
+TEST(StoryCheckCount, TheWarningsAreCountedInTheRightForm)
+{
+    struct Case {
+        std::string story;
+        const char* count;
+    };
+    const Case cases[] = {
+        {scene(1, "action: Вниз -> 2\naction: Вперёд -> 34\n") + scene(2, "") + scene(kFinalScene, ""), "(1 warning)\n"},
+        {scene(1, "action: Вниз -> 2\naction: Вверх -> 3\naction: Вперёд -> 34\n") + scene(2, "") + scene(3, "")
+             + scene(kFinalScene, ""),
+         "(2 warnings)\n"},
+    };
+    for (const Case& c : cases) {
+        kel::test::ScratchDir dir;
+        const std::string game = builtStory(dir, c.story);
+        const ToolRun r = runTool({QStringLiteral("check"), QString::fromStdString(game)});
+        EXPECT_EQ(r.code, 0) << r.out << r.err;
+        EXPECT_NE(r.out.find(game + ": the game is sound " + c.count), std::string::npos) << r.out;
+    }
+}
+
+// The note on the five items belongs to a story that has five.
+TEST(StoryPath, NoNoteOfFiveItemsInAStoryWithOne)
+{
+    kel::test::ScratchDir dir;
+    const std::string game = dir.path() + "/game";
+    newStory(dir.path() + "/story");
+    buildGame(dir.path() + "/story", game);
+    const ToolRun r = runTool({QStringLiteral("path"), QString::fromStdString(game)});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err.find("five items"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("no way"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("-> 34  [item 3]"), std::string::npos) << r.out;   // the way uses the story's one item
 }

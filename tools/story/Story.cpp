@@ -228,6 +228,9 @@ StorySource parseStory(const QString& text, const QString& fileName)
             inGame = false;
             bool ok = false;
             const int n = m.hasMatch() ? sourceNumber(m.captured(1), ok) : 0;
+            if (!ok && m.hasMatch() && m.captured(1).size() > 1 && m.captured(1).startsWith(u'0'))
+                fail(where(lineNo) + QStringLiteral("\"%1\": write the scene number without leading zeros; the game's "
+                                                    "file names have none").arg(line));
             if (!ok)
                 fail(where(lineNo) + QStringLiteral("a scene header needs a scene number: \"%1\"").arg(line));
             for (const SourceScene& s : scenes)
