@@ -216,6 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"a narrative taller than its view",
                     [](const std::string& g) { writeBytes(g + "/Scripts/3-3.scrp", plainLines(30)); },
                     "Scripts/3-3.scrp: the narrative is"},
+        WarningCase{"the ending's narrative taller than its view (it is revealed after the animation)",
+                    [](const std::string& g) { writeBytes(g + "/Scripts/34-3.scrp", plainLines(30)); },
+                    "Scripts/34-3.scrp: the narrative is"},
         WarningCase{"one long paragraph wrapped past the view",
                     [](const std::string& g) {
                         std::string words;
@@ -237,14 +240,6 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "Scripts/1-3.scrp: the narrative view does not show the RTF's table"}),
     [](const ::testing::TestParamInfo<WarningCase>& i) { return std::to_string(i.index); });
-
-TEST(StoryWarning, TheEndingsNarrativeIsHiddenAndNotMeasured)
-{
-    kel::test::ScratchDir dir;
-    const std::string game = builtSkeleton(dir);
-    writeBytes(game + "/Scripts/34-3.scrp", plainLines(40));
-    EXPECT_TRUE(storyWarnings(game).isEmpty());
-}
 
 TEST(IgnoredRtf, FindsWhatTheViewSkipsAndNothingInText)
 {

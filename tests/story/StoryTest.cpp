@@ -283,6 +283,7 @@ TEST(StorySource, MistakesAreReportedWithTheirLine)
         {"=== 1\ntitle: A\npicture: fork\n\nAn *unclosed mark.\n", "story.txt:1: scene 1: an unclosed"},
         {"=== 1\ntitle: A\npicture: fork\n\nText.\n=== 1\n", "story.txt:6: scene 1 is written twice"},
         {"=== one\n", "story.txt:1: a scene header needs a scene number"},
+        {"=== 07\n", "story.txt:1: \"=== 07\": write the scene number without leading zeros"},
         {"=== 1\npicture: fork\n\nText.\n", "story.txt:1: scene 1 has no title"},
     };
     for (const Case& c : cases) {

@@ -228,6 +228,9 @@ StorySource parseStory(const QString& text, const QString& fileName)
             inGame = false;
             bool ok = false;
             const int n = m.hasMatch() ? sourceNumber(m.captured(1), ok) : 0;
+            if (!ok && m.hasMatch() && m.captured(1).size() > 1 && m.captured(1).startsWith(u'0'))
+                fail(where(lineNo) + QStringLiteral("\"%1\": write the scene number without leading zeros; the game's "
+                                                    "file names have none").arg(line));
             if (!ok)
                 fail(where(lineNo) + QStringLiteral("a scene header needs a scene number: \"%1\"").arg(line));
             for (const SourceScene& s : scenes)
@@ -293,6 +296,7 @@ StorySource parseStory(const QString& text, const QString& fileName)
             const QString value = line.mid(colon + 1).trimmed();
             bool ok = true;
             if (key == u"title") {
+                needCp1251(value, where(lineNo));
                 cur->title = value;
             } else if (key == u"picture") {
                 cur->picture = value;
@@ -317,6 +321,7 @@ StorySource parseStory(const QString& text, const QString& fileName)
                 SourceAction a;
                 if (!splitArrow(value, a.caption, a.target))
                     fail(where(lineNo) + QStringLiteral("action needs \"<caption> -> <scene>\", not \"%1\"").arg(value));
+                needCp1251(a.caption, where(lineNo));
                 if (cur->actions.size() == 3)
                     fail(where(lineNo) + QStringLiteral("scene %1 has more than three actions").arg(cur->number));
                 cur->actions.push_back(a);
@@ -328,6 +333,7 @@ StorySource parseStory(const QString& text, const QString& fileName)
         if (line.trimmed().isEmpty()) {
             endPara();
         } else {
+            needCp1251(line, where(lineNo));
             if (!para.isEmpty())
                 para += u' ';
             para += line.trimmed();

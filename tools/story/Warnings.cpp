@@ -1,5 +1,6 @@
 #include "Warnings.h"
 
+#include "Deaths.h"
 #include "Story.h"
 
 #include "data/ValueList.h"
@@ -360,7 +361,7 @@ QStringList storyWarnings(const std::string& gameDir)
         }
 
         const std::string nar = file(gamefiles::ScenePart::Narrative);
-        if (n != kel::kFinalScene && fs::is_regular_file(nar, ec)) {   // the ending hides its narrative
+        if (fs::is_regular_file(nar, ec)) {   // the ending's too: it is revealed once the final animation ends
             std::string bytes;
             try {
                 bytes = files::readFile(nar);
@@ -384,6 +385,7 @@ QStringList storyWarnings(const std::string& gameDir)
             }
         }
     }
+    out << deathWarnings(loadGame(gameDir));
     return out;
 }
 

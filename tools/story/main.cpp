@@ -3,6 +3,7 @@
 // any scene.
 #include "New.h"
 #include "Play.h"
+#include "Plural.h"
 #include "Story.h"
 #include "Warnings.h"
 
@@ -36,8 +37,8 @@ void help()
                "                                   if anything is); warnings leave the status alone\n"
                "  map <game-dir> <out.dot>         draw scenes, actions and item uses as Graphviz DOT,\n"
                "                                   and as SVG too when dot (graphviz) is installed\n"
-               "  path <game-dir>                  print a shortest winning way (with all five items\n"
-               "                                   if there is one)\n"
+               "  path <game-dir>                  print a shortest winning way (using every item the\n"
+               "                                   story gives and accepts, if there is one)\n"
                "  new <dir>                        start a story: three scenes, an item, the ending,\n"
                "                                   placeholder pictures, and sounds made with lame\n"
                "  play <game-dir> --from <scene> [--items 1,3]\n"
@@ -123,7 +124,9 @@ int main(int argc, char** argv)
                 say(QStringLiteral("warning: ") + w);
             if (problems.isEmpty())
                 say(QStringLiteral("%1: the game is sound%2").arg(a[2],
-                        warnings.isEmpty() ? QString() : QStringLiteral(" (%1 warnings)").arg(warnings.size())));
+                        warnings.isEmpty() ? QString()
+                                           : QStringLiteral(" (%1)").arg(countOf(warnings.size(), QStringLiteral("warning"),
+                                                                                 QStringLiteral("warnings")))));
             return problems.isEmpty() ? 0 : 1;
         }
         if (a[1] == u"map" && a.size() == 4) {
@@ -146,15 +149,32 @@ int main(int argc, char** argv)
         }
         if (a[1] == u"path" && a.size() == 3) {
             const Game g = loadGame(a[2].toStdString());
-            auto path = winningPath(g);
+            // The items the story gives and accepts somewhere: a way using them all is shown if there is one.
+            int given = 0, accepted = 0;
+            for (const auto& [n, s] : g.scenes) {
+                given |= s.gives ? 1 << (s.gives - 1) : 0;
+                accepted |= s.accepts ? 1 << (s.accepts - 1) : 0;
+            }
+            const int items = given & accepted;
+            auto path = winningPath(g, items);
             if (!path) {
-                // A story that does not ask for all five items still has a way to show.
                 path = winningPath(g, 0);
                 if (!path) {
                     say(QStringLiteral("no way leads to scene %1").arg(kFinalScene));
                     return 1;
                 }
-                std::fputs("kelstory: no way to the end uses all five items; a shortest way:\n", stderr);
+                QStringList names;
+                for (int k = 1; k <= kItemCount; ++k)
+                    if (items & (1 << (k - 1)))
+                        names << QString::number(k);
+                std::fputs(items == kAllItems
+                               ? "kelstory: no way to the end uses all five items; a shortest way:\n"
+                               : QStringLiteral("kelstory: no way to the end uses every item the story gives and "
+                                                "accepts (%1); a shortest way:\n")
+                                     .arg(names.join(QStringLiteral(", ")))
+                                     .toUtf8()
+                                     .constData(),
+                           stderr);
             }
             for (const Step& s : *path)
                 say(QStringLiteral("%1 -> %2  %3%4").arg(s.from).arg(s.to)
