@@ -6,6 +6,7 @@
 #include "Play.h"
 #include "Story.h"
 #include "Warnings.h"
+#include "OneWarning.h"
 
 #include "TestSupport.h"
 #include "game/GameFiles.h"
@@ -273,11 +274,7 @@ TEST_P(StoryLookWarning, ShownOnceNamingTheFileAndTheVerdictStands)
     const std::string game = dir.path() + "/game";
     buildGame(dir.path() + "/story", game);
     c.apply(game);
-    const QStringList warnings = storyWarnings(game);
-    ASSERT_EQ(warnings.size(), 1) << c.what << ":\n" << warnings.join(u'\n').toStdString();
-    EXPECT_TRUE(warnings[0].startsWith(QString::fromUtf8(c.expected))) << warnings[0].toStdString();
-    const QStringList problems = checkGame(game);
-    EXPECT_TRUE(problems.isEmpty()) << c.what << ": " << problems.join(u'\n').toStdString();
+    expectOneWarning(game, c.what, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
