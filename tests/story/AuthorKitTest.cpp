@@ -133,15 +133,23 @@ TEST(NewStory, BuildsIntoASoundGameWithoutWarnings)
     }
 }
 
-// The worked example of the authors' reference builds into the descriptors it
+// The worked example of each authors' guide builds into the descriptors it
 // shows, and into a sound game.
-TEST(NewStory, TheReferencesWorkedExampleBuildsAsShown)
+struct GuideCase {
+    const char* file;      // under docs/
+    const char* heading;   // the start of the example's section
+};
+
+class NewStoryGuide : public ::testing::TestWithParam<GuideCase> {};
+
+TEST_P(NewStoryGuide, TheWorkedExampleBuildsAsShown)
 {
-    std::ifstream in(KEL_SOURCE_DIR "/docs/authoring.md", std::ios::binary);
+    const GuideCase& c = GetParam();
+    std::ifstream in(std::string(KEL_SOURCE_DIR "/docs/") + c.file, std::ios::binary);
     const std::string doc(std::istreambuf_iterator<char>(in), {});
-    const std::string section = doc.substr(std::min(doc.find("## Пример"), doc.size()));
+    const std::string section = doc.substr(std::min(doc.find(c.heading), doc.size()));
     const std::string story = docBlock(section, "story.txt");
-    ASSERT_NE(story.find("=== 34"), std::string::npos) << "the example's story source is found";
+    ASSERT_NE(story.find("=== 34"), std::string::npos) << c.file << ": the example's story source is found";
 
     kel::test::ScratchDir dir;
     newStory(dir.path() + "/story");   // its media serve the example
@@ -150,12 +158,16 @@ TEST(NewStory, TheReferencesWorkedExampleBuildsAsShown)
     buildGame(dir.path() + "/story", dir.path() + "/game");
     for (const char* file : {"Scripts/1-1.scrp", "Scripts/2-1.scrp"}) {
         const std::string shown = docBlock(section, std::string("`") + file + "`");
-        ASSERT_FALSE(shown.empty()) << file;
-        EXPECT_EQ(dir.read(std::string("game/") + file), cp1251(crlf(shown).c_str())) << file;
+        ASSERT_FALSE(shown.empty()) << c.file << ": " << file;
+        EXPECT_EQ(dir.read(std::string("game/") + file), cp1251(crlf(shown).c_str())) << c.file << ": " << file;
     }
     const QStringList problems = checkGame(dir.path() + "/game");
     EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Guides, NewStoryGuide,
+                         ::testing::Values(GuideCase{"authoring.md", "## Пример"},
+                                           GuideCase{"authoring.en.md", "## Example"}));
 
 TEST(NewStory, RefusesAFolderThatIsNotEmptyAndLeavesItAlone)
 {
