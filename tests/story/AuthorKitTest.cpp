@@ -140,6 +140,11 @@ struct GuideCase {
     const char* heading;   // the start of the example's section
 };
 
+void PrintTo(const GuideCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
+
 class NewStoryGuide : public ::testing::TestWithParam<GuideCase> {};
 
 TEST_P(NewStoryGuide, TheWorkedExampleBuildsAsShown)
