@@ -3,11 +3,13 @@
 // status, and the staged game with the minimal window to measure it against.
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace kel::bench {
 
@@ -50,6 +52,15 @@ inline std::filesystem::path privateCopy(const std::filesystem::path& game, cons
     std::filesystem::remove_all(dir);
     std::filesystem::copy(game, dir, std::filesystem::copy_options::recursive);
     return dir;
+}
+
+// The median of the figures; -1 for none.
+inline double median(std::vector<double> v)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 } // namespace kel::bench

@@ -77,13 +77,7 @@ Reading measure(const QString& program, const QString& dir, const QByteArray& ma
     return r;
 }
 
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
+using kel::bench::median;
 
 } // namespace
 

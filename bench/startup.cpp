@@ -60,13 +60,7 @@ Timing timeToMark(const QString& program, const QStringList& args, const QString
     return r;
 }
 
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
+using kel::bench::median;
 
 double loadAverage()
 {
