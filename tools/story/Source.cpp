@@ -145,18 +145,22 @@ StorySource parseStory(const QString& text, const QString& fileName)
                 cur->title = value;
             } else if (key == u"picture") {
                 cur->picture = value;
+                cur->pictureLine = lineNo;
             } else if (key == u"sound") {
                 cur->sound = value;
+                cur->soundLine = lineNo;
             } else if (key == u"form") {
                 if (value != u"rtf" && value != u"text")
                     fail(where(lineNo) + QStringLiteral("form is \"rtf\" or \"text\", not \"%1\"").arg(value));
                 cur->rtf = value == u"rtf";
             } else if (key == u"gives") {
                 cur->gives = sourceNumber(value, ok);
+                cur->givesLine = lineNo;
                 if (!ok || cur->gives > kItemCount)
                     fail(where(lineNo) + QStringLiteral("gives needs an item number 1 to 5, not \"%1\"").arg(value));
             } else if (key == u"accepts") {
                 QString item;
+                cur->acceptsLine = lineNo;
                 if (!splitArrow(value, item, cur->acceptTarget))
                     fail(where(lineNo) + QStringLiteral("accepts needs \"<item> -> <scene>\", not \"%1\"").arg(value));
                 cur->accepts = sourceNumber(item, ok);
@@ -164,6 +168,7 @@ StorySource parseStory(const QString& text, const QString& fileName)
                     fail(where(lineNo) + QStringLiteral("accepts needs an item number 1 to 5, not \"%1\"").arg(item));
             } else if (key == u"action") {
                 SourceAction a;
+                a.line = lineNo;
                 if (!splitArrow(value, a.caption, a.target))
                     fail(where(lineNo) + QStringLiteral("action needs \"<caption> -> <scene>\", not \"%1\"").arg(value));
                 needCp1251(a.caption, where(lineNo));
@@ -179,6 +184,8 @@ StorySource parseStory(const QString& text, const QString& fileName)
             endPara();
         } else {
             needCp1251(line, where(lineNo));
+            if (!cur->textLine)
+                cur->textLine = lineNo;
             if (!para.isEmpty())
                 para += u' ';
             para += line.trimmed();
@@ -197,12 +204,13 @@ StorySource parseStory(const QString& text, const QString& fileName)
             fail(at + QStringLiteral("scene %1 has no picture").arg(s.number));
         if (s.paragraphs.isEmpty())
             fail(at + QStringLiteral("scene %1 has no text").arg(s.number));
-        for (const SourceAction& a : s.actions)
-            if (!numbers.count(a.target))
-                fail(at + QStringLiteral("scene %1: action \"%2\" leads to scene %3, which is not written")
-                              .arg(s.number).arg(a.caption).arg(a.target));
+        for (size_t k = 0; k < s.actions.size(); ++k)
+            if (!numbers.count(s.actions[k].target))
+                fail(where(s.actions[k].line)
+                     + QStringLiteral("scene %1: action %2 \"%3\" leads to scene %4, which is not written")
+                           .arg(s.number).arg(k + 1).arg(s.actions[k].caption).arg(s.actions[k].target));
         if (s.accepts && !numbers.count(s.acceptTarget))
-            fail(at + QStringLiteral("scene %1: the item leads to scene %2, which is not written")
+            fail(where(s.acceptsLine) + QStringLiteral("scene %1: the item leads to scene %2, which is not written")
                           .arg(s.number).arg(s.acceptTarget));
         for (const QString& p : s.paragraphs)
             if (p.count(u'*') % 2 || p.count(u'^') % 2)

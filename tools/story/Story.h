@@ -33,6 +33,7 @@ QString itemName(int item);
 struct SourceAction {
     QString caption;
     int target = 0;
+    int line = 0;              // line of its "action:" key
 };
 
 struct SourceScene {
@@ -45,8 +46,10 @@ struct SourceScene {
     int gives = 0;             // item granted (key it), 0: none
     int accepts = 0;           // item that works here (key usit), 0: none
     int acceptTarget = 0;      // scene reached by using it (key 1)
-    std::vector<SourceAction> actions;   // at most three
+    std::vector<SourceAction> actions;   // at most three; the author's action 1 is the first
     QStringList paragraphs;    // body text with *bold* and ^colour^ marks
+    // Lines of the keys and of the text (0: not given).
+    int pictureLine = 0, soundLine = 0, givesLine = 0, acceptsLine = 0, textLine = 0;
 };
 
 // One key of the "=== game" block: its value and the line it is written on

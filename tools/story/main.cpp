@@ -5,6 +5,7 @@
 #include "Play.h"
 #include "Plural.h"
 #include "Story.h"
+#include "StoryFolder.h"
 #include "Warnings.h"
 
 #include "platform/App.h"
@@ -33,11 +34,12 @@ void help()
                "\n"
                "Commands:\n"
                "  build <content-dir> <game-dir>   write a game folder from the story source\n"
-               "  check <game-dir>                 say what is wrong in a game folder (exit status 1\n"
-               "                                   if anything is); warnings leave the status alone\n"
-               "  map <game-dir> <out.dot>         draw scenes, actions and item uses as Graphviz DOT,\n"
+               "  check <dir>                      say what is wrong in a story or a game folder (exit\n"
+               "                                   status 1 if anything is); warnings leave the status\n"
+               "                                   alone\n"
+               "  map <dir> <out.dot>              draw scenes, actions and item uses as Graphviz DOT,\n"
                "                                   and as SVG too when dot (graphviz) is installed\n"
-               "  path <game-dir>                  print a shortest winning way (using every item the\n"
+               "  path <dir>                       print a shortest winning way (using every item the\n"
                "                                   story gives and accepts, if there is one)\n"
                "  new <dir>                        start a story: three scenes, an item, the ending,\n"
                "                                   placeholder pictures, and sounds made with lame\n"
@@ -49,6 +51,10 @@ void help()
                "                                   it; each change to story.txt or its media is built\n"
                "                                   again and shows at the next scene; a build that\n"
                "                                   fails is told here and the last good one stays\n"
+               "\n"
+               "<dir> is a story folder (holding story.txt) or a game folder (holding Scripts/).\n"
+               "A story folder is built into a temporary folder and left untouched; what is\n"
+               "found is told by story.txt's lines, with the actions numbered as written.\n"
                "\n"
                "Options:\n"
                "  --help     show this text and end\n"
@@ -68,6 +74,28 @@ void say(const QString& s)
 {
     std::fputs(s.toUtf8().constData(), stdout);
     std::fputc('\n', stdout);
+}
+
+// The game folder a command looks at: the folder itself, or one built from the
+// story in a temporary folder.
+struct Looked {
+    std::unique_ptr<kel::story::StoryFolder> story;
+    std::string game;
+    QString tell(const QString& finding) const { return story ? story->inSourceTerms(finding) : finding; }
+    kel::story::Game load() const { return story ? story->load() : kel::story::loadGame(game); }
+};
+
+Looked look(const QString& dir)
+{
+    using namespace kel::story;
+    Looked l;
+    if (folderKind(dir.toStdString()) == FolderKind::Story) {
+        l.story = std::make_unique<StoryFolder>(dir.toStdString());
+        l.game = l.story->gameDir();
+    } else {
+        l.game = dir.toStdString();
+    }
+    return l;
 }
 
 } // namespace
@@ -115,13 +143,23 @@ int main(int argc, char** argv)
             return 0;
         }
         if (a[1] == u"check" && a.size() == 3) {
-            const QStringList problems = checkGame(a[2].toStdString());
+            folderKind(a[2].toStdString());   // neither kind: said on standard error
+            Looked l;
+            try {
+                l = look(a[2]);
+            } catch (const kel::Error& e) {
+                // A story that does not build: what the build found is the check's finding.
+                for (const QString& line : e.message().split(u'\n'))
+                    say(line);
+                return 1;
+            }
+            const QStringList problems = checkGame(l.game);
             for (const QString& p : problems)
-                say(p);
+                say(l.tell(p));
             // Warnings leave the exit status alone.
-            const QStringList warnings = storyWarnings(a[2].toStdString());
+            const QStringList warnings = storyWarnings(l.game);
             for (const QString& w : warnings)
-                say(QStringLiteral("warning: ") + w);
+                say(QStringLiteral("warning: ") + l.tell(w));
             if (problems.isEmpty())
                 say(QStringLiteral("%1: the game is sound%2").arg(a[2],
                         warnings.isEmpty() ? QString()
@@ -130,7 +168,7 @@ int main(int argc, char** argv)
             return problems.isEmpty() ? 0 : 1;
         }
         if (a[1] == u"map" && a.size() == 4) {
-            const Game g = loadGame(a[2].toStdString());
+            const Game g = look(a[2]).load();
             QFile f(a[3]);
             if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 throw kel::Error(QStringLiteral("%1: cannot be written").arg(a[3]));
@@ -148,7 +186,7 @@ int main(int argc, char** argv)
             return 0;
         }
         if (a[1] == u"path" && a.size() == 3) {
-            const Game g = loadGame(a[2].toStdString());
+            const Game g = look(a[2]).load();
             // The items the story gives and accepts somewhere: a way using them all is shown if there is one.
             int given = 0, accepted = 0;
             for (const auto& [n, s] : g.scenes) {
