@@ -2,6 +2,7 @@
 // forms, the game around them, and the media copied in.
 #include "Story.h"
 #include "StoryFiles.h"
+#include "New.h"
 
 #include "data/ValueList.h"
 #include "game/GameFiles.h"
@@ -174,7 +175,7 @@ std::string narrativeBytes(const SourceScene& s)
     return r;
 }
 
-void buildGame(const std::string& contentDir, const std::string& gameDir)
+QStringList buildGame(const std::string& contentDir, const std::string& gameDir, MissingPictures missing)
 {
     const fs::path content(contentDir), game(gameDir);
     const fs::path source = content / "story.txt";
@@ -200,11 +201,13 @@ void buildGame(const std::string& contentDir, const std::string& gameDir)
         {gamefiles::kFinalStrip, {}, {}},
     };
     auto at = [&](const SourceKey& k) { return QStringLiteral("%1:%2: ").arg(sourceName).arg(k.line); };
+    // Everything missing or wrong in the media is told at once, before the game folder is touched.
+    QStringList problems;
     if (look.help.given()) {
         try {
             optional[2].bytes = helpBytes(content / look.help.value.toStdString());
         } catch (const kel::Error& e) {
-            fail(at(look.help) + QStringLiteral("help: ") + e.message());
+            problems << at(look.help) + QStringLiteral("help: ") + e.message();
         }
     }
     // A picture must be there and be of its kind, told by its first bytes.
@@ -213,13 +216,15 @@ void buildGame(const std::string& contentDir, const std::string& gameDir)
             return;
         const fs::path file = content / k.value.toStdString();
         std::error_code fec;
-        if (!fs::is_regular_file(file, fec))
-            fail(at(k) + QStringLiteral("%1: %2: missing").arg(q(key), q(file.string())));
+        if (!fs::is_regular_file(file, fec)) {
+            problems << at(k) + QStringLiteral("%1: %2: missing").arg(q(key), q(file.string()));
+            return;
+        }
         std::ifstream in(file, std::ios::binary);
         std::string head(magic.size(), '\0');
         in.read(head.data(), std::streamsize(head.size()));
         if (!in || head != magic)
-            fail(at(k) + QStringLiteral("%1: %2: not a %3 picture").arg(q(key), q(file.string()), q(kind)));
+            problems << at(k) + QStringLiteral("%1: %2: not a %3 picture").arg(q(key), q(file.string()), q(kind));
         optional[slot].picture = file;
     };
     const std::string jpeg("\xFF\xD8\xFF", 3), png("\x89PNG\r\n\x1A\n", 8);
@@ -227,6 +232,45 @@ void buildGame(const std::string& contentDir, const std::string& gameDir)
     picture(4, look.splash, "splash", png, "PNG");
     picture(5, look.menu, "menu", png, "PNG");
     picture(6, look.strip, "strip", png, "PNG");
+
+    // The scenes' pictures and sounds, and the music. A scene without a picture
+    // gets a placeholder when asked for, drawn into the story's own media.
+    std::vector<std::pair<fs::path, const SourceScene*>> toDraw;
+    for (const SourceScene& s : scenes) {
+        const QString where = QStringLiteral("%1:%2: ").arg(sourceName);
+        const fs::path pic = picturePath(q(contentDir), s.number).toStdString();
+        std::error_code pec;
+        if (!fs::is_regular_file(pic, pec)) {
+            if (missing == MissingPictures::DrawPlaceholders) {
+                toDraw.push_back({pic, &s});
+            } else {
+                problems << where.arg(s.pictureLine)
+                                + QStringLiteral("%1: missing (the picture of scene %2)").arg(q(pic.string())).arg(s.number);
+            }
+        }
+        const fs::path snd = content / "media" / "sounds" / (s.sound.toStdString() + ".mp3");
+        if (!s.sound.isEmpty() && !fs::is_regular_file(snd, pec))
+            problems << where.arg(s.soundLine)
+                            + QStringLiteral("%1: missing (the sound of scene %2)").arg(q(snd.string())).arg(s.number);
+    }
+    for (const char* music : {"menu.mid", "intro.mp3", "credits.mp3"}) {
+        const fs::path file = content / "media" / "music" / music;
+        std::error_code mec;
+        if (!fs::is_regular_file(file, mec))
+            problems << QStringLiteral("%1: missing (the game's music)").arg(q(file.string()));
+    }
+    if (!problems.isEmpty())
+        fail(problems.join(u'\n'));
+    // Drawn only once the rest is whole: a build that fails leaves the story as it was.
+    QStringList drawn;
+    int hue = 30;
+    for (const auto& [pic, s] : toDraw) {
+        std::error_code dec;
+        fs::create_directories(pic.parent_path(), dec);
+        drawPlaceholderPicture(pic, *s, hue);
+        hue = (hue + 95) % 360;
+        drawn << q(pic.string());
+    }
 
     std::error_code ec;
     fs::create_directories(game / gamefiles::kScriptsDir, ec);
@@ -263,6 +307,7 @@ void buildGame(const std::string& contentDir, const std::string& gameDir)
         else if (fs::exists(fs::symlink_status(target, ec)) && !fs::remove(target, ec))
             fail(QStringLiteral("%1: cannot be removed: %2").arg(q(target.string()), q(ec.message())));
     }
+    return drawn;
 }
 
 } // namespace kel::story

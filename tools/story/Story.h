@@ -104,9 +104,16 @@ QString plainParagraph(const QString& marked);
 // The picture file of a scene inside the content folder.
 QString picturePath(const QString& contentDir, int scene);
 
+// What the build does with a scene whose picture is missing: fail, or draw a
+// placeholder carrying the scene's title into the story's media/pictures.
+enum class MissingPictures { Fail, DrawPlaceholders };
+
 // Writes a whole game folder from a content folder (story.txt and media/).
-// Fails with kel::Error naming the file that is missing or wrong.
-void buildGame(const std::string& contentDir, const std::string& gameDir);
+// Fails with kel::Error naming every file that is missing or wrong, a line
+// each, before the game folder is touched. Returns the placeholder pictures
+// drawn.
+QStringList buildGame(const std::string& contentDir, const std::string& gameDir,
+                      MissingPictures missing = MissingPictures::Fail);
 
 // ---- A game folder as the program sees it --------------------------------------
 

@@ -22,6 +22,9 @@
 
 namespace {
 
+// Draws a placeholder picture for each scene without one.
+constexpr const char* kPlaceholderOption = "--placeholder-pictures";
+
 constexpr const char* kSynopsis =
     "Usage: kelstory COMMAND ARGUMENT...\n"
     "  or:  kelstory --help | --version\n";
@@ -33,7 +36,12 @@ void help()
     std::fputs("Build, check and try the game folders of Kelvarra stories.\n"
                "\n"
                "Commands:\n"
-               "  build <content-dir> <game-dir>   write a game folder from the story source\n"
+               "  build [--placeholder-pictures] <story-dir> <game-dir>\n"
+               "                                   write a game folder from the story source; every\n"
+               "                                   missing picture and sound is named at once; with\n"
+               "                                   --placeholder-pictures a scene without a picture gets\n"
+               "                                   one showing its title, drawn into the story's\n"
+               "                                   media/pictures as \"kelstory new\" draws them\n"
                "  check <dir>                      say what is wrong in a story or a game folder (exit\n"
                "                                   status 1 if anything is); warnings leave the status\n"
                "                                   alone\n"
@@ -114,7 +122,9 @@ int main(int argc, char** argv)
     // window-less platform, which needs no display. The other commands (and
     // "play", whose program gets the caller's display settings untouched) do
     // without.
-    const bool gui = argc >= 2 && (std::string(argv[1]) == "new" || std::string(argv[1]) == "check");
+    bool gui = argc >= 2 && (std::string(argv[1]) == "new" || std::string(argv[1]) == "check");
+    for (int i = 2; i < argc && argc >= 2 && std::string(argv[1]) == "build"; ++i)
+        gui = gui || std::string(argv[i]) == kPlaceholderOption;   // the titles are drawn in fonts
     if (gui)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app;
@@ -138,8 +148,15 @@ int main(int argc, char** argv)
             const PlayRequest r = parsePlayArguments(a.mid(2));
             return play(r, programBesideTool(QCoreApplication::applicationDirPath().toStdString()));
         }
-        if (a[1] == u"build" && a.size() == 4) {
-            buildGame(a[2].toStdString(), a[3].toStdString());
+        if (a[1] == u"build") {
+            QStringList args = a.mid(2);
+            const bool placeholders = args.removeAll(QString::fromLatin1(kPlaceholderOption)) > 0;
+            if (args.size() != 2 || args[0].startsWith(u'-') || args[1].startsWith(u'-'))
+                return usage();
+            const QStringList drawn = buildGame(args[0].toStdString(), args[1].toStdString(),
+                                                placeholders ? MissingPictures::DrawPlaceholders : MissingPictures::Fail);
+            for (const QString& file : drawn)
+                say(QStringLiteral("%1: a placeholder picture drawn; the scene had none").arg(file));
             return 0;
         }
         if (a[1] == u"check" && a.size() == 3) {
@@ -220,7 +237,8 @@ int main(int argc, char** argv)
             return 0;
         }
     } catch (const kel::Error& e) {
-        std::fprintf(stderr, "kelstory: %s\n", e.message().toUtf8().constData());
+        for (const QString& line : e.message().split(u'\n'))   // everything found wrong, a line each
+            std::fprintf(stderr, "kelstory: %s\n", line.toUtf8().constData());
         return 1;
     }
     return usage();
