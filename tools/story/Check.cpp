@@ -2,21 +2,18 @@
 // sounds and the data files.
 #include "Story.h"
 #include "StoryFiles.h"
+#include "MediaCheck.h"
 
-#include "audio/Player.h"
 #include "data/Convert.h"
 #include "data/ValueList.h"
 #include "game/GameFiles.h"
 #include "game/Session.h"
 #include "platform/Cp1251.h"
 #include "platform/Errors.h"
-#include "platform/Jpeg.h"
 #include "platform/Rtf.h"
 
 #include <QImageReader>
-#include <QTemporaryDir>
 #include <filesystem>
-#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -59,15 +56,9 @@ QStringList checkGame(const std::string& gameDir)
     for (const auto& [n, s] : g.scenes) {
         const fs::path pic = scenePath(game, n, 2);
         if (fs::exists(pic)) {
-            try {
-                JpegPicture p;
-                p.loadFile(pic.string());
-                const QImage img = p.decode();
-                if (img.isNull())
-                    out << QStringLiteral("%1: the picture decodes to nothing").arg(sceneFile(n, 2));
-            } catch (const kel::Error& e) {
-                out << QStringLiteral("%1: libjpeg cannot read the picture: %2").arg(sceneFile(n, 2), e.message());
-            }
+            const QString problem = jpegProblem(pic);
+            if (!problem.isEmpty())
+                out << QStringLiteral("%1: %2").arg(sceneFile(n, 2), problem);
         }
         const fs::path nar = scenePath(game, n, 3);
         if (fs::exists(nar)) {
@@ -88,14 +79,9 @@ QStringList checkGame(const std::string& gameDir)
         const fs::path intro = gamePath(game, gamefiles::kIntroPicture);
         std::error_code ec;
         if (fs::exists(fs::symlink_status(intro, ec))) {
-            try {
-                JpegPicture p;
-                p.loadFile(intro.string());
-                if (p.decode().isNull())
-                    out << QStringLiteral("%1: the picture decodes to nothing").arg(q(gamefiles::kIntroPicture));
-            } catch (const kel::Error& e) {
-                out << QStringLiteral("%1: libjpeg cannot read the picture: %2").arg(q(gamefiles::kIntroPicture), e.message());
-            }
+            const QString problem = jpegProblem(intro);
+            if (!problem.isEmpty())
+                out << QStringLiteral("%1: %2").arg(q(gamefiles::kIntroPicture), problem);
         }
         for (const char* name : {gamefiles::kSplashPicture, gamefiles::kMenuPicture, gamefiles::kFinalStrip}) {
             const fs::path file = gamePath(game, name);
@@ -107,57 +93,28 @@ QStringList checkGame(const std::string& gameDir)
         }
     }
 
-    // Sounds and music: opened as the player opens them, from a copy whose
-    // extension chooses the decoder, on a silent output.
+    // Sounds and music: opened as the player opens them, on a silent output.
     qputenv("SDL_AUDIODRIVER", "dummy");
-    QTemporaryDir tmp;
-    std::unique_ptr<AudioBackend> audio;
-    auto tryOpen = [&](const fs::path& file, const QString& shown, const char* ext) {
-        if (!tmp.isValid()) {
-            out << QStringLiteral("%1: no temporary folder to try the sound in").arg(shown);
-            return;
-        }
-        const std::string staged = (fs::path(tmp.path().toStdString()) / (std::string("try") + ext)).string();
-        std::error_code ec;
-        fs::copy_file(file, staged, fs::copy_options::overwrite_existing, ec);
-        if (ec) {
-            out << QStringLiteral("%1: cannot be read: %2").arg(shown, q(ec.message()));
-            return;
-        }
-        if (!audio)
-            audio = makeDefaultBackend();
-        QString error;
-        if (!audio->open(staged, error))
-            out << QStringLiteral("%1: the sound does not open: %2")
-                       .arg(shown, error.isEmpty() ? QStringLiteral("Unknown error code") : error);
-        else
-            audio->close();
+    SoundTrial trial;
+    auto tryOpen = [&](const fs::path& file, const QString& shown, bool midi) {
+        const QString problem = trial.problem(file, midi);
+        if (!problem.isEmpty())
+            out << QStringLiteral("%1: %2").arg(shown, problem);
     };
     for (const auto& [n, s] : g.scenes) {
         const fs::path snd = scenePath(game, n, 4);
         if (fs::exists(snd))
-            tryOpen(snd, sceneFile(n, 4), ".mp3");
+            tryOpen(snd, sceneFile(n, 4), false);
     }
     const fs::path menuMusic = gamePath(game, gamefiles::kMenuMusicSource);
     const fs::path creditsMusic = gamePath(game, gamefiles::kCreditsMusicSource);
     const fs::path introMusic = gamePath(game, gamefiles::kIntroMusicSource);
-    if (fs::exists(menuMusic)) {
-        // The MIDI back end opens any bytes and then plays silence: look at the header too.
-        std::string head;
-        try {
-            head = readWhole(menuMusic).substr(0, 4);
-        } catch (const kel::Error&) {
-        }
-        if (head != "MThd")
-            out << QStringLiteral("%1: not a standard MIDI file (it does not start with MThd)")
-                       .arg(q(gamefiles::kMenuMusicSource));
-        else
-            tryOpen(menuMusic, q(gamefiles::kMenuMusicSource), ".mid");
-    }
+    if (fs::exists(menuMusic))
+        tryOpen(menuMusic, q(gamefiles::kMenuMusicSource), true);
     if (fs::exists(creditsMusic))
-        tryOpen(creditsMusic, q(gamefiles::kCreditsMusicSource), ".mp3");
+        tryOpen(creditsMusic, q(gamefiles::kCreditsMusicSource), false);
     if (fs::exists(introMusic))
-        tryOpen(introMusic, q(gamefiles::kIntroMusicSource), ".mp3");
+        tryOpen(introMusic, q(gamefiles::kIntroMusicSource), false);
     else
         out << QStringLiteral("%1: missing; the program needs the intro music at start").arg(q(gamefiles::kIntroMusicSource));
     return out;
