@@ -36,12 +36,15 @@ std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> filesOf(con
 TEST(StoryFolderCheck, FindingsAreToldByTheSourcesLinesAndTheAuthorsActionNumbers)
 {
     const std::string text =
-        scene(1, "action: Вперёд -> 34\naction: Вниз по долгой-долгой лестнице в самый тёмный подвал -> 2\n")
+        scene(1, "sound: bell\naction: Вперёд -> 34\naction: Вниз по долгой-долгой лестнице в самый тёмный подвал -> 2\n")
         + scene(2, "") + scene(5, "action: Назад -> 1\n") + scene(kFinalScene, "");
     kel::test::ScratchDir dir;
     const std::string story = storyFolder(dir, text);
     // A picture of the wrong size on scene 5.
     ASSERT_TRUE(QImage(400, 300, QImage::Format_RGB32).save(QString::fromStdString(story + "/media/pictures/05.jpg")));
+    // Text where the scene's sound and the intro music belong.
+    kel::test::writeFile(story + "/media/sounds/bell.mp3", std::string(4000, 'x'));
+    kel::test::writeFile(story + "/media/music/intro.mp3", std::string(4000, 'x'));
     const auto before = filesOf(story);
 
     const ToolRun r = runTool({QStringLiteral("check"), QString::fromStdString(story)});
@@ -59,9 +62,12 @@ TEST(StoryFolderCheck, FindingsAreToldByTheSourcesLinesAndTheAuthorsActionNumber
         {"the death, at its header", lineOf(text, "=== 2"), "warning: " + src + "%1: no action leads out of scene 2"},
         {"the picture, at its key, by its file", lineOf(text, "=== 5") + 2,
          "warning: " + src + "%1: media/pictures/05.jpg: the picture is 400 x 300"},
+        {"the sound, at its key, by its file", lineOf(text, "sound: bell"),
+         src + "%1: media/sounds/bell.mp3: not an MP3 sound"},
+        {"the music, by its file", 0, story + "/story.txt: media/music/intro.mp3: not an MP3 sound"},
     };
     for (const Case& c : cases) {
-        const std::string says = QString::fromStdString(c.says).arg(c.line).toStdString();
+        const std::string says = c.line ? QString::fromStdString(c.says).arg(c.line).toStdString() : c.says;
         EXPECT_NE(r.out.find(says), std::string::npos) << c.what << ": " << says << "\n" << r.out;
     }
     EXPECT_EQ(r.out.find("Scripts/"), std::string::npos) << r.out;

@@ -9,6 +9,7 @@
 #include <QProcessEnvironment>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 using namespace kel::test;
@@ -127,16 +128,29 @@ struct Reaper {
 
 } // namespace
 
-TEST(NewStory, BuildsChecksAndPlaysToItsEnd)
+namespace {
+
+// A new story in "story" of the scratch folder, changed by `edit` (its story.txt
+// text), built into the working directory with placeholders for the pictures it
+// lacks, found sound without a warning by the check of `checked` ("story" or
+// the game folder), and played from "Новая игра" through `steps` to its end.
+void playNewStory(const ScratchDir& dir, const std::function<void(std::string&)>& edit, const QString& checked,
+                  const std::vector<Step>& steps)
 {
-    ScratchDir dir;
     const QString tool = storyTool();
+    const QString story = QString::fromStdString(dir.path() + "/story");
+    const QString here = QDir::currentPath();
     int rc = -1;
-    run(tool, {QStringLiteral("new"), QString::fromStdString(dir.path() + "/story")}, &rc);
+    run(tool, {QStringLiteral("new"), story}, &rc);
     ASSERT_EQ(rc, 0) << "kelstory new";
-    run(tool, {QStringLiteral("build"), QString::fromStdString(dir.path() + "/story"), QDir::currentPath()}, &rc);
-    ASSERT_EQ(rc, 0) << "kelstory build";
-    const QString verdict = run(tool, {QStringLiteral("check"), QDir::currentPath()}, &rc);
+    std::string source = slurp(story + QStringLiteral("/story.txt"));
+    edit(source);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    dir.write("story/story.txt", source);
+    const QString built = run(tool, {QStringLiteral("build"), QStringLiteral("--placeholder-pictures"), story, here}, &rc);
+    ASSERT_EQ(rc, 0) << built.toStdString();
+    const QString verdict = run(tool, {QStringLiteral("check"), checked == u"story" ? story : here}, &rc);
     ASSERT_EQ(rc, 0) << verdict.toStdString();
     EXPECT_FALSE(verdict.contains(QStringLiteral("warning"))) << verdict.toStdString();
     ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(qgetenv("KEL_PROGRAM")), QStringLiteral("Kelvarra")));
@@ -145,59 +159,40 @@ TEST(NewStory, BuildsChecksAndPlaysToItsEnd)
     Program game;
     ASSERT_TRUE(game.start());
     const qint64 pid = game.pid();
-    const QString here = QDir::currentPath();
     const auto scene = beginNewGame(here, pid);
     ASSERT_TRUE(scene);
-
-    // To the river and back, to the house, the key into its lock, the ending.
-    playToTheEnd(*scene, here, pid, {{3, 3}, {2, 1}, {2, 2}, {0, 34}});
-    if (HasFatalFailure())
+    playToTheEnd(*scene, here, pid, steps);
+    if (::testing::Test::HasFatalFailure())
         return;
     EXPECT_TRUE(game.process().waitForFinished(3000));
     EXPECT_EQ(game.process().exitCode(), 0);
 }
 
-// A death that offers a way back: the check sees no scene that would cost the
-// save, and the player who dies wakes at the crossroads and plays on to the end.
+} // namespace
+
+TEST(NewStory, BuildsChecksAndPlaysToItsEnd)
+{
+    ScratchDir dir;
+    // To the river and back, to the house, the key into its lock, the ending.
+    playNewStory(dir, [](std::string&) {}, QStringLiteral("game"), {{3, 3}, {2, 1}, {2, 2}, {0, 34}});
+}
+
+// A death that offers a way back: the check of the story sees no scene that
+// would cost the save, and the player who dies wakes at the crossroads and
+// plays on to the end. The new scene has no picture: the build draws one.
 TEST(NewStory, ADeathWithAWayBackIsPlayedOn)
 {
     ScratchDir dir;
-    const QString tool = storyTool();
-    const QString story = QString::fromStdString(dir.path() + "/story");
-    int rc = -1;
-    run(tool, {QStringLiteral("new"), story}, &rc);
-    ASSERT_EQ(rc, 0) << "kelstory new";
-    std::string source = slurp(story + QStringLiteral("/story.txt"));
-    const std::string river = "action: Вернуться к перекрёстку -> 1\n\nРека быстрая";
-    const auto at = source.find(river);
-    ASSERT_NE(at, std::string::npos) << "the skeleton's river scene";
-    source.insert(at + river.find("\n\n") + 1, "action: Войти в воду -> 4\n");
-    source += "\n=== 4\ntitle: Холодная вода\npicture: river\nform: text\naction: Очнуться на перекрёстке -> 1\n\n"
-              "Течение уносит вас. Вы приходите в себя на перекрёстке.\n";
-    dir.write("story/story.txt", source);
-    // The new scene has no picture: the build draws its placeholder.
-    const QString built =
-        run(tool, {QStringLiteral("build"), QStringLiteral("--placeholder-pictures"), story, QDir::currentPath()}, &rc);
-    ASSERT_EQ(rc, 0) << built.toStdString();
-    const QString verdict = run(tool, {QStringLiteral("check"), story}, &rc);
-    ASSERT_EQ(rc, 0) << verdict.toStdString();
-    EXPECT_FALSE(verdict.contains(QStringLiteral("warning"))) << verdict.toStdString();
-    ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(qgetenv("KEL_PROGRAM")), QStringLiteral("Kelvarra")));
-    QFile::setPermissions(QStringLiteral("Kelvarra"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-    Program game;
-    ASSERT_TRUE(game.start());
-    const qint64 pid = game.pid();
-    const QString here = QDir::currentPath();
-    const auto scene = beginNewGame(here, pid);
-    ASSERT_TRUE(scene);
-
+    const auto death = [](std::string& source) {
+        const std::string river = "action: Вернуться к перекрёстку -> 1\n\nРека быстрая";
+        const auto at = source.find(river);
+        ASSERT_NE(at, std::string::npos) << "the skeleton's river scene";
+        source.insert(at + river.find("\n\n") + 1, "action: Войти в воду -> 4\n");
+        source += "\n=== 4\ntitle: Холодная вода\npicture: river\nform: text\naction: Очнуться на перекрёстке -> 1\n\n"
+                  "Течение уносит вас. Вы приходите в себя на перекрёстке.\n";
+    };
     // To the river, into the water, awake at the crossroads, to the house, the key, the ending.
-    playToTheEnd(*scene, here, pid, {{3, 3}, {3, 4}, {2, 1}, {2, 2}, {0, 34}});
-    if (HasFatalFailure())
-        return;
-    EXPECT_TRUE(game.process().waitForFinished(3000));
-    EXPECT_EQ(game.process().exitCode(), 0);
+    playNewStory(dir, death, QStringLiteral("story"), {{3, 3}, {3, 4}, {2, 1}, {2, 2}, {0, 34}});
 }
 
 TEST(PlayFrom, OpensTheSceneWithTheItemsAndLeavesTheGameFolderAlone)
