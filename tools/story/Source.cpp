@@ -47,6 +47,13 @@ StorySource parseStory(const QString& text, const QString& fileName)
             cur->paragraphs << para;
         para.clear();
     };
+    // "key: value", both trimmed.
+    auto keyAndValue = [&](const QString& line, int lineNo) {
+        const qsizetype colon = line.indexOf(u':');
+        if (colon < 0)
+            fail(where(lineNo) + QStringLiteral("expected \"key: value\", found \"%1\"").arg(line));
+        return std::pair{line.left(colon).trimmed(), line.mid(colon + 1).trimmed()};
+    };
     static const QRegularExpression header(QStringLiteral("^===\\s*(\\S+)\\s*$"));
 
     for (int i = 0; i < lines.size(); ++i) {
@@ -98,11 +105,7 @@ StorySource parseStory(const QString& text, const QString& fileName)
                 inBody = true;
                 continue;
             }
-            const int colon = line.indexOf(u':');
-            if (colon < 0)
-                fail(where(lineNo) + QStringLiteral("expected \"key: value\", found \"%1\"").arg(line));
-            const QString key = line.left(colon).trimmed();
-            const QString value = line.mid(colon + 1).trimmed();
+            const auto [key, value] = keyAndValue(line, lineNo);
             static const std::pair<const char*, SourceKey SourceGame::*> kKeys[] = {
                 {"title", &SourceGame::title},   {"author", &SourceGame::author},
                 {"mail", &SourceGame::mail},     {"web", &SourceGame::web},
@@ -134,11 +137,7 @@ StorySource parseStory(const QString& text, const QString& fileName)
                 inBody = true;
                 continue;
             }
-            const int colon = line.indexOf(u':');
-            if (colon < 0)
-                fail(where(lineNo) + QStringLiteral("expected \"key: value\", found \"%1\"").arg(line));
-            const QString key = line.left(colon).trimmed();
-            const QString value = line.mid(colon + 1).trimmed();
+            const auto [key, value] = keyAndValue(line, lineNo);
             bool ok = true;
             if (key == u"title") {
                 needCp1251(value, where(lineNo));
