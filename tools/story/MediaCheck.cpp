@@ -157,7 +157,7 @@ QString SoundTrial::problem(const fs::path& file, bool midi)
     if (midi)
         return error == u"The file is not a valid MIDI file"
                    ? QStringLiteral("not a MIDI file the game can read: its header or tracks are broken")
-                   : QStringLiteral("the synthesizer refuses the MIDI: %1")
+                   : QStringLiteral("the synthesizer does not take the MIDI: %1")
                          .arg(error.isEmpty() ? QStringLiteral("Unknown error code") : error);
     return kind.isEmpty() ? QStringLiteral("not an MP3 sound: the MPEG decoder finds no sound in it")
                           : QStringLiteral("the MP3 sound does not open: the MPEG decoder finds no sound in it");
