@@ -27,6 +27,8 @@ constexpr int kMaxScans = 1000;
 struct ErrorManager {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
+    int warnings;       // warnings passed over, and the first one's number
+    int firstWarning;
 };
 
 extern "C" void onErrorExit(j_common_ptr cinfo)
@@ -39,8 +41,13 @@ extern "C" void onOutputMessage(j_common_ptr) {}
 
 // Warnings (a truncated file, corrupt data that can be skipped) are ignored, so
 // such a picture decodes as far as it goes. Only the scan count is watched.
-extern "C" void onEmitMessage(j_common_ptr cinfo, int)
+extern "C" void onEmitMessage(j_common_ptr cinfo, int level)
 {
+    if (level < 0) {   // a warning; higher levels are trace notes
+        auto* mgr = reinterpret_cast<ErrorManager*>(cinfo->err);
+        if (!mgr->warnings++)
+            mgr->firstWarning = cinfo->err->msg_code;
+    }
     if (cinfo->is_decompressor) {
         auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
         if (d->global_state > 0 && d->input_scan_number > kMaxScans)
@@ -187,6 +194,8 @@ int JpegPicture::height() const { return m_height; }
 
 QImage JpegPicture::decode() const { return decodeAs(false); }
 
+QImage JpegPicture::decode(Damage& damage) const { return decodeAs(false, {}, &damage); }
+
 QImage JpegPicture::decodeForScreen(QImage reuse) const
 {
     QImage image = decodeAs(true, std::move(reuse));
@@ -195,7 +204,7 @@ QImage JpegPicture::decodeForScreen(QImage reuse) const
     return image;
 }
 
-QImage JpegPicture::decodeAs(bool forScreen, QImage reuse) const
+QImage JpegPicture::decodeAs(bool forScreen, QImage reuse, Damage* damage) const
 {
     if (!m_loaded)
         return {};
@@ -216,6 +225,8 @@ QImage JpegPicture::decodeAs(bool forScreen, QImage reuse) const
         throw Error(errorText(JERR_OUT_OF_MEMORY));
     if (int code = d.readRows(image.bits(), std::size_t(image.bytesPerLine())))
         throw Error(errorText(code));
+    if (damage)
+        *damage = {d.err.warnings, d.err.firstWarning};
     return image;
 }
 

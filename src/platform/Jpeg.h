@@ -19,6 +19,14 @@ public:
     int height() const;
     // Decodes at full size to 24-bit RGB; throws "JPEG error #%d".
     QImage decode() const;
+    // The same, also telling what the decoder went past: the number of
+    // libjpeg's warnings (a file cut short, corrupt data skipped) and the first
+    // one's message number, 0 when there was none.
+    struct Damage {
+        int warnings = 0;
+        int first = 0;
+    };
+    QImage decode(Damage& damage) const;
     // The same pixels as 32-bit opaque pixels (QImage::Format_RGB32), the form
     // painting copies fastest; libjpeg writes them directly where it can. An
     // image of the same size and format that nothing else shares, passed as
@@ -27,7 +35,7 @@ public:
     void clear();
 
 private:
-    QImage decodeAs(bool forScreen, QImage reuse = {}) const;
+    QImage decodeAs(bool forScreen, QImage reuse = {}, Damage* damage = nullptr) const;
     std::string m_bytes;
     bool m_loaded = false;
     int m_width = 0;

@@ -28,6 +28,10 @@ TEST(StoryCommandLine, AnswersAndRefusals)
         {{QStringLiteral("draw"), QStringLiteral("game")}, 2, "", "Usage: kelstory COMMAND"},
         {{QStringLiteral("new")}, 2, "", "Usage: kelstory COMMAND"},
         {{QStringLiteral("new"), QStringLiteral("story"), QStringLiteral("--help")}, 2, "", "Usage: kelstory COMMAND"},
+        {{QStringLiteral("build"), QStringLiteral("--placeholder-pictures"), QStringLiteral("story")}, 2, "",
+         "Usage: kelstory COMMAND"},
+        {{QStringLiteral("build"), QStringLiteral("--placeholders"), QStringLiteral("story"), QStringLiteral("game")}, 2,
+         "", "Usage: kelstory COMMAND"},
     };
     for (const Case& c : cases) {
         const std::string what = c.args.join(QLatin1Char(' ')).toStdString();

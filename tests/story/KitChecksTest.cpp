@@ -6,6 +6,7 @@
 #include "New.h"
 #include "Story.h"
 #include "Warnings.h"
+#include "SmallStory.h"
 
 #include "TestSupport.h"
 #include "platform/Errors.h"
@@ -18,33 +19,6 @@
 
 namespace fs = std::filesystem;
 using namespace kel::story;
-
-namespace {
-
-// `story` (UTF-8 story.txt text) built into "game" of the scratch folder, with
-// the skeleton's media: its first picture stands in for every scene's.
-std::string builtStory(const kel::test::ScratchDir& scratch, const std::string& story)
-{
-    const std::string content = scratch.path() + "/story";
-    newStory(content);
-    std::ofstream(content + "/story.txt", std::ios::binary | std::ios::trunc) << story;
-    for (const SourceScene& s : parseSource(QString::fromStdString(story))) {
-        const std::string pic = picturePath(QString::fromStdString(content), s.number).toStdString();
-        if (!fs::exists(pic))
-            fs::copy_file(picturePath(QString::fromStdString(content), 1).toStdString(), pic);
-    }
-    const std::string game = scratch.path() + "/game";
-    buildGame(content, game);
-    return game;
-}
-
-std::string scene(int n, const std::string& keys)
-{
-    return "=== " + std::to_string(n) + "\ntitle: Сцена " + std::to_string(n) + "\npicture: p\nform: text\n" + keys
-           + "\nТекст.\n";
-}
-
-} // namespace
 
 TEST(DeathScene, WarnedWhereNothingLeadsOnOnlyWhereASaveCanBeMade)
 {
@@ -121,26 +95,6 @@ TEST(Plural, CountsTakeTheNounsFormInEnglishAndRussian)
     }
 }
 
-namespace {
-
-struct ToolRun {
-    int code;
-    std::string out, err;
-};
-
-ToolRun runTool(const QStringList& args)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KEL_STORY_TOOL), args);
-    if (!p.waitForFinished(60000))
-        return {-1, {}, "did not finish"};
-    return {p.exitCode(), p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString()};
-}
-
-} // namespace
 
 TEST(StoryCheckCount, TheWarningsAreCountedInTheRightForm)
 {

@@ -275,7 +275,11 @@ TEST(StorySource, MistakesAreReportedWithTheirLine)
     const std::string end = "=== 34\ntitle: E\npicture: dawn\nform: text\n\nEnd.\n";
     const Case cases[] = {
         {"=== 1\ntitle: A\npicture: fork\ncolour: red\n\nText.\n", "story.txt:4: unknown key"},
-        {"=== 1\ntitle: A\npicture: fork\naction: Go -> 7\n\nText.\n", "story.txt:1: scene 1: action \"Go\" leads to scene 7"},
+        // At the action's own line, numbered as the author counts them.
+        {"=== 1\ntitle: A\npicture: fork\naction: Go -> 7\n\nText.\n", "story.txt:4: scene 1: action 1 \"Go\" leads to scene 7"},
+        {"=== 1\ntitle: A\npicture: fork\naction: On -> 34\naction: Go -> 7\n\nT.\n",
+         "story.txt:5: scene 1: action 2 \"Go\" leads to scene 7"},
+        {"=== 1\ntitle: A\npicture: fork\nform: text\naccepts: 2 -> 9\n\nT.\n", "story.txt:5: scene 1: the item leads to scene 9"},
         {"=== 1\ntitle: A\npicture: fork\naction: a -> 34\naction: b -> 34\naction: c -> 34\naction: d -> 34\n\nT.\n",
          "story.txt:7: scene 1 has more than three actions"},
         {"=== 1\ntitle: A\npicture: fork\ngives: 6\n\nText.\n", "story.txt:4: gives needs an item number"},

@@ -1,5 +1,5 @@
 // The author's kit with the real program file: a new story built by the story
-// tool and played to its end, and "kelstory play --from" opening a scene with
+// tool and played to its end, once through a death that offers a way back, and "kelstory play --from" opening a scene with
 // items held in a folder of its own that outlives the program's restart and
 // goes afterwards, the game folder keeping every byte.
 #include "screens_xdrive.h"
@@ -9,6 +9,7 @@
 #include <QProcessEnvironment>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 using namespace kel::test;
@@ -47,6 +48,57 @@ void finishTheEnding(const Win& scene, qint64 pid)
     EXPECT_TRUE(waitProcessEnd(pid, 10000)) << "the program ends when the credits close";
 }
 
+// "Новая игра" in the program `pid` playing in `here`, its intro ended: the
+// window of scene 1, once its picture is staged.
+std::optional<Win> beginNewGame(const QString& here, qint64 pid)
+{
+    const auto menu = waitForWindow(kMain, 10000, pid);
+    if (!menu || !waitGone(kSplash, 3000)) {
+        ADD_FAILURE() << "the menu comes up";
+        return std::nullopt;
+    }
+    QThread::msleep(300);
+    click(*menu, 368 + 30, 272 + 12);   // "Новая игра", then a right click ends the intro
+    QThread::msleep(1500);
+    const QDateTime since = justNow();
+    click(*menu, 300, 150, 3);
+    const auto scene = waitForWindow(kMain, 5000, pid);
+    if (!scene || !waitStagedPicture(here, 1, since)) {
+        ADD_FAILURE() << "scene 1 comes up";
+        return std::nullopt;
+    }
+    return scene;
+}
+
+struct Step {
+    int action;   // 0: use the key
+    int to;
+};
+
+// The steps from the scene window `scene` of the program `pid` playing in
+// `here`, each scene's picture staged in turn, then the ending to its close.
+void playToTheEnd(Win scene, const QString& here, qint64 pid, const std::vector<Step>& steps)
+{
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.to);
+        QThread::msleep(400);
+        const QDateTime since = justNow();
+        if (s.action)
+            click(scene, actionPoint(s.action).x(), actionPoint(s.action).y());
+        else
+            useItem(scene, 3, pid);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        ASSERT_TRUE(waitStagedPicture(here, s.to, since)) << "scene " << s.to << " is loaded";
+        const auto now = waitForWindow(kMain, 3000, pid);
+        ASSERT_TRUE(now);
+        scene = *now;
+        if (s.to != 34)
+            ASSERT_EQ(visibleWindows().size(), 1u) << "no error box: " << describeWindows().toStdString();
+    }
+    finishTheEnding(scene, pid);
+}
+
 std::map<std::string, std::string> snapshot(const std::string& dir)
 {
     std::map<std::string, std::string> out;
@@ -76,16 +128,29 @@ struct Reaper {
 
 } // namespace
 
-TEST(NewStory, BuildsChecksAndPlaysToItsEnd)
+namespace {
+
+// A new story in "story" of the scratch folder, changed by `edit` (its story.txt
+// text), built into the working directory with placeholders for the pictures it
+// lacks, found sound without a warning by the check of `checked` ("story" or
+// the game folder), and played from "Новая игра" through `steps` to its end.
+void playNewStory(const ScratchDir& dir, const std::function<void(std::string&)>& edit, const QString& checked,
+                  const std::vector<Step>& steps)
 {
-    ScratchDir dir;
     const QString tool = storyTool();
+    const QString story = QString::fromStdString(dir.path() + "/story");
+    const QString here = QDir::currentPath();
     int rc = -1;
-    run(tool, {QStringLiteral("new"), QString::fromStdString(dir.path() + "/story")}, &rc);
+    run(tool, {QStringLiteral("new"), story}, &rc);
     ASSERT_EQ(rc, 0) << "kelstory new";
-    run(tool, {QStringLiteral("build"), QString::fromStdString(dir.path() + "/story"), QDir::currentPath()}, &rc);
-    ASSERT_EQ(rc, 0) << "kelstory build";
-    const QString verdict = run(tool, {QStringLiteral("check"), QDir::currentPath()}, &rc);
+    std::string source = slurp(story + QStringLiteral("/story.txt"));
+    edit(source);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    dir.write("story/story.txt", source);
+    const QString built = run(tool, {QStringLiteral("build"), QStringLiteral("--placeholder-pictures"), story, here}, &rc);
+    ASSERT_EQ(rc, 0) << built.toStdString();
+    const QString verdict = run(tool, {QStringLiteral("check"), checked == u"story" ? story : here}, &rc);
     ASSERT_EQ(rc, 0) << verdict.toStdString();
     EXPECT_FALSE(verdict.contains(QStringLiteral("warning"))) << verdict.toStdString();
     ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(qgetenv("KEL_PROGRAM")), QStringLiteral("Kelvarra")));
@@ -94,44 +159,40 @@ TEST(NewStory, BuildsChecksAndPlaysToItsEnd)
     Program game;
     ASSERT_TRUE(game.start());
     const qint64 pid = game.pid();
-    const auto menu = waitForWindow(kMain, 10000, pid);
-    ASSERT_TRUE(menu) << "the menu comes up";
-    ASSERT_TRUE(waitGone(kSplash, 3000));
-    QThread::msleep(300);
-    click(*menu, 368 + 30, 272 + 12);   // "Новая игра", then a right click ends the intro
-    QThread::msleep(1500);
-    const QString here = QDir::currentPath();
-    QDateTime since = justNow();
-    click(*menu, 300, 150, 3);
-    auto scene = waitForWindow(kMain, 5000, pid);
+    const auto scene = beginNewGame(here, pid);
     ASSERT_TRUE(scene);
-    ASSERT_TRUE(waitStagedPicture(here, 1, since)) << "scene 1";
-
-    // To the river and back, to the house, the key into its lock, the ending.
-    const struct {
-        int action;   // 0: use the key
-        int to;
-    } steps[] = {{3, 3}, {2, 1}, {2, 2}, {0, 34}};
-    for (const auto& s : steps) {
-        SCOPED_TRACE(s.to);
-        QThread::msleep(400);
-        since = justNow();
-        if (s.action)
-            click(*scene, actionPoint(s.action).x(), actionPoint(s.action).y());
-        else
-            useItem(*scene, 3, pid);
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(waitStagedPicture(here, s.to, since)) << "scene " << s.to << " is loaded";
-        const auto now = waitForWindow(kMain, 3000, pid);
-        ASSERT_TRUE(now);
-        scene = now;
-        if (s.to != 34)
-            ASSERT_EQ(visibleWindows().size(), 1u) << "no error box: " << describeWindows().toStdString();
-    }
-    finishTheEnding(*scene, pid);
+    playToTheEnd(*scene, here, pid, steps);
+    if (::testing::Test::HasFatalFailure())
+        return;
     EXPECT_TRUE(game.process().waitForFinished(3000));
     EXPECT_EQ(game.process().exitCode(), 0);
+}
+
+} // namespace
+
+TEST(NewStory, BuildsChecksAndPlaysToItsEnd)
+{
+    ScratchDir dir;
+    // To the river and back, to the house, the key into its lock, the ending.
+    playNewStory(dir, [](std::string&) {}, QStringLiteral("game"), {{3, 3}, {2, 1}, {2, 2}, {0, 34}});
+}
+
+// A death that offers a way back: the check of the story sees no scene that
+// would cost the save, and the player who dies wakes at the crossroads and
+// plays on to the end. The new scene has no picture: the build draws one.
+TEST(NewStory, ADeathWithAWayBackIsPlayedOn)
+{
+    ScratchDir dir;
+    const auto death = [](std::string& source) {
+        const std::string river = "action: Вернуться к перекрёстку -> 1\n\nРека быстрая";
+        const auto at = source.find(river);
+        ASSERT_NE(at, std::string::npos) << "the skeleton's river scene";
+        source.insert(at + river.find("\n\n") + 1, "action: Войти в воду -> 4\n");
+        source += "\n=== 4\ntitle: Холодная вода\npicture: river\nform: text\naction: Очнуться на перекрёстке -> 1\n\n"
+                  "Течение уносит вас. Вы приходите в себя на перекрёстке.\n";
+    };
+    // To the river, into the water, awake at the crossroads, to the house, the key, the ending.
+    playNewStory(dir, death, QStringLiteral("story"), {{3, 3}, {3, 4}, {2, 1}, {2, 2}, {0, 34}});
 }
 
 TEST(PlayFrom, OpensTheSceneWithTheItemsAndLeavesTheGameFolderAlone)

@@ -114,34 +114,6 @@ void writeBytes(const fs::path& p, const std::string& bytes)
         fail(QStringLiteral("%1: cannot be written").arg(q(p)));
 }
 
-void drawPicture(const fs::path& file, const SourceScene& scene, int hue)
-{
-    QImage img(703, 296, QImage::Format_RGB32);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, 0, 296);
-    g.setColorAt(0, QColor::fromHsv(hue, 120, 110));
-    g.setColorAt(1, QColor::fromHsv(hue, 160, 30));
-    p.fillRect(img.rect(), g);
-    p.setPen(QPen(QColor::fromHsv(hue, 60, 200), 3));
-    p.drawRect(img.rect().adjusted(8, 8, -9, -9));
-    QFont title(QStringLiteral("Liberation Serif"));
-    title.setPixelSize(40);
-    title.setBold(true);
-    p.setFont(title);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 90, 703, 70), Qt::AlignCenter, scene.title);
-    QFont small(QStringLiteral("Liberation Sans"));
-    small.setPixelSize(18);
-    p.setFont(small);
-    p.setPen(QColor(220, 220, 220));
-    p.drawText(QRect(0, 170, 703, 30), Qt::AlignCenter,
-               QStringLiteral("сцена %1 · картинка-заготовка 703 × 296").arg(scene.number));
-    p.end();
-    QImageWriter w(q(file), "jpg");
-    w.setQuality(85);
-    if (!w.write(img))
-        fail(QStringLiteral("%1: the picture cannot be written: %2").arg(q(file), w.errorString()));
-}
 
 // ---- Sounds ---------------------------------------------------------------------
 
@@ -237,7 +209,7 @@ void makeMedia(const fs::path& dir)
 
     int hue = 30;
     for (const SourceScene& s : parseSource(QString::fromUtf8(kSkeleton))) {
-        drawPicture(picturePath(q(dir), s.number).toStdString(), s, hue);
+        drawPlaceholderPicture(picturePath(q(dir), s.number).toStdString(), s, hue);
         hue = (hue + 95) % 360;
     }
 
@@ -261,6 +233,35 @@ void makeMedia(const fs::path& dir)
 }
 
 } // namespace
+
+void drawPlaceholderPicture(const fs::path& file, const SourceScene& scene, int hue)
+{
+    QImage img(703, 296, QImage::Format_RGB32);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 0, 296);
+    g.setColorAt(0, QColor::fromHsv(hue, 120, 110));
+    g.setColorAt(1, QColor::fromHsv(hue, 160, 30));
+    p.fillRect(img.rect(), g);
+    p.setPen(QPen(QColor::fromHsv(hue, 60, 200), 3));
+    p.drawRect(img.rect().adjusted(8, 8, -9, -9));
+    QFont title(QStringLiteral("Liberation Serif"));
+    title.setPixelSize(40);
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 90, 703, 70), Qt::AlignCenter, scene.title);
+    QFont small(QStringLiteral("Liberation Sans"));
+    small.setPixelSize(18);
+    p.setFont(small);
+    p.setPen(QColor(220, 220, 220));
+    p.drawText(QRect(0, 170, 703, 30), Qt::AlignCenter,
+               QStringLiteral("сцена %1 · картинка-заготовка 703 × 296").arg(scene.number));
+    p.end();
+    QImageWriter w(q(file), "jpg");
+    w.setQuality(85);
+    if (!w.write(img))
+        fail(QStringLiteral("%1: the picture cannot be written: %2").arg(q(file), w.errorString()));
+}
 
 void newStory(const std::string& dirName)
 {

@@ -33,6 +33,7 @@ QString itemName(int item);
 struct SourceAction {
     QString caption;
     int target = 0;
+    int line = 0;              // line of its "action:" key
 };
 
 struct SourceScene {
@@ -45,8 +46,10 @@ struct SourceScene {
     int gives = 0;             // item granted (key it), 0: none
     int accepts = 0;           // item that works here (key usit), 0: none
     int acceptTarget = 0;      // scene reached by using it (key 1)
-    std::vector<SourceAction> actions;   // at most three
+    std::vector<SourceAction> actions;   // at most three; the author's action 1 is the first
     QStringList paragraphs;    // body text with *bold* and ^colour^ marks
+    // Lines of the keys and of the text (0: not given).
+    int pictureLine = 0, soundLine = 0, givesLine = 0, acceptsLine = 0, textLine = 0;
 };
 
 // One key of the "=== game" block: its value and the line it is written on
@@ -101,9 +104,16 @@ QString plainParagraph(const QString& marked);
 // The picture file of a scene inside the content folder.
 QString picturePath(const QString& contentDir, int scene);
 
+// What the build does with a scene whose picture is missing: fail, or draw a
+// placeholder carrying the scene's title into the story's media/pictures.
+enum class MissingPictures { Fail, DrawPlaceholders };
+
 // Writes a whole game folder from a content folder (story.txt and media/).
-// Fails with kel::Error naming the file that is missing or wrong.
-void buildGame(const std::string& contentDir, const std::string& gameDir);
+// Fails with kel::Error naming every file that is missing or wrong, a line
+// each, before the game folder is touched. Returns the placeholder pictures
+// drawn.
+QStringList buildGame(const std::string& contentDir, const std::string& gameDir,
+                      MissingPictures missing = MissingPictures::Fail);
 
 // ---- A game folder as the program sees it --------------------------------------
 

@@ -5,6 +5,7 @@
 #include "Play.h"
 #include "Plural.h"
 #include "Story.h"
+#include "StoryFolder.h"
 #include "Warnings.h"
 
 #include "platform/App.h"
@@ -21,6 +22,9 @@
 
 namespace {
 
+// Draws a placeholder picture for each scene without one.
+constexpr const char* kPlaceholderOption = "--placeholder-pictures";
+
 constexpr const char* kSynopsis =
     "Usage: kelstory COMMAND ARGUMENT...\n"
     "  or:  kelstory --help | --version\n";
@@ -32,23 +36,34 @@ void help()
     std::fputs("Build, check and try the game folders of Kelvarra stories.\n"
                "\n"
                "Commands:\n"
-               "  build <content-dir> <game-dir>   write a game folder from the story source\n"
-               "  check <game-dir>                 say what is wrong in a game folder (exit status 1\n"
-               "                                   if anything is); warnings leave the status alone\n"
-               "  map <game-dir> <out.dot>         draw scenes, actions and item uses as Graphviz DOT,\n"
+               "  build [--placeholder-pictures] <story-dir> <game-dir>\n"
+               "                                   write a game folder from the story source; every\n"
+               "                                   missing picture and sound is named at once; with\n"
+               "                                   --placeholder-pictures a scene without a picture gets\n"
+               "                                   one showing its title, drawn into the story's\n"
+               "                                   media/pictures as \"kelstory new\" draws them\n"
+               "  check <dir>                      say what is wrong in a story or a game folder (exit\n"
+               "                                   status 1 if anything is); warnings leave the status\n"
+               "                                   alone\n"
+               "  map <dir> <out.dot>              draw scenes, actions and item uses as Graphviz DOT,\n"
                "                                   and as SVG too when dot (graphviz) is installed\n"
-               "  path <game-dir>                  print a shortest winning way (using every item the\n"
+               "  path <dir>                       print a shortest winning way (using every item the\n"
                "                                   story gives and accepts, if there is one)\n"
                "  new <dir>                        start a story: three scenes, an item, the ending,\n"
                "                                   placeholder pictures, and sounds made with lame\n"
                "  play <game-dir> --from <scene> [--items 1,3]\n"
                "                                   play from that scene (\"Загрузить игру\") with\n"
                "                                   those items held, in a folder of its own\n"
-               "  play <content-dir> --watch [--from <scene>] [--items 1,3]\n"
+               "  play <story-dir> --watch [--from <scene>] [--items 1,3]\n"
                "                                   build the story into a folder of its own and play\n"
                "                                   it; each change to story.txt or its media is built\n"
                "                                   again and shows at the next scene; a build that\n"
                "                                   fails is told here and the last good one stays\n"
+               "\n"
+               "For check, map and path, <dir> is a story folder (holding story.txt) or a game\n"
+               "folder (holding Scripts/). A story folder is built into a temporary folder and\n"
+               "left untouched; what is found is told by story.txt's lines, with the actions\n"
+               "numbered as written.\n"
                "\n"
                "Options:\n"
                "  --help     show this text and end\n"
@@ -70,6 +85,28 @@ void say(const QString& s)
     std::fputc('\n', stdout);
 }
 
+// The game folder a command looks at: the folder itself, or one built from the
+// story in a temporary folder.
+struct Looked {
+    std::unique_ptr<kel::story::StoryFolder> story;
+    std::string game;
+    QString tell(const QString& finding) const { return story ? story->inSourceTerms(finding) : finding; }
+    kel::story::Game load() const { return story ? story->load() : kel::story::loadGame(game); }
+};
+
+Looked look(const QString& dir)
+{
+    using namespace kel::story;
+    Looked l;
+    if (folderKind(dir.toStdString()) == FolderKind::Story) {
+        l.story = std::make_unique<StoryFolder>(dir.toStdString());
+        l.game = l.story->gameDir();
+    } else {
+        l.game = dir.toStdString();
+    }
+    return l;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -86,7 +123,9 @@ int main(int argc, char** argv)
     // window-less platform, which needs no display. The other commands (and
     // "play", whose program gets the caller's display settings untouched) do
     // without.
-    const bool gui = argc >= 2 && (std::string(argv[1]) == "new" || std::string(argv[1]) == "check");
+    bool gui = argc >= 2 && (std::string(argv[1]) == "new" || std::string(argv[1]) == "check");
+    for (int i = 2; i < argc && argc >= 2 && std::string(argv[1]) == "build"; ++i)
+        gui = gui || std::string(argv[i]) == kPlaceholderOption;   // the titles are drawn in fonts
     if (gui)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app;
@@ -110,18 +149,35 @@ int main(int argc, char** argv)
             const PlayRequest r = parsePlayArguments(a.mid(2));
             return play(r, programBesideTool(QCoreApplication::applicationDirPath().toStdString()));
         }
-        if (a[1] == u"build" && a.size() == 4) {
-            buildGame(a[2].toStdString(), a[3].toStdString());
+        if (a[1] == u"build") {
+            QStringList args = a.mid(2);
+            const bool placeholders = args.removeAll(QString::fromLatin1(kPlaceholderOption)) > 0;
+            if (args.size() != 2 || args[0].startsWith(u'-') || args[1].startsWith(u'-'))
+                return usage();
+            const QStringList drawn = buildGame(args[0].toStdString(), args[1].toStdString(),
+                                                placeholders ? MissingPictures::DrawPlaceholders : MissingPictures::Fail);
+            for (const QString& file : drawn)
+                say(QStringLiteral("%1: a placeholder picture drawn; the scene had none").arg(file));
             return 0;
         }
         if (a[1] == u"check" && a.size() == 3) {
-            const QStringList problems = checkGame(a[2].toStdString());
+            folderKind(a[2].toStdString());   // neither kind: said on standard error
+            Looked l;
+            try {
+                l = look(a[2]);
+            } catch (const kel::Error& e) {
+                // A story that does not build: what the build found is the check's finding.
+                for (const QString& line : e.message().split(u'\n'))
+                    say(line);
+                return 1;
+            }
+            const QStringList problems = checkGame(l.game);
             for (const QString& p : problems)
-                say(p);
+                say(l.tell(p));
             // Warnings leave the exit status alone.
-            const QStringList warnings = storyWarnings(a[2].toStdString());
+            const QStringList warnings = storyWarnings(l.game);
             for (const QString& w : warnings)
-                say(QStringLiteral("warning: ") + w);
+                say(QStringLiteral("warning: ") + l.tell(w));
             if (problems.isEmpty())
                 say(QStringLiteral("%1: the game is sound%2").arg(a[2],
                         warnings.isEmpty() ? QString()
@@ -130,7 +186,7 @@ int main(int argc, char** argv)
             return problems.isEmpty() ? 0 : 1;
         }
         if (a[1] == u"map" && a.size() == 4) {
-            const Game g = loadGame(a[2].toStdString());
+            const Game g = look(a[2]).load();
             QFile f(a[3]);
             if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 throw kel::Error(QStringLiteral("%1: cannot be written").arg(a[3]));
@@ -148,7 +204,7 @@ int main(int argc, char** argv)
             return 0;
         }
         if (a[1] == u"path" && a.size() == 3) {
-            const Game g = loadGame(a[2].toStdString());
+            const Game g = look(a[2]).load();
             // The items the story gives and accepts somewhere: a way using them all is shown if there is one.
             int given = 0, accepted = 0;
             for (const auto& [n, s] : g.scenes) {
@@ -182,7 +238,8 @@ int main(int argc, char** argv)
             return 0;
         }
     } catch (const kel::Error& e) {
-        std::fprintf(stderr, "kelstory: %s\n", e.message().toUtf8().constData());
+        for (const QString& line : e.message().split(u'\n'))   // everything found wrong, a line each
+            std::fprintf(stderr, "kelstory: %s\n", line.toUtf8().constData());
         return 1;
     }
     return usage();
