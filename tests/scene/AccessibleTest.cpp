@@ -225,8 +225,11 @@ TEST_F(AccessibleTest, FinalSceneOffersTheClosingLabelOnceShown)
         return n;
     };
     EXPECT_EQ(names(), (std::vector<std::string>{str(kTitle()), "Свернуть", "В главное меню"}));
+    Announced announced;
     while (!view().closingShown())
         view().tick();
+    // The text coming out is told as a scene change is.
+    EXPECT_EQ(announced.windows, std::vector<QWidget*>{sceneWindow()});
     EXPECT_EQ(names(), (std::vector<std::string>{str(kTitle()), "Свернуть", "В главное меню", "Текст сцены", "Уррраааа!!!"}));
     SignalLog log;
     QObject::disconnect(sceneWindow(), &SceneWindow::creditsAsked, nullptr, nullptr);

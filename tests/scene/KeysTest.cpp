@@ -275,6 +275,8 @@ TEST_F(SceneKeysTest, FinalSceneAnswersEnterOnceTheClosingLabelShows)
     EXPECT_FALSE(view().highlightShown());
     while (!view().closingShown())
         view().tick();
+    // The text coming out takes the focus, as a scene change does with keys in use.
+    EXPECT_TRUE(view().narrativeFocused());
     type(sceneWindow(), kReturn);
     // "x" answers throughout.
     type(sceneWindow(), kEscape);
