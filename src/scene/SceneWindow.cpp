@@ -5,9 +5,11 @@
 #include "platform/App.h"
 #include "platform/Cp1251.h"
 #include "platform/Errors.h"
+#include "present/Accessible.h"
 #include "present/Drag.h"
 #include "present/Hover.h"
 #include "present/KeyedImage.h"
+#include "present/Keys.h"
 #include "present/LazyPicture.h"
 #include "present/Shape.h"
 #include "present/StoredOutline.h"
@@ -15,7 +17,9 @@
 #include "scene/NarrativeView.h"
 #include "scene/PictureView.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
 
@@ -59,6 +63,7 @@ SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* pa
     , m_player(player)
 {
     setWindowTitle(kel::applicationTitle());
+    setAccessibleName(kel::applicationTitle());
     setAttribute(Qt::WA_QuitOnClose, false);
 
     const QString backgroundFile = QStringLiteral(":/assets/scene.png"); // decoded at its first painting
@@ -76,6 +81,8 @@ SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* pa
     focusSink->setFocus();
 
     finalScene = new kel::FinalScene({narrative, questionLabel, saveLabel, sprite, closingLabel}, this);
+    // The last scene's text comes out late: a reader is told then.
+    connect(finalScene, &kel::FinalScene::revealed, this, [this] { kel::guarded([&] { announceScene(); }); });
     sprite->setBitmapFile(QStringLiteral(":/assets/sprite_strip.png"));
     connectControls();
 
@@ -101,6 +108,9 @@ void SceneWindow::setTitle(const QString& title)
     const int room = saveLabel->x() - titleLabel->x() - 16;
     titleLabel->setText(titleLabel->fontMetrics().elidedText(title, Qt::ElideRight, room));
     titleLabel->adjustSize();
+    // A reader has the name whole.
+    titleLabel->setAccessibleName(title);
+    setAccessibleName(title);
 }
 
 void SceneWindow::setFinalStrip(const QString& path)
@@ -165,6 +175,7 @@ void SceneWindow::makeScenePanel()
 
     narrative = new kel::NarrativeView(scenePanel);
     narrative->setObjectName(QStringLiteral("Text"));
+    narrative->setAccessibleName(QStringLiteral("Текст сцены"));
     narrative->setGeometry(8, 304, 369, 209);
     narrative->setFrameShape(QFrame::NoFrame);
     narrative->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -231,9 +242,101 @@ void SceneWindow::connectControls()
     kel::addHoverColours(closeLabel);
     kel::addHoverColours(minimiseLabel);
     kel::addHoverColours(saveLabel);
+    for (kel::KLabel* button : {saveLabel, inventoryLabel, actionLabels[0], actionLabels[1], actionLabels[2], closingLabel})
+        kel::access::markButton(button);
+    kel::access::markButton(minimiseLabel, QStringLiteral("Свернуть"));
+    kel::access::markButton(closeLabel, QStringLiteral("В главное меню"));
     kel::makeDragSurface(titleBar, this);
     kel::makeDragSurface(titleLabel, this);
 
+    // The keys reach the actions; their mark is the pointer's highlight, and it
+    // goes when the pointer moves.
+    for (kel::KLabel* action : {inventoryLabel, actionLabels[0], actionLabels[1], actionLabels[2]})
+        action->setFocusPolicy(Qt::TabFocus);
+    connect(&kel::KeyMode::instance(), &kel::KeyMode::ended, this, [this] {
+        const auto shown = shownActions();
+        if (std::find(shown.begin(), shown.end(), focusWidget()) != shown.end()) {
+            highlight->hide();
+            focusSink->setFocus();
+        }
+    });
+}
+
+std::vector<kel::KLabel*> SceneWindow::shownActions() const
+{
+    std::vector<kel::KLabel*> shown;
+    for (kel::KLabel* action : {inventoryLabel, actionLabels[0], actionLabels[1], actionLabels[2]})
+        if (!action->isHidden())
+            shown.push_back(action);
+    return shown;
+}
+
+bool SceneWindow::focusNextPrevChild(bool next)
+{
+    // A focused control being hidden (a scene change) hands the focus back to
+    // the window's sink, unmarked.
+    QWidget* focused = focusWidget();
+    if (focused && focused != this && !focused->isVisibleTo(this)) {
+        focusSink->setFocus();
+        return true;
+    }
+    if (m_restartPending)
+        return true;
+    const auto shown = shownActions();
+    if (shown.empty())
+        return true;
+    kel::KeyMode::instance().keyUsed();
+    const auto at = std::find(shown.begin(), shown.end(), focused);
+    const int n = int(shown.size());
+    int i;
+    if (at == shown.end())
+        i = next ? 0 : n - 1;
+    else
+        i = (int(at - shown.begin()) + (next ? 1 : n - 1)) % n;
+    shown[i]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    moveHighlightTo(shown[i]);
+    return true;
+}
+
+void SceneWindow::keyPressEvent(QKeyEvent* e)
+{
+    e->accept();
+    takeKey(e);
+}
+
+bool SceneWindow::takeKey(QKeyEvent* e)
+{
+    const auto press = [this](kel::KLabel* label) {
+        kel::KeyMode::instance().keyUsed();
+        if (!label->isHidden() && !m_restartPending)
+            kel::guarded([&] { label->press(); });
+        return true;
+    };
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (const int d = kel::keys::digit(e); d >= 1 && d <= 3)
+        return press(actionLabels[d - 1]);
+    if (mods == Qt::NoModifier && kel::keys::isLetter(e, u'I', u'Ш'))
+        return press(inventoryLabel);
+    if (kel::keys::withCtrl(e) && kel::keys::isLetter(e, u'S', u'Ы'))
+        return press(saveLabel);
+    if (e->key() == Qt::Key_Escape && mods == Qt::NoModifier)
+        return press(closeLabel);
+    if (kel::keys::isEnter(e) && mods == Qt::NoModifier) {
+        if (!closingLabel->isHidden())
+            return press(closingLabel);
+        const auto shown = shownActions();
+        if (const auto at = std::find(shown.begin(), shown.end(), focusWidget()); at != shown.end())
+            return press(*at);
+        return true;
+    }
+    return false;
+}
+
+void SceneWindow::announceScene()
+{
+    if (!narrative->isHidden() && (kel::KeyMode::instance().on() || QAccessible::isActive()))
+        narrative->setFocus(Qt::OtherFocusReason);
+    kel::access::announce(this);
 }
 
 void SceneWindow::moveHighlightTo(QWidget* action)
@@ -247,7 +350,10 @@ void SceneWindow::moveHighlightTo(QWidget* action)
 kel::Session::Opening SceneWindow::showScene()
 {
     resetScene();
-    return loadScene();
+    const kel::Session::Opening opening = loadScene();
+    if (opening == kel::Session::Opening::Opened)
+        announceScene();
+    return opening;
 }
 
 kel::Session::Opening SceneWindow::loadScene()
@@ -345,6 +451,13 @@ void SceneWindow::closeRequested()
 
 bool SceneWindow::eventFilter(QObject* obj, QEvent* ev)
 {
+    if (ev->type() == QEvent::KeyPress && obj == narrative) {
+        auto* key = static_cast<QKeyEvent*>(ev);
+        if (takeKey(key)) {
+            key->accept();
+            return true;
+        }
+    }
     if (ev->type() == QEvent::MouseMove && (obj == narrative || obj == narrative->viewport()))
         kel::guarded([&] { focusSink->setFocus(); });
     return QWidget::eventFilter(obj, ev);

@@ -2,8 +2,12 @@
 
 #include "platform/App.h"
 #include "platform/Errors.h"
+#include "present/Accessible.h"
 #include "present/Controls.h"
 #include "present/Hover.h"
+#include "present/Keys.h"
+
+#include <QKeyEvent>
 
 namespace {
 
@@ -30,6 +34,7 @@ MessageWindow::MessageWindow(QWidget* parent)
 {
     setModal(true);
     setFixedSize(842, 191);
+    kel::access::markAlert(this);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -60,6 +65,7 @@ MessageWindow::MessageWindow(QWidget* parent)
         m_ok->setPalette(p);
     }
     kel::addHoverColours(m_ok);
+    kel::access::markButton(m_ok);
     connect(m_ok, &kel::KLabel::clicked, this, [this] {
         kel::guarded([&] {
             clearLines();
@@ -91,5 +97,18 @@ void MessageWindow::setNotice(int line, const QString& text)
 
 void MessageWindow::showModal()
 {
+    // A reader hears the box as it comes up.
+    QMetaObject::invokeMethod(this, [this] { kel::access::announce(this); }, Qt::QueuedConnection);
     exec();
+}
+
+void MessageWindow::keyPressEvent(QKeyEvent* e)
+{
+    e->accept();
+    if (e->modifiers() & ~Qt::KeypadModifier)
+        return;
+    if (kel::keys::isEnter(e) || e->key() == Qt::Key_Space || e->key() == Qt::Key_Escape) {
+        kel::KeyMode::instance().keyUsed();
+        kel::guarded([&] { m_ok->press(); });
+    }
 }
