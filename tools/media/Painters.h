@@ -94,6 +94,27 @@ void wolf(Ctx& c, double x, double base, double h, QColor col, bool flip, QColor
 // A raven perched, facing left; `s` is its length.
 void raven(Ctx& c, double x, double y, double s, QColor col);
 
+// ---- The night's moon (Moon.cpp) --------------------------------------------------
+
+// The hour of a scene, by where in the story it lies.
+enum class Hour { Village, Wilds, CastleGate, CastleInside, BeforeDawn };
+// Which way a picture looks: the compass bearing of its middle (90 east, 180
+// south), the height of the horizon in it and the width it spans, in degrees.
+struct Facing {
+    double heading = 180, horizon = 200, fov = 90;
+    double pixelsPerDegree() const;
+};
+struct MoonSpot {
+    QPointF at;
+    double radius = 0, azimuth = 0, altitude = 0;
+    bool inView = false;
+};
+// Where the full moon stands at that hour, seen that way.
+MoonSpot moonSpot(Hour hour, const Facing& f);
+// Paints the moon where moonSpot() puts it, when it is in view.
+MoonSpot nightMoon(Ctx& c, Hour hour, const Facing& f, double glow = 3.2);
+QPointF moonlightDirection(Hour hour, const Facing& f);
+
 // ---- The motifs, one function each ----------------------------------------------
 
 // motifs/Village.cpp

@@ -8,7 +8,7 @@ namespace media::pic {
 void drawChurch(Ctx& c)
 {
     sky(c, QColor(8, 10, 28), QColor(26, 30, 58), QColor(52, 56, 80), 150);
-    art::phasedMoon(c.p, QPointF(110, 62), 20, 0.55, 10);
+    nightMoon(c, Hour::Village, {104, 250, 100});   // the church's west front, looking east
     clouds(c, QRectF(300, 30, 400, 50), 4, QColor(120, 120, 150, 60));
     hills(c, 232, 6, QColor(20, 24, 22), 3);
     // The graveyard behind the church: crosses over the fence, the fence of
@@ -66,13 +66,13 @@ void drawNave(Ctx& c)
     priest(c, 150, 276, 200, QColor(190, 204, 226, 150), QColor(230, 200, 120));
 }
 
-// The graveyard: a thin crescent high up, the crooked crosses and dug
+// The graveyard: the moon over the forest, the crooked crosses and dug
 // graves, the keepers' crypt with its grate open and frost on the steps,
 // and the gap in the fence behind it with the forest beyond.
 void drawGraveyard(Ctx& c)
 {
     sky(c, QColor(6, 8, 22), QColor(24, 26, 50), QColor(50, 52, 72), 170);
-    art::phasedMoon(c.p, QPointF(300, 40), 17, 0.22, 35);
+    nightMoon(c, Hour::Wilds, {156, 214, 100});
     for (int i = 0; i < 14; ++i)
         firTree(c, c.r(420, W), 214, c.r(60, 100), QColor(12, 16, 16));
     hills(c, 220, 12, QColor(20, 24, 22), 4);

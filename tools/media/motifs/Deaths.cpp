@@ -195,7 +195,7 @@ void wispFace(Ctx& c, QPointF at, double k, int a)
 void drawSwampdeath(Ctx& c)
 {
     sky(c, QColor(4, 8, 10), QColor(12, 20, 22), QColor(26, 36, 36), 12);
-    art::moon(c.p, QPointF(352, 58), 16, 4.0);
+    nightMoon(c, Hour::Wilds, {132, 210, 100}, 4.0);
     haze(c, 60, 60, 120, QColor(90, 110, 108));
     // The far bank: dead trees and reeds in the mist.
     hills(c, 150, 5, QColor(14, 20, 18), 8);
@@ -250,7 +250,8 @@ void drawSwampdeath(Ctx& c)
 void drawCliff(Ctx& c)
 {
     sky(c, QColor(8, 10, 26), QColor(26, 28, 50), QColor(40, 40, 60), 80, 0.3);
-    art::phasedMoon(c.p, QPointF(380, 26), 9, 0.7, 200, 3.0);
+    // The moon is out of sight beyond the gorge's rim; only its light shows.
+    glow(c, QPointF(560, 0), 220, QColor(150, 160, 200, 50));
     // The castle wall on the brink, black against the sky.
     c.p.setPen(Qt::NoPen);
     for (double x = 286; x < 446; x += 18)
