@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <random>
+#include <vector>
 
 namespace media::pic {
 
@@ -93,6 +94,13 @@ QPainterPath wolfShape();
 void wolf(Ctx& c, double x, double base, double h, QColor col, bool flip, QColor eye = QColor(255, 200, 60));
 // A raven perched, facing left; `s` is its length.
 void raven(Ctx& c, double x, double y, double s, QColor col);
+
+// ---- Light and texture (Light.cpp) -------------------------------------------------
+
+void darkAround(Ctx& c, QPointF at, double reach, int darkest);
+void flameLight(Ctx& c, QPointF at, double reach, QColor col);
+void roughStone(Ctx& c, QRectF r, QColor base, double course = 20);
+void cobweb(Ctx& c, QPointF corner, double size, double fromDeg, double toDeg, int alphaMax = 110);
 
 // ---- The night's moon (Moon.cpp) --------------------------------------------------
 
