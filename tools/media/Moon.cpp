@@ -18,10 +18,9 @@ constexpr double kHighest = 24;   // its altitude at midnight, in degrees
 double nightShare(Hour h)
 {
     switch (h) {
-    case Hour::Village: return 0.16;
-    case Hour::Wilds: return 0.26;
-    case Hour::CastleGate: return 0.5;
-    case Hour::CastleInside: return 0.62;
+    case Hour::Early: return 0.16;
+    case Hour::Midnight: return 0.5;
+    case Hour::AfterMidnight: return 0.66;
     case Hour::BeforeDawn: return 0.9;
     }
     return 0.5;

@@ -104,8 +104,11 @@ void cobweb(Ctx& c, QPointF corner, double size, double fromDeg, double toDeg, i
 
 // ---- The night's moon (Moon.cpp) --------------------------------------------------
 
-// The hour of a scene, by where in the story it lies.
-enum class Hour { Village, Wilds, CastleGate, CastleInside, BeforeDawn };
+// The hour of a scene, by where in the story it lies: the village, the wilds,
+// the road and the gate early; the church, the herbalist's, the graveyard and
+// the ways under it around midnight; the castle after midnight; its wall and
+// tower before dawn.
+enum class Hour { Early, Midnight, AfterMidnight, BeforeDawn };
 // Which way a picture looks: the compass bearing of its middle (90 east, 180
 // south), the height of the horizon in it and the width it spans, in degrees.
 struct Facing {

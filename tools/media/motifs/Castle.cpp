@@ -41,7 +41,7 @@ void drawGate(Ctx& c)
 void drawCourtyard(Ctx& c)
 {
     sky(c, QColor(6, 8, 22), QColor(20, 24, 46), QColor(40, 44, 70), 130, 0.5);
-    nightMoon(c, Hour::CastleGate, {140, 248, 90});
+    nightMoon(c, Hour::AfterMidnight, {170, 248, 90});
     c.p.setPen(Qt::NoPen);
     const QColor stone(34, 34, 42);
     c.p.setBrush(stone);

@@ -8,7 +8,7 @@ namespace media::pic {
 void drawChurch(Ctx& c)
 {
     sky(c, QColor(8, 10, 28), QColor(26, 30, 58), QColor(52, 56, 80), 150);
-    nightMoon(c, Hour::Village, {104, 250, 100});   // the church's west front, looking east
+    nightMoon(c, Hour::Early, {104, 250, 100});   // the church's west front, looking east
     clouds(c, QRectF(300, 30, 400, 50), 4, QColor(120, 120, 150, 60));
     hills(c, 232, 6, QColor(20, 24, 22), 3);
     // The graveyard behind the church: crosses over the fence, the fence of
@@ -72,7 +72,7 @@ void drawNave(Ctx& c)
 void drawGraveyard(Ctx& c)
 {
     sky(c, QColor(6, 8, 22), QColor(24, 26, 50), QColor(50, 52, 72), 170);
-    nightMoon(c, Hour::Wilds, {156, 214, 100});
+    nightMoon(c, Hour::Midnight, {196, 214, 100});
     for (int i = 0; i < 14; ++i)
         firTree(c, c.r(420, W), 214, c.r(60, 100), QColor(12, 16, 16));
     hills(c, 220, 12, QColor(20, 24, 22), 4);
@@ -102,31 +102,6 @@ void drawGraveyard(Ctx& c)
     for (int i = 0; i < 16; ++i)
         cross(c, c.r(0, 440), c.r(232, 296), c.r(30, 66), QColor(66, 66, 72).darker(c.ri(100, 190)), c.r(-20, 20));
     art::fog(c.p, QRectF(0, 250, W, 40), QColor(170, 180, 190, 60), c.seed());
-}
-
-// The crypt: a low vault over stone coffins, one lid pushed aside, frost on
-// the walls, the bride in her torn dress coming with her arms out.
-void drawCrypt(Ctx& c)
-{
-    stoneWall(c, QRectF(0, 0, W, 236), QColor(54, 56, 62));
-    c.p.setBrush(QColor(20, 20, 24));
-    QPainterPath vault;
-    vault.moveTo(0, 0);
-    vault.lineTo(W, 0);
-    vault.lineTo(W, 60);
-    vault.cubicTo(560, 10, 140, 10, 0, 60);
-    vault.closeSubpath();
-    c.p.drawPath(vault);
-    arch(c, QRectF(300, 100, 110, 140), QColor(8, 8, 12));
-    floorBand(c, 236, QColor(44, 44, 50));
-    coffin(c, 30, 286, 190, 50, QColor(76, 76, 82));
-    coffin(c, 500, 290, 180, 46, QColor(70, 70, 76));
-    c.p.setBrush(QColor(86, 86, 94));
-    c.p.drawPath(poly({{470, 240}, {640, 226}, {660, 238}, {488, 254}}));   // the lid, pushed aside
-    glow(c, QPointF(352, 150), 130, QColor(200, 230, 255, 70));
-    bride(c, 352, 276, 220, QColor(220, 230, 240, 170));
-    for (int i = 0; i < 90; ++i)
-        c.p.fillRect(QRectF(c.r(0, W), c.r(0, 236), 2, 2), QColor(220, 240, 255, 120));
 }
 
 // The crypt's lower level: the last keeper's skeleton in its niche holding

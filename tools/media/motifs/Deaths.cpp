@@ -195,7 +195,7 @@ void wispFace(Ctx& c, QPointF at, double k, int a)
 void drawSwampdeath(Ctx& c)
 {
     sky(c, QColor(4, 8, 10), QColor(12, 20, 22), QColor(26, 36, 36), 12);
-    nightMoon(c, Hour::Wilds, {132, 210, 100}, 4.0);
+    nightMoon(c, Hour::Early, {119, 214, 100}, 4.0);
     haze(c, 60, 60, 120, QColor(90, 110, 108));
     // The far bank: dead trees and reeds in the mist.
     hills(c, 150, 5, QColor(14, 20, 18), 8);

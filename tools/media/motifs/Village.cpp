@@ -8,7 +8,7 @@ namespace media::pic {
 void drawFork(Ctx& c)
 {
     sky(c, kNightTop, QColor(30, 32, 62), QColor(72, 66, 92), 160);
-    nightMoon(c, Hour::Village, {92, 200, 100}, 3.4);
+    nightMoon(c, Hour::Early, {92, 200, 100}, 3.4);
     clouds(c, QRectF(0, 20, W, 90), 6, QColor(120, 120, 150, 60));
     hills(c, 176, 22, QColor(22, 24, 38), 4);
     castle(c, 468, 150, 0.62, QColor(12, 12, 18), true);
@@ -33,7 +33,7 @@ void drawFork(Ctx& c)
 void drawStreet(Ctx& c)
 {
     sky(c, QColor(10, 12, 30), QColor(28, 32, 58), QColor(56, 58, 84), 140, 0.5);
-    nightMoon(c, Hour::Village, {96, 214, 100});   // looking east along the street
+    nightMoon(c, Hour::Early, {96, 214, 100});   // looking east along the street
     clouds(c, QRectF(150, 10, 500, 60), 5, QColor(110, 110, 140, 70));
     // The ground and the rise at the end of the street.
     c.p.setPen(Qt::NoPen);
@@ -120,7 +120,7 @@ void drawRoom(Ctx& c)
 void drawWell(Ctx& c)
 {
     sky(c, QColor(10, 12, 28), QColor(34, 32, 56), QColor(84, 60, 64), 90, 0.5);
-    nightMoon(c, Hour::Village, {84, 262, 100}, 3.0);
+    nightMoon(c, Hour::Early, {84, 262, 100}, 3.0);
     art::village(c.p, -10, W + 10, 214, 1.15, QColor(26, 26, 32), QColor(20, 20, 26), c.seed());
     floorBand(c, 210, QColor(44, 40, 32));
     c.p.setPen(QPen(QColor(20, 18, 16), 3));

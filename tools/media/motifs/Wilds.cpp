@@ -217,7 +217,7 @@ void drawHutinside(Ctx& c)
 void drawSwamp(Ctx& c)
 {
     sky(c, QColor(8, 12, 16), QColor(30, 38, 44), QColor(56, 64, 66), 30, 0.4);
-    nightMoon(c, Hour::Wilds, {137, 180, 100}, 4.0);
+    nightMoon(c, Hour::Early, {119, 180, 100}, 4.0);
     clouds(c, QRectF(200, 40, 300, 40), 7, QColor(150, 160, 160, 110));
     hills(c, 172, 6, QColor(14, 20, 18), 7);
     c.p.fillRect(QRectF(0, 186, W, 110), QColor(8, 12, 14));
