@@ -63,6 +63,34 @@ void roughStone(Ctx& c, QRectF r, QColor base, double course)
     c.p.restore();
 }
 
+// Boards laid one over another, each its own tone, with grain running along
+// them, a few knots and a dark seam between.
+void roughWood(Ctx& c, QRectF r, QColor base, double board)
+{
+    c.p.save();
+    c.p.setClipRect(r);
+    for (double y = r.top(); y < r.bottom(); y += board) {
+        const QColor tone = base.darker(c.ri(88, 130));
+        c.p.fillRect(QRectF(r.left(), y, r.width(), board), tone);
+        c.p.setBrush(Qt::NoBrush);
+        for (int g = 0; g < int(r.width() / 40); ++g) {
+            const double gy = y + c.r(2, board - 2), gx = c.r(r.left(), r.right()), len = c.r(40, 160);
+            c.p.setPen(QPen(tone.darker(c.ri(112, 140)), 0.8));
+            QPainterPath grain(QPointF(gx, gy));
+            grain.cubicTo(gx + len * 0.3, gy + c.r(-2, 2), gx + len * 0.7, gy + c.r(-2, 2), gx + len, gy + c.r(-1, 1));
+            c.p.drawPath(grain);
+        }
+        c.p.setPen(Qt::NoPen);
+        for (int k = 0; k < int(r.width() / 260) + 1; ++k) {
+            c.p.setBrush(tone.darker(150));
+            c.p.drawEllipse(QPointF(c.r(r.left(), r.right()), y + board * c.r(0.3, 0.7)), c.r(2, 4), c.r(1.2, 2.2));
+        }
+        c.p.fillRect(QRectF(r.left(), y + board - 1.5, r.width(), 1.5), tone.darker(190));
+        c.p.fillRect(QRectF(r.left(), y, r.width(), 1), tone.lighter(120));
+    }
+    c.p.restore();
+}
+
 // A cobweb spanning a corner: threads out from `corner` and sagging rings between them.
 void cobweb(Ctx& c, QPointF corner, double size, double fromDeg, double toDeg, int alphaMax)
 {

@@ -100,6 +100,7 @@ void raven(Ctx& c, double x, double y, double s, QColor col);
 void darkAround(Ctx& c, QPointF at, double reach, int darkest);
 void flameLight(Ctx& c, QPointF at, double reach, QColor col);
 void roughStone(Ctx& c, QRectF r, QColor base, double course = 20);
+void roughWood(Ctx& c, QRectF r, QColor base, double board = 16);
 void cobweb(Ctx& c, QPointF corner, double size, double fromDeg, double toDeg, int alphaMax = 110);
 
 // ---- The night's moon (Moon.cpp) --------------------------------------------------
@@ -162,6 +163,12 @@ void drawChapel(Ctx& c);
 void drawThrone(Ctx& c);
 void drawCount(Ctx& c);
 void drawTower(Ctx& c);
+// motifs/Hut.cpp
+void flask(Ctx& c, double x, double base, double r, bool glowing);
+void blindCrone(Ctx& c, QPointF head, double s, QPointF fire);
+void drawHutWrongflask(Ctx& c);
+// motifs/Grip.cpp
+void drawCryptGrip(Ctx& c);
 // motifs/Deaths.cpp
 void drawCellartrap(Ctx& c);
 void drawDeath(Ctx& c);
