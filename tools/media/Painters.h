@@ -169,6 +169,9 @@ void blindCrone(Ctx& c, QPointF head, double s, QPointF fire);
 void drawHutWrongflask(Ctx& c);
 // motifs/Grip.cpp
 void drawCryptGrip(Ctx& c);
+// motifs/Library.cpp
+void drawLibraryTaken(Ctx& c);
+void drawSpellAloud(Ctx& c);
 // motifs/Deaths.cpp
 void drawCellartrap(Ctx& c);
 void drawDeath(Ctx& c);
