@@ -172,6 +172,9 @@ void drawCryptGrip(Ctx& c);
 // motifs/Library.cpp
 void drawLibraryTaken(Ctx& c);
 void drawSpellAloud(Ctx& c);
+// motifs/Gallery.cpp
+void drawGallery(Ctx& c);
+void drawBargain(Ctx& c);
 // motifs/Deaths.cpp
 void drawCellartrap(Ctx& c);
 void drawDeath(Ctx& c);

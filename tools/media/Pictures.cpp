@@ -21,6 +21,7 @@ const std::map<QString, Draw>& motifs()
 {
     static const std::map<QString, Draw> table{
         {QStringLiteral("attic"), drawAttic},
+        {QStringLiteral("bargain"), drawBargain},
         {QStringLiteral("cellar"), drawCellar},
         {QStringLiteral("cellartrap"), drawCellartrap},
         {QStringLiteral("chapel"), drawChapel},
@@ -37,6 +38,7 @@ const std::map<QString, Draw>& motifs()
         {QStringLiteral("forest"), drawForest},
         {QStringLiteral("fork"), drawFork},
         {QStringLiteral("gate"), drawGate},
+        {QStringLiteral("gallery"), drawGallery},
         {QStringLiteral("grate"), drawGrate},
         {QStringLiteral("graveyard"), drawGraveyard},
         {QStringLiteral("hall"), drawHall},
