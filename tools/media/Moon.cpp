@@ -45,7 +45,7 @@ MoonSpot moonSpot(Hour hour, const Facing& f)
     m.at = QPointF(W / 2.0 + off * ppd, f.horizon - m.altitude * ppd);
     // Painted larger than life, and larger still near the horizon, as the eye sees it.
     const double low = std::max(0.0, 1.0 - m.altitude / 25.0);
-    m.radius = ppd * 4.2 * (1 + 0.45 * low);
+    m.radius = ppd * 3.4 * (1 + 0.45 * low);
     m.inView = m.at.x() > -m.radius && m.at.x() < W + m.radius && m.at.y() > -m.radius && m.at.y() < H + m.radius;
     return m;
 }

@@ -157,7 +157,6 @@ void drawCellar(Ctx& c);
 void drawGate(Ctx& c);
 void drawCourtyard(Ctx& c);
 void drawHall(Ctx& c);
-void drawWall(Ctx& c);
 void drawLibrary(Ctx& c);
 void drawChapel(Ctx& c);
 void drawThrone(Ctx& c);
@@ -175,6 +174,9 @@ void drawSpellAloud(Ctx& c);
 // motifs/Gallery.cpp
 void drawGallery(Ctx& c);
 void drawBargain(Ctx& c);
+// motifs/Wall.cpp
+void drawWall(Ctx& c);
+void drawGorge(Ctx& c);
 // motifs/Deaths.cpp
 void drawCellartrap(Ctx& c);
 void drawDeath(Ctx& c);

@@ -39,6 +39,7 @@ const std::map<QString, Draw>& motifs()
         {QStringLiteral("fork"), drawFork},
         {QStringLiteral("gate"), drawGate},
         {QStringLiteral("gallery"), drawGallery},
+        {QStringLiteral("gorge"), drawGorge},
         {QStringLiteral("grate"), drawGrate},
         {QStringLiteral("graveyard"), drawGraveyard},
         {QStringLiteral("hall"), drawHall},

@@ -224,27 +224,6 @@ void drawHall(Ctx& c)
     floorBand(c, 250, QColor(40, 36, 44));
 }
 
-// The wall walk: the whole valley below in the first grey of dawn, the
-// forest, the swamp, the dead village with bats over it, the corner tower.
-void drawWall(Ctx& c)
-{
-    sky(c, QColor(10, 12, 30), QColor(50, 40, 70), QColor(130, 84, 90), 60);
-    haze(c, 130, 20, 60, QColor(230, 150, 120));
-    hills(c, 150, 10, QColor(20, 22, 30), 6);
-    for (int i = 0; i < 40; ++i)
-        firTree(c, c.r(-10, 230), c.r(160, 176), c.r(18, 34), QColor(12, 16, 18));
-    art::village(c.p, 250, 470, 180, 0.45, QColor(40, 38, 46), QColor(20, 20, 26), c.seed());
-    glow(c, QPointF(560, 184), 60, QColor(150, 160, 160, 70));
-    c.p.setBrush(QColor(60, 66, 70, 120));
-    c.p.drawEllipse(QRectF(500, 178, 130, 12));
-    for (int i = 0; i < 9; ++i)
-        art::bat(c.p, QPointF(c.r(250, 470), c.r(100, 150)), c.r(10, 16), c.r(-1, 1), QColor(8, 8, 12));
-    c.p.fillRect(QRectF(0, 230, W, 66), QColor(36, 34, 40));
-    for (int x = 0; x < W; x += 60)
-        c.p.fillRect(QRectF(x, 200, 36, 32), QColor(40, 38, 44));
-    c.p.fillRect(QRectF(620, 40, 83, 256), QColor(30, 28, 34));
-}
-
 // The library: shelves to the ceiling on both sides; between them the far
 // wall with a tall window, the lectern before it with the open book, and
 // the far door to the gallery, ajar, warm light in the gap.
