@@ -11,9 +11,15 @@ namespace media::pic {
 void drawGate(Ctx& c)
 {
     sky(c, QColor(8, 10, 24), QColor(24, 24, 44), QColor(40, 36, 56), 90, 0.3);
-    stoneWall(c, QRectF(0, 26, W, 270), QColor(62, 62, 68));
-    for (int x = 0; x < W; x += 44)
+    // The moon, low in the east, just over the curtain wall beside the gate tower.
+    nightMoon(c, Hour::Early, {82, 246, 100});
+    stoneWall(c, QRectF(0, 26, 570, 270), QColor(62, 62, 68));
+    stoneWall(c, QRectF(570, 180, W - 570, 116), QColor(54, 54, 60));
+    for (int x = 0; x < 560; x += 44)
         c.p.fillRect(QRectF(x, 8, 26, 20), QColor(44, 44, 50));
+    for (int x = 578; x < W; x += 40)
+        c.p.fillRect(QRectF(x, 164, 22, 18), QColor(40, 40, 46));
+    c.p.fillRect(QRectF(566, 8, 8, 288), QColor(30, 30, 34));   // the tower's corner in shadow
     arch(c, QRectF(210, 96, 280, 260), QColor(12, 10, 10));
     c.p.fillRect(QRectF(224, 162, 124, 140), QColor(58, 38, 22));
     c.p.fillRect(QRectF(352, 162, 124, 140), QColor(54, 36, 20));

@@ -143,16 +143,29 @@ void drawCryptdeep(Ctx& c)
     for (int f = 0; f < 4; ++f)
         c.p.drawLine(QPointF(452, 146), QPointF(462 + f * 1.5, 142 + f * 4));
     c.p.setPen(Qt::NoPen);
-    // The heavy forged key with the count's arms on its bow.
-    glow(c, QPointF(462, 168), 44, QColor(200, 220, 255, 70));
+    // The heavy forged key hanging from the outstretched hand, its round bow
+    // cast with the count's crest: a wolf with the moon in its jaws.
+    glow(c, QPointF(462, 172), 48, QColor(200, 220, 255, 70));
     const QColor iron(104, 104, 116);
     c.p.setBrush(iron);
-    c.p.drawEllipse(QPointF(462, 156), 9, 9);
-    c.p.fillRect(QRectF(459, 164, 6, 40), iron);
-    c.p.fillRect(QRectF(465, 190, 10, 6), iron);
-    c.p.fillRect(QRectF(465, 199, 7, 5), iron);
-    c.p.setBrush(QColor(150, 30, 30));
-    c.p.drawPath(poly({{457, 151}, {467, 151}, {467, 158}, {462, 162}, {457, 158}}));
+    c.p.drawEllipse(QPointF(462, 160), 13, 13);
+    c.p.fillRect(QRectF(459, 172, 6, 42), iron);
+    c.p.fillRect(QRectF(465, 198, 11, 7), iron);
+    c.p.fillRect(QRectF(465, 208, 8, 5), iron);
+    c.p.setBrush(QColor(40, 40, 48));
+    c.p.drawEllipse(QPointF(462, 160), 10, 10);
+    c.p.setBrush(QColor(150, 150, 160));
+    c.p.drawPath(place(wolfShape(), 456, 168, 16));
+    c.p.setBrush(QColor(220, 216, 190));
+    c.p.drawEllipse(QPointF(456 + 0.72 * 16, 168 - 0.73 * 16), 2.2, 2.2);
+    // In the other hand, resting on the knee, the smaller key with a cross on its bow.
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(QColor(140, 140, 150), 2.2));
+    c.p.drawEllipse(QPointF(330, 196), 6, 6);
+    c.p.setPen(Qt::NoPen);
+    cross(c, 330, 201, 10, QColor(170, 170, 180), 0);
+    c.p.fillRect(QRectF(336, 195, 22, 2.4), QColor(140, 140, 150));
+    c.p.fillRect(QRectF(352, 197, 3, 5), QColor(140, 140, 150));
     candle(c, 120, 250, 24);
 }
 

@@ -128,8 +128,8 @@ void drawForest(Ctx& c)
 
 // The herbalist's hut from its threshold: the low room, the whitewashed
 // stove with the fire in its mouth and, on the shelf above it, the flasks
-// sealed with wax, their water faintly glowing; the old woman in the low
-// doorway, the forest night behind her, holding a flask out.
+// sealed with wax, some faintly glowing and some dark; the blind old woman
+// in the low doorway, the forest night behind her, holding a flask out.
 void drawHut(Ctx& c)
 {
     woodWall(c, QRectF(0, 0, W, 232), QColor(66, 46, 28));
@@ -146,18 +146,9 @@ void drawHut(Ctx& c)
     c.p.fillRect(QRectF(40, 100, 150, 7), QColor(50, 32, 18));
     c.p.fillRect(QRectF(52, 107, 5, 12), QColor(40, 26, 14));
     c.p.fillRect(QRectF(172, 107, 5, 12), QColor(40, 26, 14));
-    for (int i = 0; i < 6; ++i) {
-        const double x = 56 + i * 24, r = 8 + (i % 2) * 1.5;
-        glow(c, QPointF(x, 100 - r), r * 2.4, QColor(170, 220, 170, 40));
-        c.p.setBrush(QColor(150, 176, 150, 200));
-        c.p.drawEllipse(QPointF(x, 100 - r), r, r);
-        c.p.fillRect(QRectF(x - 3, 100 - 2 * r - 10, 6, 12), QColor(150, 176, 150, 200));
-        c.p.setBrush(QColor(196, 226, 190, 150));   // the murky water, lit a little
-        c.p.drawChord(QRectF(x - r, 100 - 2 * r, 2 * r, 2 * r), 200 * 16, 140 * 16);
-        c.p.setBrush(QColor(150, 26, 22));   // the wax over the stopper
-        c.p.drawRoundedRect(QRectF(x - 4.5, 100 - 2 * r - 14, 9, 6), 2, 2);
-        c.p.drawPath(poly({{x - 3.5, 100 - 2 * r - 9}, {x - 1.5, 100 - 2 * r - 9}, {x - 2.5, 100 - 2 * r - 4}}));
-    }
+    // Two kinds: the ones that glow faintly and the dark ones, side by side.
+    for (int i = 0; i < 6; ++i)
+        flask(c, 56 + i * 24, 100, 8 + (i % 2) * 1.5, i != 1 && i != 4);
     // The low doorway, the night forest outside.
     const QRectF doorway(470, 92, 150, 160);
     c.p.fillRect(doorway.adjusted(-14, -14, 14, 0), QColor(36, 24, 14));
@@ -171,6 +162,9 @@ void drawHut(Ctx& c)
     c.p.fillRect(QRectF(456, 250, 178, 8), QColor(46, 30, 18));   // the threshold
     glow(c, QPointF(520, 190), 90, QColor(255, 140, 60, 40));
     herbalist(c, 548, 256, 156, QColor(24, 16, 14));
+    // Her eye, filmed white and blind, caught by the candle.
+    c.p.setBrush(QColor(190, 196, 196));
+    c.p.drawEllipse(QPointF(548 - 0.135 * 156, 256 - 0.765 * 156), 2.6, 1.6);
     // The flask in her hands.
     const QPointF hand(548 - 0.25 * 156, 256 - 0.5 * 156);
     glow(c, hand + QPointF(-4, -2), 22, QColor(180, 230, 180, 90));
