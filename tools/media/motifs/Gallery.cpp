@@ -4,9 +4,9 @@
 namespace media::pic {
 
 // The covered gallery from the library end: a long narrow passage, pointed
-// windows down its left wall laying pale slabs of moonlight across the floor
-// (the moon low in the south-west), the right wall in shadow, the throne
-// room's door at the far end with a warm line under it. Empty and still.
+// windows down its left wall, the setting moon low in the south-west in the
+// nearest, laying pale slabs of moonlight across the floor; the right wall in
+// shadow, the throne room's doors ajar at the far end. Empty and still.
 void drawGallery(Ctx& c)
 {
     const QPointF vp(420, 150);
@@ -38,27 +38,45 @@ void drawGallery(Ctx& c)
         c.p.drawLine(at(nl, s) + QPointF(0, 0), at(QPointF(nl.x(), 0), s));
     }
     c.p.setPen(Qt::NoPen);
-    // The far end: the throne room's tall door, a warm line under it.
+    // The far end: the throne room's doors standing ajar, warm light between them.
     const QPointF dTop = at(QPointF(352, 40), farS), dBot = at(QPointF(352, H + 20), farS);
     const QRectF farDoor(dTop.x() - 16, dTop.y() + 6, 32, dBot.y() - dTop.y() - 6);
     door(c, farDoor, QColor(60, 34, 24));
-    c.p.fillRect(QRectF(farDoor.left(), farDoor.bottom() - 1.5, farDoor.width(), 1.5), QColor(255, 190, 110));
-    glow(c, QPointF(farDoor.center().x(), farDoor.bottom()), 24, QColor(255, 170, 90, 70));
-    // The windows down the left wall, and the moonlight each lays on the floor.
+    c.p.fillRect(QRectF(farDoor.center().x() - 1.5, farDoor.top() + 6, 3, farDoor.height() - 6), QColor(255, 190, 110));
+    glow(c, QPointF(farDoor.center().x(), farDoor.center().y() + 10), 30, QColor(255, 170, 90, 80));
+    // The pointed windows down the left wall, which faces south-west: the
+    // setting moon stands in the nearest, and each lays its light on the floor.
     for (int i = 0; i < 5; ++i) {
         const double s0 = 0.92 * std::pow(0.62, i), s1 = s0 * 0.8;
-        const QPointF t0 = at(QPointF(-40, 60), s0), t1 = at(QPointF(-40, 60), s1);
-        const QPointF b0 = at(QPointF(-40, 200), s0), b1 = at(QPointF(-40, 200), s1);
+        const QPointF t0 = at(QPointF(-40, 90), s0), t1 = at(QPointF(-40, 90), s1);
+        const QPointF b0 = at(QPointF(-40, 210), s0), b1 = at(QPointF(-40, 210), s1);
+        const QPointF apex = at(QPointF(-40, 26), (s0 + s1) / 2);
         QPainterPath win;
         win.moveTo(b0);
         win.lineTo(t0);
-        win.quadTo((t0 + t1) / 2 + QPointF(0, -(b0.y() - t0.y()) * 0.35), t1);
+        win.quadTo(QPointF(t0.x(), (t0.y() + apex.y()) / 2), apex);
+        win.quadTo(QPointF(t1.x(), (t1.y() + apex.y()) / 2), t1);
         win.lineTo(b1);
         win.closeSubpath();
-        c.p.setBrush(QColor(90, 110, 150));
+        c.p.setBrush(stone.darker(250));   // the deep reveal
+        c.p.drawPath(win.translated(4 * s0, 0));
+        QLinearGradient night(0, apex.y(), 0, b0.y());
+        night.setColorAt(0, QColor(40, 48, 84));
+        night.setColorAt(1, QColor(96, 100, 130));
+        c.p.setBrush(night);
         c.p.drawPath(win);
+        if (i == 0) {   // the moon in it, seen as the window looks out
+            c.p.save();
+            c.p.setClipPath(win);
+            const QRectF box = win.boundingRect();
+            c.p.translate(box.center());
+            c.p.scale(box.width() * 2.2 / W, box.width() * 2.2 / W);
+            c.p.translate(-W / 2.0, -H / 2.0);
+            nightMoon(c, Hour::AfterMidnight, {214, 290, 60}, 3.0);
+            c.p.restore();
+        }
         c.p.setBrush(QColor(20, 20, 26));
-        c.p.drawRect(QRectF((t0.x() + t1.x()) / 2 - 1.5 * s0, t0.y(), 3 * s0, b0.y() - t0.y()));
+        c.p.drawRect(QRectF((t0.x() + t1.x()) / 2 - 1.5 * s0, apex.y() + 10 * s0, 3 * s0, b0.y() - apex.y() - 10 * s0));
         // The slab of light on the floor, thrown forward and to the right.
         const QPointF f0 = at(QPointF(60, H + 20), s0 * 0.97), f1 = at(QPointF(60, H + 20), s1 * 0.93);
         const QPointF g0 = at(QPointF(420, H + 20), s0 * 0.9), g1 = at(QPointF(420, H + 20), s1 * 0.86);

@@ -61,8 +61,24 @@ void drawCryptGrip(Ctx& c)
     c.p.drawLine(QPointF(60, 140), QPointF(116, 146));
     c.p.setPen(Qt::NoPen);
     skull(c, QPointF(212, 100), 30, -20, bone.darker(180));
-    // The keeper, out of the big niche: skull, ribs and the reaching arm.
+    // Other hands reaching out of the near niches, rags of shrouds on them.
+    for (const auto& [from, to] : {std::pair{QPointF(120, 150), QPointF(190, 190)}, std::pair{QPointF(236, 140), QPointF(262, 196)}}) {
+        c.p.setPen(QPen(QColor(120, 116, 104, 160), 10, Qt::SolidLine, Qt::RoundCap));
+        c.p.drawLine(from, to);
+        c.p.setPen(QPen(bone.darker(140), 3.5, Qt::SolidLine, Qt::RoundCap));
+        c.p.drawLine(from, to);
+        for (int f = 0; f < 4; ++f)
+            c.p.drawLine(to, to + QPointF(8 + f * 2, -6 + f * 5));
+        c.p.setPen(Qt::NoPen);
+    }
+    // The keeper, out of the big niche: skull, ribs and the reaching arm; a
+    // green fire lit in the empty sockets.
     skull(c, QPointF(556, 96), 70, -24, bone);
+    for (const QPointF& e : {QPointF(535, 100), QPointF(563, 87)}) {
+        glow(c, e, 12, QColor(90, 255, 120, 110));
+        c.p.setBrush(QColor(160, 255, 170));
+        c.p.drawEllipse(e, 2.4, 2);
+    }
     c.p.setBrush(Qt::NoBrush);
     c.p.setPen(QPen(bone.darker(120), 5, Qt::SolidLine, Qt::RoundCap));
     c.p.drawLine(QPointF(574, 140), QPointF(596, 260));   // the spine

@@ -13,7 +13,10 @@ void flask(Ctx& c, double x, double base, double r, bool glowing)
         glow(c, belly, r * 2.8, QColor(170, 230, 170, 55));
     c.p.setPen(Qt::NoPen);
     c.p.setBrush(glowing ? QColor(150, 186, 150, 220) : QColor(34, 36, 30, 235));
+    if (!glowing)   // the dark glass shows only by its rim in the firelight
+        c.p.setPen(QPen(QColor(150, 120, 90, 150), 1.0));
     c.p.drawEllipse(belly, r, r);
+    c.p.setPen(Qt::NoPen);
     c.p.fillRect(QRectF(x - r * 0.35, base - 2 * r - r * 1.1, r * 0.7, r * 1.3), glowing ? QColor(150, 186, 150, 220) : QColor(34, 36, 30, 235));
     c.p.setBrush(glowing ? QColor(206, 240, 196, 170) : QColor(60, 52, 40, 200));   // the water, lit or murky
     c.p.drawChord(QRectF(x - r, base - 2 * r, 2 * r, 2 * r), 200 * 16, 140 * 16);

@@ -144,6 +144,9 @@ void drawSpellAloud(Ctx& c)
                              {-0.6, 0.0}, {0.6, 0.0}, {0.95, -0.50}, {0.62, -0.88}, {0.17, -0.75}, {0.22, -0.97}, {0.10, -0.80}}),
                        352, 300, 300));
     c.p.drawEllipse(QPointF(352, 300 - 0.86 * 300), 0.05 * 300, 0.068 * 300);
+    glow(c, QPointF(352, 300 - 0.825 * 300), 14, QColor(220, 20, 30, 90));   // the red lips in the shadow
+    c.p.setBrush(QColor(200, 16, 28, 220));
+    c.p.drawEllipse(QPointF(352, 300 - 0.825 * 300), 7, 2.6);
     // The book on its lectern, open, glowing, dark signs rising off its pages.
     lectern(c, 352, 282, QColor(60, 40, 24));
     glow(c, QPointF(352, 176), 120, QColor(150, 90, 200, 90));

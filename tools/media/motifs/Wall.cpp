@@ -6,13 +6,13 @@ namespace media::pic {
 namespace {
 
 // Ivy hanging down a face from `top`, `len` long, its leaves in pairs.
-void ivy(Ctx& c, QPointF top, double len, double sway, QColor leaf)
+void ivy(Ctx& c, QPointF top, double len, double sway, QColor leaf, double thick = 1.2)
 {
     QPainterPath stem(top);
     const QPointF end = top + QPointF(sway, len);
     stem.cubicTo(top + QPointF(sway * 0.2 + 6, len * 0.3), top + QPointF(sway * 0.8 - 6, len * 0.7), end);
     c.p.setBrush(Qt::NoBrush);
-    c.p.setPen(QPen(leaf.darker(170), 1.2));
+    c.p.setPen(QPen(leaf.darker(170), thick));
     c.p.drawPath(stem);
     c.p.setPen(Qt::NoPen);
     for (double t = 0.05; t < 1.0; t += c.r(0.05, 0.1)) {
@@ -44,12 +44,9 @@ void drawWall(Ctx& c)
     for (int i = 0; i < 50; ++i)
         firTree(c, c.r(150, 380), c.r(182, 196), c.r(12, 24), QColor(10, 14, 16));
     c.p.setBrush(QColor(70, 76, 82));
-    c.p.drawEllipse(QRectF(370, 188, 170, 12));   // the swamp, grey under the moon
-    art::fog(c.p, QRectF(340, 180, 240, 26), QColor(150, 156, 160, 90), c.seed());
-    art::village(c.p, 520, 640, 204, 0.42, QColor(34, 32, 40), QColor(20, 20, 26), c.seed());
-    const MoonSpot m = moonSpot(Hour::BeforeDawn, west);
-    for (int i = 0; i < 10; ++i)   // its path on the swamp's water
-        c.p.fillRect(QRectF(m.at.x() - c.r(4, 20), c.r(190, 198), c.r(8, 40), 1), QColor(220, 200, 150, 90));
+    c.p.drawEllipse(QRectF(240, 190, 150, 11));   // the swamp, grey under the moon
+    art::fog(c.p, QRectF(210, 182, 220, 24), QColor(150, 156, 160, 90), c.seed());
+    art::village(c.p, 392, 500, 204, 0.42, QColor(34, 32, 40), QColor(20, 20, 26), c.seed());
     // The wall's outer face on the left, falling away into the gorge's dark.
     QLinearGradient face(0, 120, 0, H);
     face.setColorAt(0, QColor(70, 68, 74));
@@ -68,7 +65,7 @@ void drawWall(Ctx& c)
         c.p.fillRect(QRectF(x, y - 16, 24, 2), QColor(140, 140, 150));
     }
     for (int i = 0; i < 9; ++i)
-        ivy(c, QPointF(8 + i * 17, 132 + i * 2.6), c.r(110, 170), c.r(-10, 30), QColor(40, 60, 36));
+        ivy(c, QPointF(8 + i * 17, 132 + i * 2.6), c.r(110, 170), c.r(-10, 30), QColor(40, 60, 36), 3.2);
     // The corner tower on the right.
     QLinearGradient tower(560, 0, 703, 0);
     tower.setColorAt(0, QColor(58, 56, 64));
@@ -114,7 +111,7 @@ void drawWall(Ctx& c)
 void drawGorge(Ctx& c)
 {
     const Facing west{252, 212, 90};
-    sky(c, QColor(10, 12, 30), QColor(30, 32, 58), QColor(70, 66, 84), 50, 0.5);
+    sky(c, QColor(30, 34, 62), QColor(60, 62, 90), QColor(104, 98, 114), 24, 0.4);   // paling towards dawn
     nightMoon(c, Hour::BeforeDawn, west, 3.2);
     const MoonSpot m = moonSpot(Hour::BeforeDawn, west);
     // The cliffs: the castle's on the left rising out of sight, the far one on the right.

@@ -129,7 +129,7 @@ void drawForest(Ctx& c)
 // The herbalist's hut from its threshold: the low room, the whitewashed
 // stove with the fire in its mouth and, on the shelf above it, the flasks
 // sealed with wax, some faintly glowing and some dark; the blind old woman
-// in the low doorway, the forest night behind her, holding a flask out.
+// in the low doorway on her stick, the forest night behind her.
 void drawHut(Ctx& c)
 {
     woodWall(c, QRectF(0, 0, W, 232), QColor(66, 46, 28));
@@ -165,14 +165,6 @@ void drawHut(Ctx& c)
     // Her eye, filmed white and blind, caught by the candle.
     c.p.setBrush(QColor(190, 196, 196));
     c.p.drawEllipse(QPointF(548 - 0.135 * 156, 256 - 0.765 * 156), 2.6, 1.6);
-    // The flask in her hands.
-    const QPointF hand(548 - 0.25 * 156, 256 - 0.5 * 156);
-    glow(c, hand + QPointF(-4, -2), 22, QColor(180, 230, 180, 90));
-    c.p.setBrush(QColor(160, 190, 160, 220));
-    c.p.drawEllipse(hand + QPointF(-5, 2), 7, 7);
-    c.p.fillRect(QRectF(hand.x() - 7.5, hand.y() - 12, 5, 8), QColor(160, 190, 160, 220));
-    c.p.setBrush(QColor(150, 26, 22));
-    c.p.drawRoundedRect(QRectF(hand.x() - 9, hand.y() - 15, 8, 5), 2, 2);
     candle(c, 380, 232, 20);
 }
 
