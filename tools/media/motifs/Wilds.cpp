@@ -3,15 +3,15 @@
 
 namespace media::pic {
 
-// The road to the castle: no moon, only its light behind the clouds; the
-// crag rises to the right with the serpentine and the scree running
-// straight up to the wall, bones whitening at its foot; the village roofs
-// far below on the left.
+// The road to the castle: the moon low in the east just over the crag beside
+// the castle, clouds drifting; the crag rises to the right with the
+// serpentine and the scree running straight up to the wall, bones whitening
+// at its foot; the village roofs far below on the left.
 void drawCliffroad(Ctx& c)
 {
     sky(c, QColor(12, 12, 30), QColor(40, 36, 64), QColor(70, 60, 80), 90, 0.45);
-    glow(c, QPointF(170, 50), 120, QColor(200, 200, 220, 70));
-    clouds(c, QRectF(40, 20, 300, 70), 9, QColor(150, 150, 180, 120));
+    nightMoon(c, Hour::Early, {100, 150, 100});
+    clouds(c, QRectF(40, 20, 420, 70), 9, QColor(150, 150, 180, 110));
     art::village(c.p, 10, 240, 268, 0.5, QColor(30, 30, 38), QColor(20, 20, 26), c.seed());
     hills(c, 270, 5, QColor(18, 18, 24), 3);
     QPainterPath rock = poly({{190, H}, {300, 170}, {430, 110}, {520, 64}, {640, 80}, {W, 120}, {W, H}});
