@@ -66,44 +66,6 @@ void drawNave(Ctx& c)
     priest(c, 150, 276, 200, QColor(190, 204, 226, 150), QColor(230, 200, 120));
 }
 
-// The graveyard: the moon over the forest, the crooked crosses and dug
-// graves, the keepers' crypt with its grate open and frost on the steps,
-// and the gap in the fence behind it with the forest beyond.
-void drawGraveyard(Ctx& c)
-{
-    sky(c, QColor(6, 8, 22), QColor(24, 26, 50), QColor(50, 52, 72), 170);
-    nightMoon(c, Hour::Midnight, {196, 214, 100});
-    for (int i = 0; i < 14; ++i)
-        firTree(c, c.r(420, W), 214, c.r(60, 100), QColor(12, 16, 16));
-    hills(c, 220, 12, QColor(20, 24, 22), 4);
-    c.p.setPen(QPen(QColor(10, 10, 10), 3));
-    for (int x = 0; x < W; x += 14)
-        if (x < 600 || x > 650)
-            c.p.drawLine(QPointF(x, 208), QPointF(x, 232));
-    c.p.drawLine(QPointF(0, 214), QPointF(600, 214));
-    c.p.drawLine(QPointF(650, 214), QPointF(W, 214));
-    c.p.setPen(Qt::NoPen);
-    // The crypt.
-    c.p.setBrush(QColor(52, 52, 58));
-    c.p.drawRect(QRectF(470, 150, 120, 82));
-    c.p.drawPath(poly({{460, 150}, {530, 112}, {600, 150}}));
-    c.p.setBrush(QColor(6, 6, 8));
-    c.p.drawRect(QRectF(512, 178, 36, 54));
-    c.p.setPen(QPen(QColor(30, 30, 34), 2));
-    for (int i = 0; i < 4; ++i)
-        c.p.drawLine(QPointF(494 + i * 6, 180 + i), QPointF(494 + i * 6, 232));
-    c.p.setPen(Qt::NoPen);
-    for (int i = 0; i < 3; ++i)
-        c.p.fillRect(QRectF(506 - i * 6, 232 + i * 6, 48 + i * 12, 6), QColor(190, 210, 230).darker(100 + i * 20));
-    for (int i = 0; i < 5; ++i) {
-        c.p.setBrush(QColor(28, 24, 20));
-        c.p.drawEllipse(QPointF(c.r(40, 430), c.r(250, 290)), c.r(16, 26), c.r(4, 6));
-    }
-    for (int i = 0; i < 16; ++i)
-        cross(c, c.r(0, 440), c.r(232, 296), c.r(30, 66), QColor(66, 66, 72).darker(c.ri(100, 190)), c.r(-20, 20));
-    art::fog(c.p, QRectF(0, 250, W, 40), QColor(170, 180, 190, 60), c.seed());
-}
-
 // The crypt's lower level: the last keeper's skeleton in its niche holding
 // the key out, a candle, the low mouth of the passage to the castle.
 void drawCryptdeep(Ctx& c)
