@@ -82,20 +82,6 @@ void drawCellartrap(Ctx& c)
     eyes(c, 559, 99, 3, QColor(160, 255, 120));
 }
 
-// Death in the throne room: the count upon you, cape spread like wings,
-// hands out; everything lit red.
-void drawDeath(Ctx& c)
-{
-    stoneWall(c, QRectF(0, 0, W, 250), QColor(46, 16, 18));
-    throne(c, 352, 236, 0.6, QColor(16, 8, 8));
-    floorBand(c, 236, QColor(70, 8, 12));
-    harpsichord(c, 540, 240, 0.6, QColor(30, 12, 10));
-    glow(c, QPointF(352, 150), 260, QColor(200, 20, 20, 110));
-    count(c, 352, 352, 330, CountPose::Looming, QColor(6, 2, 4));
-    c.p.setBrush(QColor(120, 0, 0, 180));
-    c.p.drawEllipse(QRectF(150, 270, 400, 30));
-}
-
 void drawWelldeath(Ctx& c)
 {
     // Looking up the shaft from the water: rings of wet stone narrowing to the
