@@ -415,21 +415,4 @@ void drawThrone(Ctx& c)
     harpsichord(c, 530, 268, 1.15, QColor(72, 44, 26));
 }
 
-// The count brought to his knees: white steam, his cape spread on the
-// floor, the chains under the throne creeping out.
-void drawCount(Ctx& c)
-{
-    stoneWall(c, QRectF(0, 0, W, 240), QColor(50, 30, 36));
-    throne(c, 352, 250, 1.0, QColor(20, 14, 14));
-    floorBand(c, 250, QColor(60, 16, 20));
-    count(c, 352, 280, 250, CountPose::Kneeling);
-    for (int i = 0; i < 14; ++i)
-        glow(c, QPointF(352 + c.r(-120, 120), c.r(80, 240)), c.r(30, 70), QColor(240, 240, 250, 60));
-    c.p.setPen(QPen(QColor(110, 110, 120), 4, Qt::DotLine));
-    c.p.drawLine(QPointF(180, 296), QPointF(320, 258));
-    c.p.drawLine(QPointF(540, 296), QPointF(390, 258));
-    c.p.drawLine(QPointF(352, 296), QPointF(352, 262));
-    c.p.setPen(Qt::NoPen);
-}
-
 } // namespace media::pic
