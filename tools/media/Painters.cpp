@@ -291,25 +291,15 @@ void stones(Ctx& c, int count, QRectF area, QColor col, double minR, double maxR
 }
 // ---- Rooms ---------------------------------------------------------------------------
 
+// Walls are laid in rough stone or boards (the texture painters in Light.cpp).
 void stoneWall(Ctx& c, QRectF r, QColor base)
 {
-    c.p.fillRect(r, base.darker(130));
-    const double bh = 18;
-    int row = 0;
-    for (double y = r.top(); y < r.bottom(); y += bh, ++row) {
-        double x = r.left() - (row % 2 ? 18 : 0);
-        while (x < r.right()) {
-            const double w = c.r(28, 46);
-            c.p.fillRect(QRectF(x + 1, y + 1, w - 2, bh - 2), base.darker(c.ri(90, 125)));
-            x += w;
-        }
-    }
+    roughStone(c, r, base, 18);
 }
 
 void woodWall(Ctx& c, QRectF r, QColor base)
 {
-    for (double y = r.top(); y < r.bottom(); y += 16)
-        c.p.fillRect(QRectF(r.left(), y, r.width(), 15), base.darker(c.ri(90, 130)));
+    roughWood(c, r, base, 16);
 }
 
 void floorBand(Ctx& c, double y, QColor col)

@@ -228,6 +228,9 @@ void drawHall(Ctx& c)
     glow(c, QPointF(643, 250), 40, QColor(255, 190, 110, 60));
     c.p.fillRect(QRectF(594, 248, 98, 2), QColor(255, 200, 120, 200));
     floorBand(c, 250, QColor(40, 36, 44));
+    // The blue fire gives light but no warmth: cold on the walls round it.
+    darkAround(c, QPointF(310, 200), 640, 150);
+    flameLight(c, QPointF(310, 230), 330, QColor(30, 60, 130));
 }
 
 // The library: shelves to the ceiling on both sides; between them the far
@@ -253,6 +256,9 @@ void drawLibrary(Ctx& c)
     c.p.fillRect(QRectF(lx - 30, 180, 24, 2), QColor(170, 20, 20));
     c.p.fillRect(QRectF(lx + 6, 183, 24, 2), QColor(170, 20, 20));
     candle(c, lx + 58, 204, 22);
+    // The candle by the lectern and the moon in the window; dark in the shelves.
+    darkAround(c, QPointF(330, 170), 600, 150);
+    flameLight(c, QPointF(358, 176), 220, QColor(110, 70, 30));
 }
 
 // Letters of the old hand, as charcoal strokes in a box one unit tall (y down),
@@ -413,6 +419,10 @@ void drawThrone(Ctx& c)
     count(c, 352, 272, 200, CountPose::Standing);
     glow(c, QPointF(600, 190), 90, QColor(255, 180, 90, 50));
     harpsichord(c, 530, 268, 1.15, QColor(72, 44, 26));
+    // The two candles' light; the hall's far corners in the dark.
+    darkAround(c, QPointF(352, 200), 600, 160);
+    flameLight(c, QPointF(150, 214), 220, QColor(110, 60, 30));
+    flameLight(c, QPointF(470, 214), 220, QColor(110, 60, 30));
 }
 
 } // namespace media::pic

@@ -64,6 +64,10 @@ void drawNave(Ctx& c)
     candle(c, 380, 250, 30);
     glow(c, QPointF(160, 170), 110, QColor(200, 220, 255, 70));
     priest(c, 150, 276, 200, QColor(190, 204, 226, 150), QColor(230, 200, 120));
+    // The one candle's warm pool and the ghost's cold light; the rest is dark.
+    darkAround(c, QPointF(300, 200), 600, 180);
+    flameLight(c, QPointF(380, 212), 220, QColor(120, 76, 30));
+    flameLight(c, QPointF(160, 170), 200, QColor(40, 50, 70));
 }
 
 // The crypt's lower level: the last keeper's skeleton in its niche holding
@@ -129,6 +133,9 @@ void drawCryptdeep(Ctx& c)
     c.p.fillRect(QRectF(336, 195, 22, 2.4), QColor(140, 140, 150));
     c.p.fillRect(QRectF(352, 197, 3, 5), QColor(140, 140, 150));
     candle(c, 120, 250, 24);
+    // The candle's small warm light and the key's cold gleam; the rest dark.
+    darkAround(c, QPointF(300, 200), 600, 170);
+    flameLight(c, QPointF(120, 220), 220, QColor(110, 70, 30));
 }
 
 } // namespace media::pic

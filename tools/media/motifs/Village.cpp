@@ -113,6 +113,9 @@ void drawRoom(Ctx& c)
     }
     c.p.fillRect(QRectF(330, 0, 60, 18), QColor(10, 8, 6));
     barrel(c, 60, 270, 70, 90);
+    // The candle is the only warm light; the corners sink into the dark.
+    darkAround(c, QPointF(330, 160), 560, 170);
+    flameLight(c, QPointF(330, 146), 260, QColor(120, 76, 30));
 }
 
 // The well: the moon low over the village roofs to the east, the yard, the
@@ -390,6 +393,10 @@ void drawTavern(Ctx& c)
         c.p.drawEllipse(QPointF(x, 265), 1.5, 1.5);
         c.p.drawEllipse(QPointF(x, 277), 1.5, 1.5);
     }
+    // The embers' red light on the walls, the room falling dark away from them.
+    darkAround(c, QPointF(200, 190), 640, 170);
+    flameLight(c, QPointF(85, 190), 330, QColor(150, 50, 20));
+    flameLight(c, QPointF(540, 130), 120, QColor(80, 50, 20));
 }
 
 void drawDawn(Ctx& c)

@@ -166,6 +166,9 @@ void drawHut(Ctx& c)
     c.p.setBrush(QColor(190, 196, 196));
     c.p.drawEllipse(QPointF(548 - 0.135 * 156, 256 - 0.765 * 156), 2.6, 1.6);
     candle(c, 380, 232, 20);
+    // The stove's fire and the candle light the room; the corners fall dark.
+    darkAround(c, QPointF(250, 200), 640, 150);
+    flameLight(c, QPointF(153, 226), 300, QColor(170, 80, 30));
 }
 
 // The herbalist at her stove: a whitewashed stove with the fire's mouth,
@@ -195,6 +198,9 @@ void drawHutinside(Ctx& c)
     c.p.fillRect(QRectF(200, 170, 16, 20), QColor(120, 140, 120));
     glow(c, QPointF(400, 200), 80, QColor(255, 140, 60, 50));
     herbalist(c, 380, 272, 180, QColor(22, 14, 12), true);
+    // The stove's fire lights the room warm; the corners fall dark.
+    darkAround(c, QPointF(460, 200), 620, 160);
+    flameLight(c, QPointF(525, 212), 320, QColor(170, 80, 30));
 }
 
 // The swamp: the moon veiled by the mist high over black water, its
