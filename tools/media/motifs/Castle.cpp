@@ -56,6 +56,10 @@ void drawCourtyard(Ctx& c)
         c.p.drawRect(QRectF(x, 68, 13, 14));
     c.p.drawRect(QRectF(160, -2, 70, 232));   // the library's tower
     c.p.drawRect(QRectF(556, -2, 56, 232));   // the throne room's tower
+    for (const QRectF& r : {QRectF(100, 80, 520, 150), QRectF(160, -2, 70, 232), QRectF(556, -2, 56, 232)})
+        roughStone(c, r, stone.lighter(120), 13);
+    for (const QRectF& r : {QRectF(160, -2, 70, 232), QRectF(556, -2, 56, 232)})   // their moonlit sides
+        c.p.fillRect(QRectF(r.right() - 4, r.top(), 4, r.height()), QColor(120, 124, 150, 110));
     // The gallery across between them, roofed, its windows dimly lit.
     c.p.setBrush(stone.darker(115));
     c.p.drawRect(QRectF(230, 20, 326, 28));
@@ -126,14 +130,42 @@ void drawCourtyard(Ctx& c)
     c.p.drawPath(poly({{560, 230}, {W, 110}, {W, 230}}));
     for (int i = 0; i < 8; ++i)
         c.p.fillRect(QRectF(570 + i * 17, 222 - i * 15, 17, 3), QColor(60, 60, 68));
-    // The dry fountain.
-    c.p.setBrush(QColor(70, 70, 76));
+    // The hall windows' cold light laid across the flags.
+    c.p.save();
+    c.p.setCompositionMode(QPainter::CompositionMode_Plus);
+    for (int i = 0; i < 6; ++i) {
+        const double x = 271 + i * 52;
+        QLinearGradient fall(0, 230, 0, H);
+        fall.setColorAt(0, QColor(20, 36, 80));
+        fall.setColorAt(1, QColor(0, 0, 0));
+        c.p.setBrush(fall);
+        c.p.drawPath(poly({{x - 9, 230}, {x + 9, 230}, {x + 9 + (x - 352) * 0.5 + 20, H}, {x - 9 + (x - 352) * 0.5 - 20, H}}));
+    }
+    c.p.restore();
+    // The dry fountain: a round stone basin, cracked, the column in it dry.
+    QLinearGradient basin(270, 0, 434, 0);
+    basin.setColorAt(0, QColor(40, 40, 46));
+    basin.setColorAt(0.7, QColor(96, 96, 108));
+    basin.setColorAt(1, QColor(130, 132, 150));   // the moonlit side
+    c.p.setBrush(basin);
     c.p.drawEllipse(QRectF(270, 244, 164, 34));
-    c.p.setBrush(QColor(28, 28, 32));
+    c.p.setBrush(QColor(18, 18, 22));
     c.p.drawEllipse(QRectF(282, 246, 140, 22));
-    c.p.setBrush(QColor(70, 70, 76));
+    c.p.setBrush(QColor(40, 34, 28));   // dead leaves in the dry bowl
+    for (int i = 0; i < 12; ++i)
+        c.p.drawEllipse(QPointF(c.r(296, 408), c.r(252, 264)), c.r(2, 4), c.r(1, 2));
+    c.p.setPen(QPen(QColor(20, 20, 24), 1.2));
+    c.p.drawLine(QPointF(300, 270), QPointF(312, 276));
+    c.p.drawLine(QPointF(396, 266), QPointF(404, 276));
+    c.p.setPen(Qt::NoPen);
+    QLinearGradient col(344, 0, 360, 0);
+    col.setColorAt(0, QColor(44, 44, 50));
+    col.setColorAt(1, QColor(120, 122, 138));
+    c.p.setBrush(col);
     c.p.drawRect(QRectF(344, 206, 16, 52));
+    c.p.setBrush(basin);
     c.p.drawEllipse(QRectF(322, 200, 60, 12));
+    darkAround(c, QPointF(420, 170), 720, 110);
 }
 
 // The great hall: four portraits of one man in four ages, a fireplace with
@@ -405,8 +437,8 @@ void drawChapel(Ctx& c)
     }
 }
 
-// The throne room: the count standing before his throne, the harpsichord
-// playing by itself in the corner.
+// The throne room: the count seated on his throne, the harpsichord playing
+// by itself in the corner.
 void drawThrone(Ctx& c)
 {
     stoneWall(c, QRectF(0, 0, W, 240), QColor(50, 30, 36));
@@ -416,7 +448,24 @@ void drawThrone(Ctx& c)
     candle(c, 150, 250, 30);
     candle(c, 470, 250, 30);
     glow(c, QPointF(352, 150), 120, QColor(255, 200, 190, 40));
-    count(c, 352, 272, 200, CountPose::Standing);
+    // The count seated on it: his cape falls over his knees and the seat's
+    // edge to the floor, his boots showing under it.
+    count(c, 352, 214, 140, CountPose::Standing);
+    c.p.setBrush(QColor(12, 6, 12));
+    c.p.drawPath(poly({{312, 190}, {392, 190}, {404, 262}, {300, 262}}));
+    c.p.setBrush(QColor(90, 12, 22));   // the lining's edge down the drape
+    c.p.drawPath(poly({{348, 196}, {356, 196}, {360, 260}, {344, 260}}));
+    c.p.setBrush(QColor(30, 22, 26));   // the knees under the cape, and the boots
+    c.p.drawEllipse(QPointF(336, 196), 15, 7);
+    c.p.drawEllipse(QPointF(368, 196), 15, 7);
+    c.p.drawRoundedRect(QRectF(326, 256, 20, 10), 4, 4);
+    c.p.drawRoundedRect(QRectF(358, 256, 20, 10), 4, 4);
+    // The throne's arms either side of him, black wood with a candlelit edge.
+    for (double x : {286.0, 404.0}) {
+        c.p.fillRect(QRectF(x, 170, 14, 84), QColor(22, 14, 14));
+        c.p.fillRect(QRectF(x - 4, 166, 22, 8), QColor(30, 20, 18));
+        c.p.fillRect(QRectF(x < 352 ? x : x + 12, 166, 2, 88), QColor(120, 70, 40));
+    }
     glow(c, QPointF(600, 190), 90, QColor(255, 180, 90, 50));
     harpsichord(c, 530, 268, 1.15, QColor(72, 44, 26));
     // The two candles' light; the hall's far corners in the dark.
