@@ -136,7 +136,6 @@ void drawRoom(Ctx& c);
 void drawWell(Ctx& c);
 void drawAttic(Ctx& c);
 void drawTavern(Ctx& c);
-void drawDawn(Ctx& c);
 // motifs/Church.cpp
 void drawChurch(Ctx& c);
 void drawNave(Ctx& c);
@@ -177,6 +176,8 @@ void drawBargain(Ctx& c);
 // motifs/Wall.cpp
 void drawWall(Ctx& c);
 void drawGorge(Ctx& c);
+// motifs/Dawn.cpp
+void drawDawn(Ctx& c);
 // motifs/Deaths.cpp
 void drawCellartrap(Ctx& c);
 void drawDeath(Ctx& c);

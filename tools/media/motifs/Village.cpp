@@ -1,4 +1,4 @@
-// Scene pictures of the village: the fork in the road, the street, the rooms and the tavern, the well, the attic and the dawn.
+// Scene pictures of the village: the fork in the road, the street, the rooms and the tavern, the well and the attic.
 #include "Painters.h"
 
 namespace media::pic {
@@ -397,21 +397,6 @@ void drawTavern(Ctx& c)
     darkAround(c, QPointF(200, 190), 640, 170);
     flameLight(c, QPointF(85, 190), 330, QColor(150, 50, 20));
     flameLight(c, QPointF(540, 130), 120, QColor(80, 50, 20));
-}
-
-void drawDawn(Ctx& c)
-{
-    sky(c, QColor(60, 70, 130), QColor(170, 130, 130), QColor(250, 180, 110), 0);
-    glow(c, QPointF(352, 230), 220, QColor(255, 220, 150, 200));
-    c.p.setBrush(QColor(255, 236, 180));
-    c.p.drawEllipse(QPointF(352, 230), 30, 30);
-    clouds(c, QRectF(0, 20, W, 130), 8, QColor(255, 200, 180, 90));
-    hills(c, 200, 25, QColor(60, 50, 70));
-    castle(c, 560, 150, 0.55, QColor(50, 40, 60), false);
-    hills(c, 240, 10, QColor(50, 44, 50));
-    church(c, 250, 250, 0.5, QColor(200, 190, 190));
-    for (int i = 0; i < 10; ++i)
-        house(c, c.r(0, W - 40), c.r(262, 285), c.r(40, 60), c.r(28, 38), QColor(60, 46, 44), Shutters::Lit);
 }
 
 } // namespace media::pic
