@@ -79,6 +79,21 @@ void drawCellartrap(Ctx& c)
     for (int f = 0; f < 3; ++f)
         c.p.drawLine(QPointF(601, 182), QPointF(594 + f * 6, 192));
     c.p.setPen(Qt::NoPen);
+    // Its wet hide glistening where the seams' light reaches it, drips falling.
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(QColor(200, 220, 170, 120), 1.4));
+    c.p.drawArc(QRectF(530, 90, 70, 80), 100 * 16, 60 * 16);
+    c.p.drawArc(QRectF(500, 130, 40, 90), 110 * 16, 50 * 16);
+    c.p.setPen(Qt::NoPen);
+    for (int i = 0; i < 8; ++i) {
+        c.p.setBrush(QColor(170, 200, 150, 150));
+        c.p.drawEllipse(QPointF(c.r(486, 610), c.r(190, 250)), 1.2, 2.2);
+    }
+    c.p.setBrush(QColor(20, 26, 18, 170));   // a dark wet trail on the floor
+    c.p.drawEllipse(QRectF(440, 270, 140, 12));
+    // Dark all round: only the seams of the hatch give light, falling down the ladder.
+    darkAround(c, QPointF(355, 40), 560, 200);
+    flameLight(c, QPointF(355, 30), 200, QColor(90, 60, 30));
     eyes(c, 559, 99, 3, QColor(160, 255, 120));
 }
 
