@@ -91,6 +91,18 @@ void roughWood(Ctx& c, QRectF r, QColor base, double board)
     c.p.restore();
 }
 
+// A face of rock: the outline filled, and loose stones scattered over it.
+void rockFace(Ctx& c, const QPainterPath& face, QColor fill, QColor stone, int count, double minR, double maxR)
+{
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(fill);
+    c.p.drawPath(face);
+    c.p.save();
+    c.p.setClipPath(face);
+    stones(c, count, face.boundingRect(), stone, minR, maxR);
+    c.p.restore();
+}
+
 // A cobweb spanning a corner: threads out from `corner` and sagging rings between them.
 void cobweb(Ctx& c, QPointF corner, double size, double fromDeg, double toDeg, int alphaMax)
 {

@@ -101,6 +101,7 @@ void darkAround(Ctx& c, QPointF at, double reach, int darkest);
 void flameLight(Ctx& c, QPointF at, double reach, QColor col);
 void roughStone(Ctx& c, QRectF r, QColor base, double course = 20);
 void roughWood(Ctx& c, QRectF r, QColor base, double board = 16);
+void rockFace(Ctx& c, const QPainterPath& face, QColor fill, QColor stone, int count, double minR, double maxR);
 void cobweb(Ctx& c, QPointF corner, double size, double fromDeg, double toDeg, int alphaMax = 110);
 
 // ---- The night's moon (Moon.cpp) --------------------------------------------------

@@ -340,12 +340,7 @@ void drawCliff(Ctx& c)
     const QPainterPath left = wobbly({{0, 0}, {250, 0}, {296, 64}, {262, 150}, {170, H}, {0, H}}, 7);
     const QPainterPath right = wobbly({{W, H}, {560, H}, {470, 150}, {432, 64}, {470, 0}, {W, 0}}, 7);
     for (const QPainterPath& side : {left, right}) {
-        c.p.setBrush(QColor(34, 32, 38));
-        c.p.drawPath(side);
-        c.p.save();
-        c.p.setClipPath(side);
-        stones(c, 70, side.boundingRect(), QColor(30, 28, 34), 10, 26);
-        c.p.restore();
+        rockFace(c, side, QColor(34, 32, 38), QColor(30, 28, 34), 70, 10, 26);
         c.p.setPen(QPen(QColor(90, 96, 120, 140), 1.5));
         c.p.setBrush(Qt::NoBrush);
         c.p.drawPath(side);

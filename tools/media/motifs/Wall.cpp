@@ -117,14 +117,8 @@ void drawGorge(Ctx& c)
     // The cliffs: the castle's on the left rising out of sight, the far one on the right.
     const QPainterPath left = poly({{-10, -10}, {210, -10}, {236, 70}, {280, 150}, {300, 230}, {250, H + 10}, {-10, H + 10}});
     const QPainterPath right = poly({{W + 10, -10}, {540, -10}, {500, 80}, {470, 170}, {440, 230}, {520, H + 10}, {W + 10, H + 10}});
-    for (const QPainterPath& cliff : {left, right}) {
-        c.p.setBrush(QColor(30, 30, 36));
-        c.p.drawPath(cliff);
-        c.p.save();
-        c.p.setClipPath(cliff);
-        stones(c, 90, cliff.boundingRect(), QColor(34, 34, 40), 10, 28);
-        c.p.restore();
-    }
+    for (const QPainterPath& cliff : {left, right})
+        rockFace(c, cliff, QColor(30, 30, 36), QColor(34, 34, 40), 90, 10, 28);
     // The castle wall on top of the left cliff, its merlons black on the sky.
     c.p.setBrush(QColor(14, 14, 18));
     c.p.drawRect(QRectF(60, 0, 170, 26));
