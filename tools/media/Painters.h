@@ -179,11 +179,12 @@ void drawWall(Ctx& c);
 void drawGorge(Ctx& c);
 // motifs/Dawn.cpp
 void drawDawn(Ctx& c);
+// motifs/Scree.cpp
+void drawCliff(Ctx& c);
 // motifs/Deaths.cpp
 void drawCellartrap(Ctx& c);
 void drawDeath(Ctx& c);
 void drawWelldeath(Ctx& c);
 void drawSwampdeath(Ctx& c);
-void drawCliff(Ctx& c);
 
 } // namespace media::pic
