@@ -183,6 +183,34 @@ void church(Ctx& c, double x, double base, double s, QColor col, double domeTilt
     window(c, QRectF(x - 5 * s, base - 108 * s, 10 * s, 20 * s), Shutters::Dark);
     window(c, QRectF(x - 34 * s, base - 56 * s, 9 * s, 18 * s), Shutters::Dark);
     window(c, QRectF(x + 25 * s, base - 56 * s, 9 * s, 18 * s), Shutters::Dark);
+    // The whitewash: old stains and cracks, and the moon's light from the
+    // right, the walls falling into cold shadow on the left.
+    QPainterPath walls;
+    walls.addRect(QRectF(x - 45 * s, base - 70 * s, 90 * s, 70 * s + 1));
+    walls.addRect(QRectF(x - 16 * s, base - 122 * s, 32 * s, 56 * s));
+    walls.addPath(poly({{x - 50 * s, base - 70 * s}, {x, base - 92 * s}, {x + 50 * s, base - 70 * s}}));
+    c.p.save();
+    c.p.setClipPath(walls.simplified());
+    for (int i = 0; i < int(40 * s) + 6; ++i) {
+        c.p.setBrush(QColor(90, 90, 80, c.ri(20, 50)));
+        c.p.drawEllipse(QPointF(x + c.r(-45, 45) * s, base - c.r(0, 120) * s), c.r(2, 8) * s, c.r(1, 5) * s);
+    }
+    c.p.setPen(QPen(QColor(80, 80, 76, 90), std::max(0.6, 0.8 * s)));
+    for (int i = 0; i < 4; ++i) {
+        const QPointF a(x + c.r(-40, 40) * s, base - c.r(10, 60) * s);
+        c.p.drawLine(a, a + QPointF(c.r(-6, 6) * s, c.r(6, 16) * s));
+    }
+    c.p.setPen(Qt::NoPen);
+    QLinearGradient shade(x - 50 * s, 0, x + 50 * s, 0);
+    shade.setColorAt(0, QColor(10, 14, 40, 150));
+    shade.setColorAt(0.55, QColor(10, 14, 40, 40));
+    shade.setColorAt(1, QColor(10, 14, 40, 0));
+    c.p.fillRect(walls.boundingRect(), shade);
+    QLinearGradient ground(0, base - 30 * s, 0, base);   // darker where the ground's shadow rises
+    ground.setColorAt(0, QColor(0, 0, 0, 0));
+    ground.setColorAt(1, QColor(0, 0, 0, 70));
+    c.p.fillRect(walls.boundingRect(), ground);
+    c.p.restore();
     if (ropes) {
         c.p.setPen(QPen(QColor(70, 48, 24), 3 * s));
         c.p.drawLine(QPointF(x - 13 * s, base - 38 * s), QPointF(x + 13 * s, base - 1 * s));
