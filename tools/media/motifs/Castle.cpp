@@ -175,10 +175,20 @@ void drawHall(Ctx& c)
 {
     stoneWall(c, QRectF(0, 0, W, 250), QColor(56, 52, 60));
     // The fireplace: chimney breast, mantel, the hearth with its blue fire.
-    c.p.fillRect(QRectF(214, 0, 192, 250), QColor(72, 68, 74));
+    roughStone(c, QRectF(214, 0, 192, 250), QColor(72, 68, 74), 14);
+    QLinearGradient breast(214, 0, 406, 0);   // the breast standing out from the wall
+    breast.setColorAt(0, QColor(0, 0, 0, 90));
+    breast.setColorAt(0.1, QColor(0, 0, 0, 0));
+    breast.setColorAt(0.9, QColor(0, 0, 0, 0));
+    breast.setColorAt(1, QColor(0, 0, 0, 90));
+    c.p.fillRect(QRectF(214, 0, 192, 250), breast);
     c.p.fillRect(QRectF(200, 146, 220, 12), QColor(92, 86, 90));
-    c.p.fillRect(QRectF(216, 158, 18, 92), QColor(84, 80, 86));
-    c.p.fillRect(QRectF(386, 158, 18, 92), QColor(84, 80, 86));
+    c.p.fillRect(QRectF(200, 146, 220, 2), QColor(130, 126, 134));   // the mantel's edge
+    c.p.fillRect(QRectF(204, 158, 212, 4), QColor(30, 28, 34));       // its shadow
+    for (int i = 0; i < 6; ++i)   // the carved corbels under it
+        c.p.fillRect(QRectF(206 + i * 40, 158, 10, 8), QColor(80, 76, 82));
+    roughStone(c, QRectF(216, 158, 18, 92), QColor(84, 80, 86), 12);
+    roughStone(c, QRectF(386, 158, 18, 92), QColor(84, 80, 86), 12);
     c.p.fillRect(QRectF(234, 158, 152, 92), QColor(12, 12, 18));
     glow(c, QPointF(310, 236), 110, QColor(80, 140, 255, 150));
     c.p.setBrush(QColor(44, 30, 20));
