@@ -172,7 +172,7 @@ void drawHut(Ctx& c)
 }
 
 // The herbalist at her stove: a whitewashed stove with the fire's mouth,
-// herbs drying overhead, the old woman bent towards the fire.
+// herbs drying overhead, the blind old woman holding out the glowing flask.
 void drawHutinside(Ctx& c)
 {
     woodWall(c, QRectF(0, 0, W, 220), QColor(60, 42, 26));
@@ -198,6 +198,10 @@ void drawHutinside(Ctx& c)
     c.p.fillRect(QRectF(200, 170, 16, 20), QColor(120, 140, 120));
     glow(c, QPointF(400, 200), 80, QColor(255, 140, 60, 50));
     herbalist(c, 380, 272, 180, QColor(22, 14, 12), true);
+    // Her blind eye, and in her hands the glowing flask she gives you.
+    c.p.setBrush(QColor(190, 196, 196));
+    c.p.drawEllipse(QPointF(380 + 0.135 * 180, 272 - 0.765 * 180), 2.8, 1.7);
+    flask(c, 380 + 0.27 * 180, 272 - 0.47 * 180, 9, true);
     // The stove's fire lights the room warm; the corners fall dark.
     darkAround(c, QPointF(460, 200), 620, 160);
     flameLight(c, QPointF(525, 212), 320, QColor(170, 80, 30));
