@@ -122,11 +122,19 @@ void house(Ctx& c, double x, double base, double w, double h, QColor col, Shutte
     c.p.setPen(Qt::NoPen);
     c.p.setBrush(col);
     c.p.drawRect(QRectF(x, base - h, w, h + 1));
-    // Log courses.
-    c.p.setPen(QPen(col.darker(135), std::max(1.0, h * 0.025)));
-    for (double y = base - h + h * 0.12; y < base; y += h * 0.14)
-        c.p.drawLine(QPointF(x, y), QPointF(x + w, y));
-    c.p.setPen(Qt::NoPen);
+    // Log courses, each a round log lit along its top, the ends jutting at the corners.
+    for (double y = base - h; y < base; y += h * 0.14) {
+        const double lh = h * 0.14;
+        c.p.fillRect(QRectF(x, y, w, lh), col.darker(c.ri(95, 118)));
+        c.p.fillRect(QRectF(x, y, w, std::max(0.8, lh * 0.18)), col.lighter(118));
+        c.p.fillRect(QRectF(x, y + lh * 0.8, w, lh * 0.2), col.darker(150));
+        for (double ex : {x - lh * 0.5, x + w - lh * 0.5}) {
+            c.p.setBrush(col.lighter(112));
+            c.p.drawEllipse(QRectF(ex, y + lh * 0.05, lh, lh * 0.9));
+            c.p.setBrush(col.darker(130));
+            c.p.drawEllipse(QRectF(ex + lh * 0.3, y + lh * 0.3, lh * 0.4, lh * 0.4));
+        }
+    }
     c.p.setBrush(col.darker(110));
     c.p.drawRect(QRectF(x + w * 0.68, base - h - h * 0.62, w * 0.11, h * 0.42));
     c.p.setBrush(col.darker(150));
