@@ -131,17 +131,47 @@ void drawWell(Ctx& c)
         c.p.drawLine(QPointF(x, 214), QPointF(x + 2, 236));
     c.p.drawLine(QPointF(0, 222), QPointF(W, 222));
     c.p.setPen(Qt::NoPen);
-    c.p.setBrush(QColor(74, 70, 64));
-    c.p.drawRect(QRectF(250, 210, 130, 60));
-    c.p.setBrush(QColor(8, 8, 10));
-    c.p.drawEllipse(QRectF(250, 200, 130, 22));
-    c.p.fillRect(QRectF(258, 110, 8, 102), QColor(40, 28, 18));
-    c.p.fillRect(QRectF(364, 110, 8, 102), QColor(40, 28, 18));
-    c.p.fillRect(QRectF(258, 128, 114, 8), QColor(50, 36, 22));
-    c.p.setBrush(QColor(44, 30, 20));
-    c.p.drawPath(poly({{232, 118}, {315, 78}, {398, 118}}));
+    // The well: a drum of rough stones, its black mouth, the two posts and
+    // the rusted windlass under a roof of planks, the rope going down.
+    QPainterPath drum;
+    drum.addRect(QRectF(250, 211, 130, 60));
+    drum.addEllipse(QRectF(250, 262, 130, 18));
+    c.p.save();
+    c.p.setClipPath(drum.simplified());
+    roughStone(c, QRectF(250, 200, 130, 90), QColor(92, 88, 82), 11);
+    QLinearGradient round(250, 0, 380, 0);   // rounded, lit by the moon on the right
+    round.setColorAt(0, QColor(0, 0, 0, 170));
+    round.setColorAt(0.6, QColor(0, 0, 0, 30));
+    round.setColorAt(0.9, QColor(200, 190, 160, 30));
+    round.setColorAt(1, QColor(0, 0, 0, 90));
+    c.p.fillRect(QRectF(250, 200, 130, 90), round);
+    c.p.restore();
+    c.p.setBrush(QColor(104, 98, 90));
+    c.p.drawEllipse(QRectF(248, 198, 134, 26));   // the rim
+    c.p.setBrush(QColor(6, 6, 8));
+    c.p.drawEllipse(QRectF(256, 202, 118, 18));
+    for (double px : {258.0, 364.0}) {
+        c.p.fillRect(QRectF(px, 110, 8, 100), QColor(46, 32, 20));
+        c.p.fillRect(QRectF(px + 6, 110, 2, 100), QColor(110, 90, 64));
+    }
+    c.p.setBrush(QColor(58, 42, 28));   // the windlass, its iron crank
+    c.p.drawRoundedRect(QRectF(262, 126, 106, 12), 5, 5);
+    c.p.setPen(QPen(QColor(96, 54, 36), 3, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawLine(QPointF(372, 132), QPointF(388, 132));
+    c.p.drawLine(QPointF(388, 132), QPointF(388, 150));
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(50, 34, 22));
+    c.p.drawPath(poly({{228, 120}, {315, 76}, {402, 120}}));
+    c.p.setPen(QPen(QColor(28, 20, 14), 1));
+    for (int i = 1; i < 9; ++i) {   // its planks
+        const double t = i / 9.0;
+        c.p.drawLine(QPointF(315, 78), QPointF(228 + t * 174, 120));
+    }
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(120, 110, 96, 140));   // the moon along its right eave
+    c.p.drawPath(poly({{315, 76}, {402, 120}, {398, 121}, {315, 80}}));
     c.p.setPen(QPen(QColor(150, 130, 100), 2));
-    c.p.drawLine(QPointF(315, 136), QPointF(315, 214));
+    c.p.drawLine(QPointF(315, 138), QPointF(317, 212));   // the rope, trembling down into the dark
     c.p.setPen(Qt::NoPen);
 }
 
