@@ -267,6 +267,22 @@ void firTree(Ctx& c, double x, double base, double h, QColor col)
     c.p.setPen(Qt::NoPen);
     c.p.setBrush(col);
     c.p.drawPath(t.simplified());
+    if (h < 30)
+        return;
+    // Each tier's upper edge caught faintly by the sky's light, more on the right,
+    // and a few needles' tufts hanging from its tips.
+    for (int i = 0; i < tiers; ++i) {
+        const double y = base - h + (i + 1) * h * 0.8 / tiers, half = h * (0.08 + 0.05 * i);
+        const double top = i == 0 ? base - h : y - h * 0.8 / tiers - h * 0.03;
+        c.p.setPen(QPen(alpha(col.lighter(190), 110), std::max(0.8, h * 0.008)));
+        c.p.drawLine(QPointF(x + half * 0.45, top + h * 0.02), QPointF(x + half, y));
+        c.p.setPen(QPen(alpha(col.lighter(135), 90), std::max(0.6, h * 0.006)));
+        c.p.drawLine(QPointF(x - half * 0.45, top + h * 0.02), QPointF(x - half, y));
+        c.p.setPen(QPen(col, std::max(0.8, h * 0.01)));
+        for (int k = -2; k <= 2; ++k)
+            c.p.drawLine(QPointF(x + k * half * 0.4, y - h * 0.01), QPointF(x + k * half * 0.4 + k, y + h * 0.025));
+    }
+    c.p.setPen(Qt::NoPen);
 }
 
 void cross(Ctx& c, double x, double base, double h, QColor col, double tilt)
