@@ -111,11 +111,19 @@ void drawRoom(Ctx& c)
         c.p.drawPath(poly({{x - 3, 126}, {x + 3, 126}, {x + 2.5, 126 + len * 0.75}, {x - 1, 126 + len},
                            {x - 3, 126 + len * 0.6}}));
     }
-    c.p.fillRect(QRectF(330, 0, 60, 18), QColor(10, 8, 6));
+    // The ceiling beams, and the hatch to the attic between them: black, a
+    // little of the attic's cold moonlight showing down through it.
+    c.p.fillRect(QRectF(0, 0, W, 14), QColor(40, 26, 16));
+    for (double x = 60; x < W; x += 150)
+        c.p.fillRect(QRectF(x, 0, 16, 20), QColor(34, 22, 14));
+    c.p.fillRect(QRectF(322, 0, 76, 22), QColor(30, 20, 12));
+    c.p.fillRect(QRectF(330, 0, 60, 18), QColor(6, 6, 8));
+    c.p.fillRect(QRectF(352, 0, 20, 18), QColor(40, 46, 66));
     barrel(c, 60, 270, 70, 90);
     // The candle is the only warm light; the corners sink into the dark.
     darkAround(c, QPointF(330, 160), 560, 170);
     flameLight(c, QPointF(330, 146), 260, QColor(120, 76, 30));
+    flameLight(c, QPointF(362, 10), 70, QColor(30, 36, 56));   // the cold from the attic
 }
 
 // The well: the moon low over the village roofs to the east, the yard, the
