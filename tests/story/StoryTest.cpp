@@ -2,6 +2,7 @@
 // every kind of damage is caught and named by file, the story can be won and
 // only with all five items, and the source format reports its mistakes.
 #include "Story.h"
+#include "Warnings.h"
 
 #include "TestSupport.h"
 #include "data/ValueList.h"
@@ -50,13 +51,17 @@ TEST(DemoGame, BuiltFolderPassesTheCheck)
     const std::string game = built(dir);
     const QStringList problems = checkGame(game);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    // No warning either: every page fits its view, every action its panel, and no
+    // scene strands a save.
+    const QStringList warnings = storyWarnings(game);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 
     // The staged game stays small.
     std::uintmax_t total = 0;
     for (const auto& e : fs::recursive_directory_iterator(game))
         if (e.is_regular_file())
             total += e.file_size();
-    EXPECT_LT(total, 15u * 1024 * 1024);
+    EXPECT_LT(total, 6u * 1024 * 1024);
 
     // Files every start needs, in the form the program reads.
     EXPECT_EQ(dir.read("game/Config.ini"), "Sound=1\r\nShowLnk=1\r\n");
@@ -68,7 +73,7 @@ TEST(DemoGame, EveryWayToTheEndingUsesAllFiveItems)
 {
     kel::test::ScratchDir dir;
     const Game g = loadGame(built(dir));
-    ASSERT_EQ(g.scenes.size(), 34u);
+    ASSERT_EQ(g.scenes.size(), 41u);
 
     const Reach r = reach(g);
     ASSERT_TRUE(r.finalReachable);
@@ -100,20 +105,24 @@ TEST(DemoGame, EveryWayToTheEndingUsesAllFiveItems)
     EXPECT_EQ(used, kAllItems);
 }
 
-TEST(DemoGame, StoryHasForksDeadEndsAndBothNarrativeForms)
+TEST(DemoGame, StoryHasForksBothNarrativeFormsAndNoSceneWithoutAWayOn)
 {
     kel::test::ScratchDir dir;
     const Game g = loadGame(built(dir));
-    int forks = 0, deadEnds = 0, rtf = 0, plain = 0;
+    int forks = 0, rtf = 0, plain = 0;
     for (const auto& [n, s] : g.scenes) {
         forks += s.links.size() >= 2;
-        deadEnds += s.links.empty() && n != kFinalScene;
         EXPECT_LE(s.links.size(), 4u);
+        // A save made anywhere can be played on: every scene but the ending
+        // leads to another one, the deaths by waking somewhere.
+        bool leaves = false;
+        for (const Link& l : s.links)
+            leaves = leaves || l.target != n;
+        EXPECT_TRUE(leaves || n == kFinalScene) << "scene " << n << " has no way on";
         const std::string nar = dir.read("game/Scripts/" + std::to_string(n) + "-3.scrp");
         (kel::rtf::looksLikeRtf(nar) ? rtf : plain)++;
     }
     EXPECT_GT(forks, 10);
-    EXPECT_GT(deadEnds, 0);
     EXPECT_GT(rtf, 0);
     EXPECT_GT(plain, 0);
 }
@@ -160,15 +169,15 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"item use leading to a scene without descriptor",
                [](const std::string& g) { setKey(g + "/Scripts/14-1.scrp", "1", "77"); }, "Scripts/14-1.scrp"},
         Damage{"scene nobody leads to",
-               [](const std::string& g) { writeBytes(g + "/Scripts/40-1.scrp", "act1=40\r\nact2=x\r\n2=1\r\n"); },
-               "Scripts/40-1.scrp"},
+               [](const std::string& g) { writeBytes(g + "/Scripts/90-1.scrp", "act1=90\r\nact2=x\r\n2=1\r\n"); },
+               "Scripts/90-1.scrp"},
         Damage{"no way to the ending",
                [](const std::string& g) { setKey(g + "/Scripts/28-1.scrp", "usit", ""); }, "Scripts/34-1.scrp"},
         Damage{"item accepted but granted nowhere before",
                [](const std::string& g) { setKey(g + "/Scripts/3-1.scrp", "it", ""); }, "Scripts/6-1.scrp"},
         Damage{"item granted only after the scene that needs it",
                [](const std::string& g) {
-                   setKey(g + "/Scripts/11-1.scrp", "it", "");
+                   setKey(g + "/Scripts/15-1.scrp", "it", "");
                    setKey(g + "/Scripts/34-1.scrp", "it", "2");
                },
                "Scripts/26-1.scrp"},

@@ -122,11 +122,19 @@ void house(Ctx& c, double x, double base, double w, double h, QColor col, Shutte
     c.p.setPen(Qt::NoPen);
     c.p.setBrush(col);
     c.p.drawRect(QRectF(x, base - h, w, h + 1));
-    // Log courses.
-    c.p.setPen(QPen(col.darker(135), std::max(1.0, h * 0.025)));
-    for (double y = base - h + h * 0.12; y < base; y += h * 0.14)
-        c.p.drawLine(QPointF(x, y), QPointF(x + w, y));
-    c.p.setPen(Qt::NoPen);
+    // Log courses, each a round log lit along its top, the ends jutting at the corners.
+    for (double y = base - h; y < base; y += h * 0.14) {
+        const double lh = h * 0.14;
+        c.p.fillRect(QRectF(x, y, w, lh), col.darker(c.ri(95, 118)));
+        c.p.fillRect(QRectF(x, y, w, std::max(0.8, lh * 0.18)), col.lighter(118));
+        c.p.fillRect(QRectF(x, y + lh * 0.8, w, lh * 0.2), col.darker(150));
+        for (double ex : {x - lh * 0.5, x + w - lh * 0.5}) {
+            c.p.setBrush(col.lighter(112));
+            c.p.drawEllipse(QRectF(ex, y + lh * 0.05, lh, lh * 0.9));
+            c.p.setBrush(col.darker(130));
+            c.p.drawEllipse(QRectF(ex + lh * 0.3, y + lh * 0.3, lh * 0.4, lh * 0.4));
+        }
+    }
     c.p.setBrush(col.darker(110));
     c.p.drawRect(QRectF(x + w * 0.68, base - h - h * 0.62, w * 0.11, h * 0.42));
     c.p.setBrush(col.darker(150));
@@ -183,6 +191,34 @@ void church(Ctx& c, double x, double base, double s, QColor col, double domeTilt
     window(c, QRectF(x - 5 * s, base - 108 * s, 10 * s, 20 * s), Shutters::Dark);
     window(c, QRectF(x - 34 * s, base - 56 * s, 9 * s, 18 * s), Shutters::Dark);
     window(c, QRectF(x + 25 * s, base - 56 * s, 9 * s, 18 * s), Shutters::Dark);
+    // The whitewash: old stains and cracks, and the moon's light from the
+    // right, the walls falling into cold shadow on the left.
+    QPainterPath walls;
+    walls.addRect(QRectF(x - 45 * s, base - 70 * s, 90 * s, 70 * s + 1));
+    walls.addRect(QRectF(x - 16 * s, base - 122 * s, 32 * s, 56 * s));
+    walls.addPath(poly({{x - 50 * s, base - 70 * s}, {x, base - 92 * s}, {x + 50 * s, base - 70 * s}}));
+    c.p.save();
+    c.p.setClipPath(walls.simplified());
+    for (int i = 0; i < int(40 * s) + 6; ++i) {
+        c.p.setBrush(QColor(90, 90, 80, c.ri(20, 50)));
+        c.p.drawEllipse(QPointF(x + c.r(-45, 45) * s, base - c.r(0, 120) * s), c.r(2, 8) * s, c.r(1, 5) * s);
+    }
+    c.p.setPen(QPen(QColor(80, 80, 76, 90), std::max(0.6, 0.8 * s)));
+    for (int i = 0; i < 4; ++i) {
+        const QPointF a(x + c.r(-40, 40) * s, base - c.r(10, 60) * s);
+        c.p.drawLine(a, a + QPointF(c.r(-6, 6) * s, c.r(6, 16) * s));
+    }
+    c.p.setPen(Qt::NoPen);
+    QLinearGradient shade(x - 50 * s, 0, x + 50 * s, 0);
+    shade.setColorAt(0, QColor(10, 14, 40, 150));
+    shade.setColorAt(0.55, QColor(10, 14, 40, 40));
+    shade.setColorAt(1, QColor(10, 14, 40, 0));
+    c.p.fillRect(walls.boundingRect(), shade);
+    QLinearGradient ground(0, base - 30 * s, 0, base);   // darker where the ground's shadow rises
+    ground.setColorAt(0, QColor(0, 0, 0, 0));
+    ground.setColorAt(1, QColor(0, 0, 0, 70));
+    c.p.fillRect(walls.boundingRect(), ground);
+    c.p.restore();
     if (ropes) {
         c.p.setPen(QPen(QColor(70, 48, 24), 3 * s));
         c.p.drawLine(QPointF(x - 13 * s, base - 38 * s), QPointF(x + 13 * s, base - 1 * s));
@@ -231,6 +267,22 @@ void firTree(Ctx& c, double x, double base, double h, QColor col)
     c.p.setPen(Qt::NoPen);
     c.p.setBrush(col);
     c.p.drawPath(t.simplified());
+    if (h < 30)
+        return;
+    // Each tier's upper edge caught faintly by the sky's light, more on the right,
+    // and a few needles' tufts hanging from its tips.
+    for (int i = 0; i < tiers; ++i) {
+        const double y = base - h + (i + 1) * h * 0.8 / tiers, half = h * (0.08 + 0.05 * i);
+        const double top = i == 0 ? base - h : y - h * 0.8 / tiers - h * 0.03;
+        c.p.setPen(QPen(alpha(col.lighter(190), 110), std::max(0.8, h * 0.008)));
+        c.p.drawLine(QPointF(x + half * 0.45, top + h * 0.02), QPointF(x + half, y));
+        c.p.setPen(QPen(alpha(col.lighter(135), 90), std::max(0.6, h * 0.006)));
+        c.p.drawLine(QPointF(x - half * 0.45, top + h * 0.02), QPointF(x - half, y));
+        c.p.setPen(QPen(col, std::max(0.8, h * 0.01)));
+        for (int k = -2; k <= 2; ++k)
+            c.p.drawLine(QPointF(x + k * half * 0.4, y - h * 0.01), QPointF(x + k * half * 0.4 + k, y + h * 0.025));
+    }
+    c.p.setPen(Qt::NoPen);
 }
 
 void cross(Ctx& c, double x, double base, double h, QColor col, double tilt)
@@ -291,25 +343,15 @@ void stones(Ctx& c, int count, QRectF area, QColor col, double minR, double maxR
 }
 // ---- Rooms ---------------------------------------------------------------------------
 
+// Walls are laid in rough stone or boards (the texture painters in Light.cpp).
 void stoneWall(Ctx& c, QRectF r, QColor base)
 {
-    c.p.fillRect(r, base.darker(130));
-    const double bh = 18;
-    int row = 0;
-    for (double y = r.top(); y < r.bottom(); y += bh, ++row) {
-        double x = r.left() - (row % 2 ? 18 : 0);
-        while (x < r.right()) {
-            const double w = c.r(28, 46);
-            c.p.fillRect(QRectF(x + 1, y + 1, w - 2, bh - 2), base.darker(c.ri(90, 125)));
-            x += w;
-        }
-    }
+    roughStone(c, r, base, 18);
 }
 
 void woodWall(Ctx& c, QRectF r, QColor base)
 {
-    for (double y = r.top(); y < r.bottom(); y += 16)
-        c.p.fillRect(QRectF(r.left(), y, r.width(), 15), base.darker(c.ri(90, 130)));
+    roughWood(c, r, base, 16);
 }
 
 void floorBand(Ctx& c, double y, QColor col)

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <random>
+#include <vector>
 
 namespace media::pic {
 
@@ -94,6 +95,39 @@ void wolf(Ctx& c, double x, double base, double h, QColor col, bool flip, QColor
 // A raven perched, facing left; `s` is its length.
 void raven(Ctx& c, double x, double y, double s, QColor col);
 
+// ---- Light and texture (Light.cpp) -------------------------------------------------
+
+void darkAround(Ctx& c, QPointF at, double reach, int darkest);
+void flameLight(Ctx& c, QPointF at, double reach, QColor col);
+void roughStone(Ctx& c, QRectF r, QColor base, double course = 20);
+void roughWood(Ctx& c, QRectF r, QColor base, double board = 16);
+void rockFace(Ctx& c, const QPainterPath& face, QColor fill, QColor stone, int count, double minR, double maxR);
+void cobweb(Ctx& c, QPointF corner, double size, double fromDeg, double toDeg, int alphaMax = 110);
+
+// ---- The night's moon (Moon.cpp) --------------------------------------------------
+
+// The hour of a scene, by where in the story it lies: the village, the wilds,
+// the road and the gate early; the church, the herbalist's, the graveyard and
+// the ways under it around midnight; the castle after midnight; its wall and
+// tower before dawn.
+enum class Hour { Early, Midnight, AfterMidnight, BeforeDawn };
+// Which way a picture looks: the compass bearing of its middle (90 east, 180
+// south), the height of the horizon in it and the width it spans, in degrees.
+struct Facing {
+    double heading = 180, horizon = 200, fov = 90;
+    double pixelsPerDegree() const;
+};
+struct MoonSpot {
+    QPointF at;
+    double radius = 0, azimuth = 0, altitude = 0;
+    bool inView = false;
+};
+// Where the full moon stands at that hour, seen that way.
+MoonSpot moonSpot(Hour hour, const Facing& f);
+// Paints the moon where moonSpot() puts it, when it is in view.
+MoonSpot nightMoon(Ctx& c, Hour hour, const Facing& f, double glow = 3.2);
+QPointF moonlightDirection(Hour hour, const Facing& f);
+
 // ---- The motifs, one function each ----------------------------------------------
 
 // motifs/Village.cpp
@@ -103,7 +137,6 @@ void drawRoom(Ctx& c);
 void drawWell(Ctx& c);
 void drawAttic(Ctx& c);
 void drawTavern(Ctx& c);
-void drawDawn(Ctx& c);
 // motifs/Church.cpp
 void drawChurch(Ctx& c);
 void drawNave(Ctx& c);
@@ -124,17 +157,34 @@ void drawCellar(Ctx& c);
 void drawGate(Ctx& c);
 void drawCourtyard(Ctx& c);
 void drawHall(Ctx& c);
-void drawWall(Ctx& c);
 void drawLibrary(Ctx& c);
 void drawChapel(Ctx& c);
 void drawThrone(Ctx& c);
 void drawCount(Ctx& c);
 void drawTower(Ctx& c);
+// motifs/Hut.cpp
+void flask(Ctx& c, double x, double base, double r, bool glowing);
+void blindCrone(Ctx& c, QPointF head, double s, QPointF fire);
+void drawHutWrongflask(Ctx& c);
+// motifs/Grip.cpp
+void drawCryptGrip(Ctx& c);
+// motifs/Library.cpp
+void drawLibraryTaken(Ctx& c);
+void drawSpellAloud(Ctx& c);
+// motifs/Gallery.cpp
+void drawGallery(Ctx& c);
+void drawBargain(Ctx& c);
+// motifs/Wall.cpp
+void drawWall(Ctx& c);
+void drawGorge(Ctx& c);
+// motifs/Dawn.cpp
+void drawDawn(Ctx& c);
+// motifs/Scree.cpp
+void drawCliff(Ctx& c);
 // motifs/Deaths.cpp
 void drawCellartrap(Ctx& c);
 void drawDeath(Ctx& c);
 void drawWelldeath(Ctx& c);
 void drawSwampdeath(Ctx& c);
-void drawCliff(Ctx& c);
 
 } // namespace media::pic

@@ -11,9 +11,15 @@ namespace media::pic {
 void drawGate(Ctx& c)
 {
     sky(c, QColor(8, 10, 24), QColor(24, 24, 44), QColor(40, 36, 56), 90, 0.3);
-    stoneWall(c, QRectF(0, 26, W, 270), QColor(62, 62, 68));
-    for (int x = 0; x < W; x += 44)
+    // The moon, low in the east, just over the curtain wall beside the gate tower.
+    nightMoon(c, Hour::Early, {82, 246, 100});
+    stoneWall(c, QRectF(0, 26, 570, 270), QColor(62, 62, 68));
+    stoneWall(c, QRectF(570, 180, W - 570, 116), QColor(54, 54, 60));
+    for (int x = 0; x < 560; x += 44)
         c.p.fillRect(QRectF(x, 8, 26, 20), QColor(44, 44, 50));
+    for (int x = 578; x < W; x += 40)
+        c.p.fillRect(QRectF(x, 164, 22, 18), QColor(40, 40, 46));
+    c.p.fillRect(QRectF(566, 8, 8, 288), QColor(30, 30, 34));   // the tower's corner in shadow
     arch(c, QRectF(210, 96, 280, 260), QColor(12, 10, 10));
     c.p.fillRect(QRectF(224, 162, 124, 140), QColor(58, 38, 22));
     c.p.fillRect(QRectF(352, 162, 124, 140), QColor(54, 36, 20));
@@ -41,7 +47,7 @@ void drawGate(Ctx& c)
 void drawCourtyard(Ctx& c)
 {
     sky(c, QColor(6, 8, 22), QColor(20, 24, 46), QColor(40, 44, 70), 130, 0.5);
-    art::phasedMoon(c.p, QPointF(660, 48), 18, 0.5, -160);
+    nightMoon(c, Hour::AfterMidnight, {170, 248, 90});
     c.p.setPen(Qt::NoPen);
     const QColor stone(34, 34, 42);
     c.p.setBrush(stone);
@@ -50,6 +56,10 @@ void drawCourtyard(Ctx& c)
         c.p.drawRect(QRectF(x, 68, 13, 14));
     c.p.drawRect(QRectF(160, -2, 70, 232));   // the library's tower
     c.p.drawRect(QRectF(556, -2, 56, 232));   // the throne room's tower
+    for (const QRectF& r : {QRectF(100, 80, 520, 150), QRectF(160, -2, 70, 232), QRectF(556, -2, 56, 232)})
+        roughStone(c, r, stone.lighter(120), 13);
+    for (const QRectF& r : {QRectF(160, -2, 70, 232), QRectF(556, -2, 56, 232)})   // their moonlit sides
+        c.p.fillRect(QRectF(r.right() - 4, r.top(), 4, r.height()), QColor(120, 124, 150, 110));
     // The gallery across between them, roofed, its windows dimly lit.
     c.p.setBrush(stone.darker(115));
     c.p.drawRect(QRectF(230, 20, 326, 28));
@@ -120,14 +130,42 @@ void drawCourtyard(Ctx& c)
     c.p.drawPath(poly({{560, 230}, {W, 110}, {W, 230}}));
     for (int i = 0; i < 8; ++i)
         c.p.fillRect(QRectF(570 + i * 17, 222 - i * 15, 17, 3), QColor(60, 60, 68));
-    // The dry fountain.
-    c.p.setBrush(QColor(70, 70, 76));
+    // The hall windows' cold light laid across the flags.
+    c.p.save();
+    c.p.setCompositionMode(QPainter::CompositionMode_Plus);
+    for (int i = 0; i < 6; ++i) {
+        const double x = 271 + i * 52;
+        QLinearGradient fall(0, 230, 0, H);
+        fall.setColorAt(0, QColor(20, 36, 80));
+        fall.setColorAt(1, QColor(0, 0, 0));
+        c.p.setBrush(fall);
+        c.p.drawPath(poly({{x - 9, 230}, {x + 9, 230}, {x + 9 + (x - 352) * 0.5 + 20, H}, {x - 9 + (x - 352) * 0.5 - 20, H}}));
+    }
+    c.p.restore();
+    // The dry fountain: a round stone basin, cracked, the column in it dry.
+    QLinearGradient basin(270, 0, 434, 0);
+    basin.setColorAt(0, QColor(40, 40, 46));
+    basin.setColorAt(0.7, QColor(96, 96, 108));
+    basin.setColorAt(1, QColor(130, 132, 150));   // the moonlit side
+    c.p.setBrush(basin);
     c.p.drawEllipse(QRectF(270, 244, 164, 34));
-    c.p.setBrush(QColor(28, 28, 32));
+    c.p.setBrush(QColor(18, 18, 22));
     c.p.drawEllipse(QRectF(282, 246, 140, 22));
-    c.p.setBrush(QColor(70, 70, 76));
+    c.p.setBrush(QColor(40, 34, 28));   // dead leaves in the dry bowl
+    for (int i = 0; i < 12; ++i)
+        c.p.drawEllipse(QPointF(c.r(296, 408), c.r(252, 264)), c.r(2, 4), c.r(1, 2));
+    c.p.setPen(QPen(QColor(20, 20, 24), 1.2));
+    c.p.drawLine(QPointF(300, 270), QPointF(312, 276));
+    c.p.drawLine(QPointF(396, 266), QPointF(404, 276));
+    c.p.setPen(Qt::NoPen);
+    QLinearGradient col(344, 0, 360, 0);
+    col.setColorAt(0, QColor(44, 44, 50));
+    col.setColorAt(1, QColor(120, 122, 138));
+    c.p.setBrush(col);
     c.p.drawRect(QRectF(344, 206, 16, 52));
+    c.p.setBrush(basin);
     c.p.drawEllipse(QRectF(322, 200, 60, 12));
+    darkAround(c, QPointF(420, 170), 720, 110);
 }
 
 // The great hall: four portraits of one man in four ages, a fireplace with
@@ -137,10 +175,20 @@ void drawHall(Ctx& c)
 {
     stoneWall(c, QRectF(0, 0, W, 250), QColor(56, 52, 60));
     // The fireplace: chimney breast, mantel, the hearth with its blue fire.
-    c.p.fillRect(QRectF(214, 0, 192, 250), QColor(72, 68, 74));
+    roughStone(c, QRectF(214, 0, 192, 250), QColor(72, 68, 74), 14);
+    QLinearGradient breast(214, 0, 406, 0);   // the breast standing out from the wall
+    breast.setColorAt(0, QColor(0, 0, 0, 90));
+    breast.setColorAt(0.1, QColor(0, 0, 0, 0));
+    breast.setColorAt(0.9, QColor(0, 0, 0, 0));
+    breast.setColorAt(1, QColor(0, 0, 0, 90));
+    c.p.fillRect(QRectF(214, 0, 192, 250), breast);
     c.p.fillRect(QRectF(200, 146, 220, 12), QColor(92, 86, 90));
-    c.p.fillRect(QRectF(216, 158, 18, 92), QColor(84, 80, 86));
-    c.p.fillRect(QRectF(386, 158, 18, 92), QColor(84, 80, 86));
+    c.p.fillRect(QRectF(200, 146, 220, 2), QColor(130, 126, 134));   // the mantel's edge
+    c.p.fillRect(QRectF(204, 158, 212, 4), QColor(30, 28, 34));       // its shadow
+    for (int i = 0; i < 6; ++i)   // the carved corbels under it
+        c.p.fillRect(QRectF(206 + i * 40, 158, 10, 8), QColor(80, 76, 82));
+    roughStone(c, QRectF(216, 158, 18, 92), QColor(84, 80, 86), 12);
+    roughStone(c, QRectF(386, 158, 18, 92), QColor(84, 80, 86), 12);
     c.p.fillRect(QRectF(234, 158, 152, 92), QColor(12, 12, 18));
     glow(c, QPointF(310, 236), 110, QColor(80, 140, 255, 150));
     c.p.setBrush(QColor(44, 30, 20));
@@ -222,27 +270,9 @@ void drawHall(Ctx& c)
     glow(c, QPointF(643, 250), 40, QColor(255, 190, 110, 60));
     c.p.fillRect(QRectF(594, 248, 98, 2), QColor(255, 200, 120, 200));
     floorBand(c, 250, QColor(40, 36, 44));
-}
-
-// The wall walk: the whole valley below in the first grey of dawn, the
-// forest, the swamp, the dead village with bats over it, the corner tower.
-void drawWall(Ctx& c)
-{
-    sky(c, QColor(10, 12, 30), QColor(50, 40, 70), QColor(130, 84, 90), 60);
-    haze(c, 130, 20, 60, QColor(230, 150, 120));
-    hills(c, 150, 10, QColor(20, 22, 30), 6);
-    for (int i = 0; i < 40; ++i)
-        firTree(c, c.r(-10, 230), c.r(160, 176), c.r(18, 34), QColor(12, 16, 18));
-    art::village(c.p, 250, 470, 180, 0.45, QColor(40, 38, 46), QColor(20, 20, 26), c.seed());
-    glow(c, QPointF(560, 184), 60, QColor(150, 160, 160, 70));
-    c.p.setBrush(QColor(60, 66, 70, 120));
-    c.p.drawEllipse(QRectF(500, 178, 130, 12));
-    for (int i = 0; i < 9; ++i)
-        art::bat(c.p, QPointF(c.r(250, 470), c.r(100, 150)), c.r(10, 16), c.r(-1, 1), QColor(8, 8, 12));
-    c.p.fillRect(QRectF(0, 230, W, 66), QColor(36, 34, 40));
-    for (int x = 0; x < W; x += 60)
-        c.p.fillRect(QRectF(x, 200, 36, 32), QColor(40, 38, 44));
-    c.p.fillRect(QRectF(620, 40, 83, 256), QColor(30, 28, 34));
+    // The blue fire gives light but no warmth: cold on the walls round it.
+    darkAround(c, QPointF(310, 200), 640, 150);
+    flameLight(c, QPointF(310, 230), 330, QColor(30, 60, 130));
 }
 
 // The library: shelves to the ceiling on both sides; between them the far
@@ -268,6 +298,9 @@ void drawLibrary(Ctx& c)
     c.p.fillRect(QRectF(lx - 30, 180, 24, 2), QColor(170, 20, 20));
     c.p.fillRect(QRectF(lx + 6, 183, 24, 2), QColor(170, 20, 20));
     candle(c, lx + 58, 204, 22);
+    // The candle by the lectern and the moon in the window; dark in the shelves.
+    darkAround(c, QPointF(330, 170), 600, 150);
+    flameLight(c, QPointF(358, 176), 220, QColor(110, 70, 30));
 }
 
 // Letters of the old hand, as charcoal strokes in a box one unit tall (y down),
@@ -414,8 +447,8 @@ void drawChapel(Ctx& c)
     }
 }
 
-// The throne room: the count standing before his throne, the harpsichord
-// playing by itself in the corner.
+// The throne room: the count seated on his throne, the harpsichord playing
+// by itself in the corner.
 void drawThrone(Ctx& c)
 {
     stoneWall(c, QRectF(0, 0, W, 240), QColor(50, 30, 36));
@@ -425,78 +458,30 @@ void drawThrone(Ctx& c)
     candle(c, 150, 250, 30);
     candle(c, 470, 250, 30);
     glow(c, QPointF(352, 150), 120, QColor(255, 200, 190, 40));
-    count(c, 352, 272, 200, CountPose::Standing);
+    // The count seated on it: his cape falls over his knees and the seat's
+    // edge to the floor, his boots showing under it.
+    count(c, 352, 214, 140, CountPose::Standing);
+    c.p.setBrush(QColor(12, 6, 12));
+    c.p.drawPath(poly({{312, 190}, {392, 190}, {404, 262}, {300, 262}}));
+    c.p.setBrush(QColor(90, 12, 22));   // the lining's edge down the drape
+    c.p.drawPath(poly({{348, 196}, {356, 196}, {360, 260}, {344, 260}}));
+    c.p.setBrush(QColor(30, 22, 26));   // the knees under the cape, and the boots
+    c.p.drawEllipse(QPointF(336, 196), 15, 7);
+    c.p.drawEllipse(QPointF(368, 196), 15, 7);
+    c.p.drawRoundedRect(QRectF(326, 256, 20, 10), 4, 4);
+    c.p.drawRoundedRect(QRectF(358, 256, 20, 10), 4, 4);
+    // The throne's arms either side of him, black wood with a candlelit edge.
+    for (double x : {286.0, 404.0}) {
+        c.p.fillRect(QRectF(x, 170, 14, 84), QColor(22, 14, 14));
+        c.p.fillRect(QRectF(x - 4, 166, 22, 8), QColor(30, 20, 18));
+        c.p.fillRect(QRectF(x < 352 ? x : x + 12, 166, 2, 88), QColor(120, 70, 40));
+    }
     glow(c, QPointF(600, 190), 90, QColor(255, 180, 90, 50));
     harpsichord(c, 530, 268, 1.15, QColor(72, 44, 26));
-}
-
-// The count brought to his knees: white steam, his cape spread on the
-// floor, the chains under the throne creeping out.
-void drawCount(Ctx& c)
-{
-    stoneWall(c, QRectF(0, 0, W, 240), QColor(50, 30, 36));
-    throne(c, 352, 250, 1.0, QColor(20, 14, 14));
-    floorBand(c, 250, QColor(60, 16, 20));
-    count(c, 352, 280, 250, CountPose::Kneeling);
-    for (int i = 0; i < 14; ++i)
-        glow(c, QPointF(352 + c.r(-120, 120), c.r(80, 240)), c.r(30, 70), QColor(240, 240, 250, 60));
-    c.p.setPen(QPen(QColor(110, 110, 120), 4, Qt::DotLine));
-    c.p.drawLine(QPointF(180, 296), QPointF(320, 258));
-    c.p.drawLine(QPointF(540, 296), QPointF(390, 258));
-    c.p.drawLine(QPointF(352, 296), QPointF(352, 262));
-    c.p.setPen(Qt::NoPen);
-}
-
-// The top of the tower: dawn in the loopholes, the great bell on its beam,
-// cut all over with signs.
-void drawTower(Ctx& c)
-{
-    stoneWall(c, QRectF(0, 0, W, H), QColor(50, 48, 54));
-    for (int i = 0; i < 2; ++i) {
-        const QRectF slit(100 + i * 460, 80, 40, 120);
-        c.p.fillRect(slit, QColor(140, 90, 90));
-        c.p.fillRect(QRectF(slit.left(), slit.top() + 80, slit.width(), 40), QColor(230, 150, 100));
-    }
-    QPainterPath bell;
-    bell.moveTo(280, 230);
-    bell.cubicTo(290, 150, 300, 60, 352, 60);
-    bell.cubicTo(404, 60, 414, 150, 424, 230);
-    bell.closeSubpath();
-    QLinearGradient g(280, 0, 424, 0);
-    g.setColorAt(0, QColor(40, 36, 20));
-    g.setColorAt(0.4, QColor(120, 100, 50));
-    g.setColorAt(1, QColor(30, 26, 16));
-    c.p.setPen(Qt::NoPen);
-    c.p.setBrush(g);
-    c.p.drawPath(bell);
-    c.p.fillRect(QRectF(340, 20, 24, 42), QColor(30, 22, 14));
-    c.p.fillRect(QRectF(200, 14, 304, 10), QColor(40, 28, 18));
-    // The bell is covered in signs, row under row, cut into the bronze; no
-    // rope hangs from it, only the wind sounds it.
-    c.p.save();
-    c.p.setClipPath(bell);
-    c.p.setBrush(Qt::NoBrush);
-    for (double y = 92; y < 222; y += 22) {
-        c.p.setPen(QPen(QColor(60, 48, 20), 1.2));
-        c.p.drawLine(QPointF(270, y - 4), QPointF(434, y - 4));
-        for (double x = 280; x < 428; x += 11) {
-            QPainterPath sign;
-            const double hgt = 11;
-            sign.moveTo(x + c.r(0, 6), y + c.r(0, 3));
-            for (int k = 0; k < 3; ++k)
-                sign.lineTo(x + c.r(0, 7), y + c.r(0, hgt));
-            if (c.ri(0, 2) == 0)
-                sign.addEllipse(QPointF(x + 3.5, y + hgt * 0.5), 2, 2);
-            c.p.setPen(QPen(QColor(176, 150, 84, 170), 1.2));
-            c.p.drawPath(sign.translated(0.8, 0.8));
-            c.p.setPen(QPen(QColor(44, 34, 14), 1.4));
-            c.p.drawPath(sign);
-        }
-    }
-    c.p.restore();
-    c.p.setPen(Qt::NoPen);
-    c.p.setBrush(QColor(70, 58, 28));
-    c.p.drawRoundedRect(QRectF(276, 226, 152, 8), 3, 3);   // the lip
+    // The two candles' light; the hall's far corners in the dark.
+    darkAround(c, QPointF(352, 200), 600, 160);
+    flameLight(c, QPointF(150, 214), 220, QColor(110, 60, 30));
+    flameLight(c, QPointF(470, 214), 220, QColor(110, 60, 30));
 }
 
 } // namespace media::pic

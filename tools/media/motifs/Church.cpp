@@ -8,7 +8,7 @@ namespace media::pic {
 void drawChurch(Ctx& c)
 {
     sky(c, QColor(8, 10, 28), QColor(26, 30, 58), QColor(52, 56, 80), 150);
-    art::phasedMoon(c.p, QPointF(110, 62), 20, 0.55, 10);
+    nightMoon(c, Hour::Early, {104, 250, 100});   // the church's west front, looking east
     clouds(c, QRectF(300, 30, 400, 50), 4, QColor(120, 120, 150, 60));
     hills(c, 232, 6, QColor(20, 24, 22), 3);
     // The graveyard behind the church: crosses over the fence, the fence of
@@ -51,82 +51,46 @@ void drawNave(Ctx& c)
     c.p.fillRect(0, 0, W, H, QColor(14, 12, 14));
     for (int i = 0; i < 5; ++i)
         arch(c, QRectF(30 + i * 140, 50, 90, 250), QColor(26, 22, 24));
-    c.p.fillRect(QRectF(250, 50, 260, 180), QColor(70, 54, 20));
-    for (int i = 0; i < 4; ++i)
-        for (int k = 0; k < 2; ++k) {
-            const QRectF icon(264 + i * 62, 66 + k * 80, 44, 64);
-            c.p.fillRect(icon, QColor(120, 92, 36).darker(c.ri(100, 150)));
-            c.p.setBrush(QColor(150, 120, 50, 120));
-            c.p.drawEllipse(QPointF(icon.center().x(), icon.top() + 16), 9, 9);
+    // The iconostasis: a carved gilt screen, two tiers of icons, each a saint
+    // with a halo and a pale face, and the royal doors in the middle.
+    c.p.fillRect(QRectF(250, 50, 260, 186), QColor(84, 64, 24));
+    for (double y : {56.0, 140.0, 224.0})   // the carved beams between the tiers
+        c.p.fillRect(QRectF(246, y - 6, 268, 8), QColor(140, 108, 44));
+    for (int k = 0; k < 2; ++k)
+        for (int i = 0; i < 4; ++i) {
+            if (k == 1 && (i == 1 || i == 2))
+                continue;   // the doors' place
+            const QRectF icon(262 + i * 62 + (i >= 2 ? 8 : 0), 64 + k * 84, 44, 68);
+            c.p.fillRect(icon.adjusted(-3, -3, 3, 3), QColor(150, 116, 46));   // the frame
+            c.p.fillRect(icon, QColor(60, 40, 20).darker(c.ri(100, 130)));
+            const QPointF face(icon.center().x(), icon.top() + 18);
+            c.p.setBrush(QColor(200, 160, 70));   // the halo
+            c.p.drawEllipse(face, 11, 11);
+            const QColor robes[] = {QColor(110, 30, 24), QColor(30, 60, 70), QColor(80, 50, 30)};
+            c.p.setBrush(robes[(i + k) % 3].darker(c.ri(110, 150)));   // the robe
+            c.p.drawPath(poly({face + QPointF(-7, 8), face + QPointF(7, 8), face + QPointF(16, 48), face + QPointF(-16, 48)}));
+            c.p.setBrush(QColor(196, 160, 120));
+            c.p.drawEllipse(face, 5.5, 7);
         }
-    arch(c, QRectF(356, 150, 48, 82), QColor(40, 30, 14));
+    // The royal doors, carved and gilt, shut.
+    const QRectF doors(340, 150, 80, 86);
+    arch(c, doors.adjusted(-4, -4, 4, 0), QColor(150, 116, 46));
+    arch(c, doors, QColor(110, 82, 30));
+    c.p.fillRect(QRectF(doors.center().x() - 1, doors.top() + 10, 2, doors.height() - 10), QColor(50, 36, 14));
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(QColor(170, 134, 56), 1.4));
+    for (int sgn = -1; sgn <= 1; sgn += 2)   // the vine carved on each leaf
+        for (int k = 0; k < 4; ++k)
+            c.p.drawArc(QRectF(doors.center().x() + sgn * 20 - 8, doors.top() + 22 + k * 16, 16, 14), sgn > 0 ? 90 * 16 : 270 * 16, 180 * 16);
+    c.p.setPen(Qt::NoPen);
     floorBand(c, 236, QColor(40, 34, 30));
     candle(c, 380, 250, 30);
     glow(c, QPointF(160, 170), 110, QColor(200, 220, 255, 70));
     priest(c, 150, 276, 200, QColor(190, 204, 226, 150), QColor(230, 200, 120));
-}
-
-// The graveyard: a thin crescent high up, the crooked crosses and dug
-// graves, the keepers' crypt with its grate open and frost on the steps,
-// and the gap in the fence behind it with the forest beyond.
-void drawGraveyard(Ctx& c)
-{
-    sky(c, QColor(6, 8, 22), QColor(24, 26, 50), QColor(50, 52, 72), 170);
-    art::phasedMoon(c.p, QPointF(300, 40), 17, 0.22, 35);
-    for (int i = 0; i < 14; ++i)
-        firTree(c, c.r(420, W), 214, c.r(60, 100), QColor(12, 16, 16));
-    hills(c, 220, 12, QColor(20, 24, 22), 4);
-    c.p.setPen(QPen(QColor(10, 10, 10), 3));
-    for (int x = 0; x < W; x += 14)
-        if (x < 600 || x > 650)
-            c.p.drawLine(QPointF(x, 208), QPointF(x, 232));
-    c.p.drawLine(QPointF(0, 214), QPointF(600, 214));
-    c.p.drawLine(QPointF(650, 214), QPointF(W, 214));
-    c.p.setPen(Qt::NoPen);
-    // The crypt.
-    c.p.setBrush(QColor(52, 52, 58));
-    c.p.drawRect(QRectF(470, 150, 120, 82));
-    c.p.drawPath(poly({{460, 150}, {530, 112}, {600, 150}}));
-    c.p.setBrush(QColor(6, 6, 8));
-    c.p.drawRect(QRectF(512, 178, 36, 54));
-    c.p.setPen(QPen(QColor(30, 30, 34), 2));
-    for (int i = 0; i < 4; ++i)
-        c.p.drawLine(QPointF(494 + i * 6, 180 + i), QPointF(494 + i * 6, 232));
-    c.p.setPen(Qt::NoPen);
-    for (int i = 0; i < 3; ++i)
-        c.p.fillRect(QRectF(506 - i * 6, 232 + i * 6, 48 + i * 12, 6), QColor(190, 210, 230).darker(100 + i * 20));
-    for (int i = 0; i < 5; ++i) {
-        c.p.setBrush(QColor(28, 24, 20));
-        c.p.drawEllipse(QPointF(c.r(40, 430), c.r(250, 290)), c.r(16, 26), c.r(4, 6));
-    }
-    for (int i = 0; i < 16; ++i)
-        cross(c, c.r(0, 440), c.r(232, 296), c.r(30, 66), QColor(66, 66, 72).darker(c.ri(100, 190)), c.r(-20, 20));
-    art::fog(c.p, QRectF(0, 250, W, 40), QColor(170, 180, 190, 60), c.seed());
-}
-
-// The crypt: a low vault over stone coffins, one lid pushed aside, frost on
-// the walls, the bride in her torn dress coming with her arms out.
-void drawCrypt(Ctx& c)
-{
-    stoneWall(c, QRectF(0, 0, W, 236), QColor(54, 56, 62));
-    c.p.setBrush(QColor(20, 20, 24));
-    QPainterPath vault;
-    vault.moveTo(0, 0);
-    vault.lineTo(W, 0);
-    vault.lineTo(W, 60);
-    vault.cubicTo(560, 10, 140, 10, 0, 60);
-    vault.closeSubpath();
-    c.p.drawPath(vault);
-    arch(c, QRectF(300, 100, 110, 140), QColor(8, 8, 12));
-    floorBand(c, 236, QColor(44, 44, 50));
-    coffin(c, 30, 286, 190, 50, QColor(76, 76, 82));
-    coffin(c, 500, 290, 180, 46, QColor(70, 70, 76));
-    c.p.setBrush(QColor(86, 86, 94));
-    c.p.drawPath(poly({{470, 240}, {640, 226}, {660, 238}, {488, 254}}));   // the lid, pushed aside
-    glow(c, QPointF(352, 150), 130, QColor(200, 230, 255, 70));
-    bride(c, 352, 276, 220, QColor(220, 230, 240, 170));
-    for (int i = 0; i < 90; ++i)
-        c.p.fillRect(QRectF(c.r(0, W), c.r(0, 236), 2, 2), QColor(220, 240, 255, 120));
+    // The one candle's warm pool and the ghost's cold light; the rest is dark.
+    darkAround(c, QPointF(300, 200), 600, 180);
+    flameLight(c, QPointF(380, 212), 220, QColor(120, 76, 30));
+    flameLight(c, QPointF(160, 170), 200, QColor(40, 50, 70));
 }
 
 // The crypt's lower level: the last keeper's skeleton in its niche holding
@@ -168,17 +132,33 @@ void drawCryptdeep(Ctx& c)
     for (int f = 0; f < 4; ++f)
         c.p.drawLine(QPointF(452, 146), QPointF(462 + f * 1.5, 142 + f * 4));
     c.p.setPen(Qt::NoPen);
-    // The heavy forged key with the count's arms on its bow.
-    glow(c, QPointF(462, 168), 44, QColor(200, 220, 255, 70));
+    // The heavy forged key hanging from the outstretched hand, its round bow
+    // cast with the count's crest: a wolf with the moon in its jaws.
+    glow(c, QPointF(462, 172), 48, QColor(200, 220, 255, 70));
     const QColor iron(104, 104, 116);
     c.p.setBrush(iron);
-    c.p.drawEllipse(QPointF(462, 156), 9, 9);
-    c.p.fillRect(QRectF(459, 164, 6, 40), iron);
-    c.p.fillRect(QRectF(465, 190, 10, 6), iron);
-    c.p.fillRect(QRectF(465, 199, 7, 5), iron);
-    c.p.setBrush(QColor(150, 30, 30));
-    c.p.drawPath(poly({{457, 151}, {467, 151}, {467, 158}, {462, 162}, {457, 158}}));
+    c.p.drawEllipse(QPointF(462, 160), 13, 13);
+    c.p.fillRect(QRectF(459, 172, 6, 42), iron);
+    c.p.fillRect(QRectF(465, 198, 11, 7), iron);
+    c.p.fillRect(QRectF(465, 208, 8, 5), iron);
+    c.p.setBrush(QColor(40, 40, 48));
+    c.p.drawEllipse(QPointF(462, 160), 10, 10);
+    c.p.setBrush(QColor(150, 150, 160));
+    c.p.drawPath(place(wolfShape(), 456, 168, 16));
+    c.p.setBrush(QColor(220, 216, 190));
+    c.p.drawEllipse(QPointF(456 + 0.72 * 16, 168 - 0.73 * 16), 2.2, 2.2);
+    // In the other hand, resting on the knee, the smaller key with a cross on its bow.
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(QColor(140, 140, 150), 2.2));
+    c.p.drawEllipse(QPointF(330, 196), 6, 6);
+    c.p.setPen(Qt::NoPen);
+    cross(c, 330, 201, 10, QColor(170, 170, 180), 0);
+    c.p.fillRect(QRectF(336, 195, 22, 2.4), QColor(140, 140, 150));
+    c.p.fillRect(QRectF(352, 197, 3, 5), QColor(140, 140, 150));
     candle(c, 120, 250, 24);
+    // The candle's small warm light and the key's cold gleam; the rest dark.
+    darkAround(c, QPointF(300, 200), 600, 170);
+    flameLight(c, QPointF(120, 220), 220, QColor(110, 70, 30));
 }
 
 } // namespace media::pic

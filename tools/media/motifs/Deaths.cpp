@@ -79,37 +79,96 @@ void drawCellartrap(Ctx& c)
     for (int f = 0; f < 3; ++f)
         c.p.drawLine(QPointF(601, 182), QPointF(594 + f * 6, 192));
     c.p.setPen(Qt::NoPen);
+    // Its wet hide glistening where the seams' light reaches it, drips falling.
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(QColor(200, 220, 170, 120), 1.4));
+    c.p.drawArc(QRectF(530, 90, 70, 80), 100 * 16, 60 * 16);
+    c.p.drawArc(QRectF(500, 130, 40, 90), 110 * 16, 50 * 16);
+    c.p.setPen(Qt::NoPen);
+    for (int i = 0; i < 8; ++i) {
+        c.p.setBrush(QColor(170, 200, 150, 150));
+        c.p.drawEllipse(QPointF(c.r(486, 610), c.r(190, 250)), 1.2, 2.2);
+    }
+    c.p.setBrush(QColor(20, 26, 18, 170));   // a dark wet trail on the floor
+    c.p.drawEllipse(QRectF(440, 270, 140, 12));
+    // Dark all round: only the seams of the hatch give light, falling down the ladder.
+    darkAround(c, QPointF(355, 40), 560, 200);
+    flameLight(c, QPointF(355, 30), 200, QColor(90, 60, 30));
     eyes(c, 559, 99, 3, QColor(160, 255, 120));
-}
-
-// Death in the throne room: the count upon you, cape spread like wings,
-// hands out; everything lit red.
-void drawDeath(Ctx& c)
-{
-    stoneWall(c, QRectF(0, 0, W, 250), QColor(46, 16, 18));
-    throne(c, 352, 236, 0.6, QColor(16, 8, 8));
-    floorBand(c, 236, QColor(70, 8, 12));
-    harpsichord(c, 540, 240, 0.6, QColor(30, 12, 10));
-    glow(c, QPointF(352, 150), 260, QColor(200, 20, 20, 110));
-    count(c, 352, 352, 330, CountPose::Looming, QColor(6, 2, 4));
-    c.p.setBrush(QColor(120, 0, 0, 180));
-    c.p.drawEllipse(QRectF(150, 270, 400, 30));
 }
 
 void drawWelldeath(Ctx& c)
 {
-    c.p.fillRect(0, 0, W, H, QColor(6, 8, 10));
+    // Looking up the shaft from the water: rings of wet stone narrowing to the
+    // small circle of sky far above, the only light; the moon is low and out of
+    // sight, its glow just touching the rim on one side.
+    const QPointF sky(352, 96);
+    c.p.fillRect(0, 0, W, H, QColor(4, 5, 6));
     c.p.setPen(Qt::NoPen);
-    for (int r = 10; r >= 0; --r) {
-        const double rad = 30 + r * 30;
-        c.p.setBrush(QColor(40, 40, 44).darker(100 + r * 20));
-        c.p.drawEllipse(QPointF(352, 110), rad * 1.1, rad);
+    const int rings = 16;
+    for (int r = rings; r >= 1; --r) {
+        const double rad = 30 * std::pow(1.22, r), k = double(r) / rings;
+        const QPointF m = sky + QPointF(0, 26 * k * k * 4);
+        const double lit = std::pow(1 - k, 2.2);
+        const QColor stone = QColor(int(26 + 70 * lit), int(28 + 74 * lit), int(30 + 84 * lit));
+        QPainterPath band;
+        band.addEllipse(m, rad * 1.15, rad);
+        QPainterPath inner;
+        inner.addEllipse(sky + QPointF(0, 26 * std::pow((r - 1.0) / rings, 2) * 4), 30 * std::pow(1.22, r - 1) * 1.15,
+                         30 * std::pow(1.22, r - 1));
+        band = band.subtracted(inner);
+        c.p.setBrush(stone);
+        c.p.drawPath(band);
+        // The joints between the stones of the ring, and the wet shine on them.
+        c.p.setPen(QPen(stone.darker(190), std::max(0.8, rad * 0.02)));
+        const int n = 18;
+        for (int k2 = 0; k2 < n; ++k2) {
+            const double a = (k2 + (r % 2) * 0.5) * 2 * M_PI / n;
+            const QPointF dir(std::cos(a) * 1.15, std::sin(a));
+            c.p.drawLine(m + dir * rad * 0.82, m + dir * rad);
+        }
+        c.p.setPen(QPen(QColor(150, 170, 190, int(90 * lit)), 1));
+        c.p.drawArc(QRectF(m.x() - rad * 1.15, m.y() - rad, rad * 2.3, rad * 2), 200 * 16, 60 * 16);
+        c.p.setPen(Qt::NoPen);
     }
-    c.p.setBrush(QColor(40, 50, 90));
-    c.p.drawEllipse(QPointF(352, 110), 33, 30);
-    art::moon(c.p, QPointF(360, 104), 8, 2.0);
-    for (int i = 0; i < 30; ++i)
-        c.p.fillRect(QRectF(c.r(0, W), c.r(240, 296), c.r(20, 80), 1), QColor(90, 110, 130, 120));
+    // The circle of sky, a few stars, the moon's glow low on its rim.
+    c.p.setBrush(QColor(34, 40, 74));
+    c.p.drawEllipse(sky, 30 * 1.15, 30);
+    c.p.save();
+    QPainterPath hole;
+    hole.addEllipse(sky, 30 * 1.15, 30);
+    c.p.setClipPath(hole);
+    glow(c, sky + QPointF(-40, 20), 50, QColor(200, 190, 150, 90));
+    for (int i = 0; i < 6; ++i) {
+        c.p.setBrush(QColor(230, 230, 240));
+        c.p.drawEllipse(sky + QPointF(c.r(-26, 26), c.r(-20, 20)), 0.9, 0.9);
+    }
+    c.p.restore();
+    // The broken rope's end hanging down the shaft.
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(QColor(70, 60, 44), 3, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath rope(sky + QPointF(20, -24));
+    rope.cubicTo(sky + QPointF(30, 20), sky + QPointF(60, 80), sky + QPointF(54, 120));
+    c.p.drawPath(rope);
+    c.p.setPen(QPen(QColor(110, 96, 70), 1));
+    for (int f = -2; f <= 2; ++f)   // its frayed end
+        c.p.drawLine(sky + QPointF(54, 120), sky + QPointF(54 + f * 3, 130));
+    c.p.setPen(Qt::NoPen);
+    // The black water closing over you: its surface at your eyes, rippling.
+    QLinearGradient water(0, 236, 0, H);
+    water.setColorAt(0, QColor(10, 14, 18, 200));
+    water.setColorAt(1, QColor(2, 4, 6, 255));
+    c.p.fillRect(QRectF(0, 236, W, H - 236), water);
+    c.p.setBrush(Qt::NoBrush);
+    for (int k = 1; k <= 5; ++k) {
+        c.p.setPen(QPen(QColor(110, 130, 160, 120 - k * 18), 1.3));
+        c.p.drawEllipse(QPointF(352, 258), 70.0 * k, 7.0 * k);
+    }
+    c.p.setPen(Qt::NoPen);
+    for (int i = 0; i < 14; ++i) {   // air escaping
+        c.p.setBrush(QColor(150, 170, 200, 120));
+        c.p.drawEllipse(QPointF(c.r(250, 460), c.r(200, 250)), c.r(1.5, 4), c.r(1.5, 4));
+    }
 }
 
 // An arm risen out of the bog to the wrist and above, leaning by `lean`
@@ -195,7 +254,7 @@ void wispFace(Ctx& c, QPointF at, double k, int a)
 void drawSwampdeath(Ctx& c)
 {
     sky(c, QColor(4, 8, 10), QColor(12, 20, 22), QColor(26, 36, 36), 12);
-    art::moon(c.p, QPointF(352, 58), 16, 4.0);
+    nightMoon(c, Hour::Early, {119, 214, 100}, 4.0);
     haze(c, 60, 60, 120, QColor(90, 110, 108));
     // The far bank: dead trees and reeds in the mist.
     hills(c, 150, 5, QColor(14, 20, 18), 8);
@@ -243,91 +302,6 @@ void drawSwampdeath(Ctx& c)
         c.p.drawEllipse(QPointF(352, 300), 90.0 * k, 14.0 * k);
     }
     c.p.setPen(Qt::NoPen);
-}
-
-// The fall: the scree pouring down the gorge from the castle wall above,
-// stones still falling, and the wolves sitting down in a ring at the bottom.
-void drawCliff(Ctx& c)
-{
-    sky(c, QColor(8, 10, 26), QColor(26, 28, 50), QColor(40, 40, 60), 80, 0.3);
-    art::phasedMoon(c.p, QPointF(380, 26), 9, 0.7, 200, 3.0);
-    // The castle wall on the brink, black against the sky.
-    c.p.setPen(Qt::NoPen);
-    for (double x = 286; x < 446; x += 18)
-        c.p.fillRect(QRectF(x, 34, 11, 12), QColor(14, 14, 18));
-    c.p.fillRect(QRectF(280, 44, 170, 20), QColor(14, 14, 18));
-    // The gorge's sides, their edges caught by the moon.
-    auto wobbly = [&c](std::initializer_list<QPointF> pts, double amp) {
-        QPainterPath path;
-        QPointF prev;
-        bool first = true;
-        for (const QPointF& q : pts) {
-            if (first) {
-                path.moveTo(q);
-            } else {
-                for (int k = 1; k <= 6; ++k) {
-                    const QPointF m = prev + (q - prev) * (k / 6.0);
-                    path.lineTo(k < 6 ? m + QPointF(c.r(-amp, amp), c.r(-amp, amp)) : m);
-                }
-            }
-            prev = q;
-            first = false;
-        }
-        path.closeSubpath();
-        return path;
-    };
-    const QPainterPath left = wobbly({{0, 0}, {250, 0}, {296, 64}, {262, 150}, {170, H}, {0, H}}, 7);
-    const QPainterPath right = wobbly({{W, H}, {560, H}, {470, 150}, {432, 64}, {470, 0}, {W, 0}}, 7);
-    for (const QPainterPath& side : {left, right}) {
-        c.p.setBrush(QColor(34, 32, 38));
-        c.p.drawPath(side);
-        c.p.save();
-        c.p.setClipPath(side);
-        stones(c, 70, side.boundingRect(), QColor(30, 28, 34), 10, 26);
-        c.p.restore();
-        c.p.setPen(QPen(QColor(90, 96, 120, 140), 1.5));
-        c.p.setBrush(Qt::NoBrush);
-        c.p.drawPath(side);
-        c.p.setPen(Qt::NoPen);
-    }
-    // The scree pouring from the notch under the wall down to the floor.
-    const QPainterPath fan = wobbly({{336, 60}, {396, 60}, {470, 170}, {560, H}, {170, H}, {262, 170}}, 9);
-    c.p.setBrush(QColor(46, 44, 48));
-    c.p.drawPath(fan);
-    c.p.save();
-    c.p.setClipPath(fan);
-    QLinearGradient shade(0, 60, 0, H);
-    shade.setColorAt(0, QColor(0, 0, 0, 0));
-    shade.setColorAt(1, QColor(0, 0, 0, 90));
-    stones(c, 300, QRectF(160, 56, 410, 250), QColor(58, 56, 60), 2, 8);
-    c.p.fillRect(QRectF(160, 56, 410, 250), shade);
-    c.p.restore();
-    // Stones still falling, with streaks, and dust rising where they land.
-    for (int i = 0; i < 14; ++i) {
-        const QPointF s(c.r(280, 450), c.r(70, 240));
-        const double rr = c.r(3, 8);
-        c.p.setPen(QPen(QColor(150, 150, 160, 80), 1.2));
-        c.p.drawLine(s - QPointF(c.r(-6, 6), rr * 6), s);
-        c.p.setPen(Qt::NoPen);
-        c.p.setBrush(QColor(84, 80, 86));
-        c.p.drawEllipse(s, rr, rr * 0.8);
-    }
-    art::fog(c.p, QRectF(180, 240, 360, 40), QColor(140, 136, 130, 80), c.seed());
-    floorBand(c, 276, QColor(22, 20, 20));
-    // The wolves come out from behind the rocks and sit down in a ring
-    // round the foot of the scree: far ones small, near ones large.
-    struct Sitter { double x, base, h; bool flip; };
-    const Sitter ring[] = {{236, 268, 34, false}, {300, 262, 26, false}, {414, 262, 26, true},
-                           {486, 268, 36, true},  {150, 282, 58, false}, {560, 282, 60, true},
-                           {36, 296, 96, false},  {664, 296, 100, true}};
-    for (const Sitter& s : ring)
-        wolf(c, s.x, s.base, s.h, s.h < 50 ? QColor(16, 16, 20) : QColor(8, 8, 10), s.flip);
-    // Two boulders half hiding one more, still coming.
-    c.p.setBrush(QColor(24, 22, 26));
-    c.p.drawEllipse(QRectF(586, 228, 60, 36));
-    wolf(c, 596, 262, 40, QColor(14, 14, 18), true);
-    c.p.setBrush(QColor(28, 26, 30));
-    c.p.drawEllipse(QRectF(566, 244, 54, 26));
 }
 
 } // namespace media::pic

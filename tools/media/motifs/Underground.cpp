@@ -258,20 +258,4 @@ void drawGrate(Ctx& c)
     glow(c, QPointF(330, 250), 140, QColor(255, 170, 90, 40));
 }
 
-void drawCellar(Ctx& c)
-{
-    stoneWall(c, QRectF(0, 0, W, 220), QColor(50, 44, 40));
-    floorBand(c, 220, QColor(44, 36, 30));
-    for (int i = 0; i < 5; ++i)
-        barrel(c, 30 + i * 95, 260, 80, 100);
-    glow(c, QPointF(600, 80), 90, QColor(255, 140, 50, 150));
-    c.p.fillRect(QRectF(596, 80, 8, 40), QColor(40, 26, 14));
-    c.p.setPen(QPen(QColor(80, 80, 86), 3, Qt::DotLine));
-    for (int i = 0; i < 4; ++i)
-        c.p.drawLine(QPointF(520 + i * 40, 30), QPointF(515 + i * 40, 150));
-    c.p.setPen(Qt::NoPen);
-    c.p.setBrush(QColor(70, 20, 16, 150));
-    c.p.drawEllipse(QRectF(300, 265, 120, 18));
-}
-
 } // namespace media::pic

@@ -1,14 +1,14 @@
-// Scene pictures of the village: the fork in the road, the street, the rooms and the tavern, the well, the attic and the dawn.
+// Scene pictures of the village: the fork in the road, the street, the rooms and the tavern, the well and the attic.
 #include "Painters.h"
 
 namespace media::pic {
 
-// The fork: a huge moon rising behind the castle on its crag, the dark
+// The fork, looking east: the huge low moon hanging beside the castle on its crag, the dark
 // village in the hollow, the forest on the left, the road splitting.
 void drawFork(Ctx& c)
 {
     sky(c, kNightTop, QColor(30, 32, 62), QColor(72, 66, 92), 160);
-    art::moon(c.p, QPointF(468, 104), 46, 3.4);
+    nightMoon(c, Hour::Early, {92, 200, 100}, 3.4);
     clouds(c, QRectF(0, 20, W, 90), 6, QColor(120, 120, 150, 60));
     hills(c, 176, 22, QColor(22, 24, 38), 4);
     castle(c, 468, 150, 0.62, QColor(12, 12, 18), true);
@@ -33,7 +33,7 @@ void drawFork(Ctx& c)
 void drawStreet(Ctx& c)
 {
     sky(c, QColor(10, 12, 30), QColor(28, 32, 58), QColor(56, 58, 84), 140, 0.5);
-    art::phasedMoon(c.p, QPointF(616, 42), 15, 0.35, 200);
+    nightMoon(c, Hour::Early, {96, 214, 100});   // looking east along the street
     clouds(c, QRectF(150, 10, 500, 60), 5, QColor(110, 110, 140, 70));
     // The ground and the rise at the end of the street.
     c.p.setPen(Qt::NoPen);
@@ -111,18 +111,27 @@ void drawRoom(Ctx& c)
         c.p.drawPath(poly({{x - 3, 126}, {x + 3, 126}, {x + 2.5, 126 + len * 0.75}, {x - 1, 126 + len},
                            {x - 3, 126 + len * 0.6}}));
     }
-    c.p.fillRect(QRectF(330, 0, 60, 18), QColor(10, 8, 6));
+    // The ceiling beams, and the hatch to the attic between them: black, a
+    // little of the attic's cold moonlight showing down through it.
+    c.p.fillRect(QRectF(0, 0, W, 14), QColor(40, 26, 16));
+    for (double x = 60; x < W; x += 150)
+        c.p.fillRect(QRectF(x, 0, 16, 20), QColor(34, 22, 14));
+    c.p.fillRect(QRectF(322, 0, 76, 22), QColor(30, 20, 12));
+    c.p.fillRect(QRectF(330, 0, 60, 18), QColor(6, 6, 8));
+    c.p.fillRect(QRectF(352, 0, 20, 18), QColor(40, 46, 66));
     barrel(c, 60, 270, 70, 90);
+    // The candle is the only warm light; the corners sink into the dark.
+    darkAround(c, QPointF(330, 160), 560, 170);
+    flameLight(c, QPointF(330, 146), 260, QColor(120, 76, 30));
+    flameLight(c, QPointF(362, 10), 70, QColor(30, 36, 56));   // the cold from the attic
 }
 
-// The well: a low orange moon rising behind the village, the yard, the
+// The well: the moon low over the village roofs to the east, the yard, the
 // well with its plank roof and the rope going down.
 void drawWell(Ctx& c)
 {
     sky(c, QColor(10, 12, 28), QColor(34, 32, 56), QColor(84, 60, 64), 90, 0.5);
-    art::moon(c.p, QPointF(590, 188), 34, 3.0);
-    c.p.setBrush(QColor(255, 150, 60, 60));
-    c.p.drawEllipse(QPointF(590, 188), 35, 35);
+    nightMoon(c, Hour::Early, {84, 262, 100}, 3.0);
     art::village(c.p, -10, W + 10, 214, 1.15, QColor(26, 26, 32), QColor(20, 20, 26), c.seed());
     floorBand(c, 210, QColor(44, 40, 32));
     c.p.setPen(QPen(QColor(20, 18, 16), 3));
@@ -130,17 +139,47 @@ void drawWell(Ctx& c)
         c.p.drawLine(QPointF(x, 214), QPointF(x + 2, 236));
     c.p.drawLine(QPointF(0, 222), QPointF(W, 222));
     c.p.setPen(Qt::NoPen);
-    c.p.setBrush(QColor(74, 70, 64));
-    c.p.drawRect(QRectF(250, 210, 130, 60));
-    c.p.setBrush(QColor(8, 8, 10));
-    c.p.drawEllipse(QRectF(250, 200, 130, 22));
-    c.p.fillRect(QRectF(258, 110, 8, 102), QColor(40, 28, 18));
-    c.p.fillRect(QRectF(364, 110, 8, 102), QColor(40, 28, 18));
-    c.p.fillRect(QRectF(258, 128, 114, 8), QColor(50, 36, 22));
-    c.p.setBrush(QColor(44, 30, 20));
-    c.p.drawPath(poly({{232, 118}, {315, 78}, {398, 118}}));
+    // The well: a drum of rough stones, its black mouth, the two posts and
+    // the rusted windlass under a roof of planks, the rope going down.
+    QPainterPath drum;
+    drum.addRect(QRectF(250, 211, 130, 60));
+    drum.addEllipse(QRectF(250, 262, 130, 18));
+    c.p.save();
+    c.p.setClipPath(drum.simplified());
+    roughStone(c, QRectF(250, 200, 130, 90), QColor(92, 88, 82), 11);
+    QLinearGradient round(250, 0, 380, 0);   // rounded, lit by the moon on the right
+    round.setColorAt(0, QColor(0, 0, 0, 170));
+    round.setColorAt(0.6, QColor(0, 0, 0, 30));
+    round.setColorAt(0.9, QColor(200, 190, 160, 30));
+    round.setColorAt(1, QColor(0, 0, 0, 90));
+    c.p.fillRect(QRectF(250, 200, 130, 90), round);
+    c.p.restore();
+    c.p.setBrush(QColor(104, 98, 90));
+    c.p.drawEllipse(QRectF(248, 198, 134, 26));   // the rim
+    c.p.setBrush(QColor(6, 6, 8));
+    c.p.drawEllipse(QRectF(256, 202, 118, 18));
+    for (double px : {258.0, 364.0}) {
+        c.p.fillRect(QRectF(px, 110, 8, 100), QColor(46, 32, 20));
+        c.p.fillRect(QRectF(px + 6, 110, 2, 100), QColor(110, 90, 64));
+    }
+    c.p.setBrush(QColor(58, 42, 28));   // the windlass, its iron crank
+    c.p.drawRoundedRect(QRectF(262, 126, 106, 12), 5, 5);
+    c.p.setPen(QPen(QColor(96, 54, 36), 3, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawLine(QPointF(372, 132), QPointF(388, 132));
+    c.p.drawLine(QPointF(388, 132), QPointF(388, 150));
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(50, 34, 22));
+    c.p.drawPath(poly({{228, 120}, {315, 76}, {402, 120}}));
+    c.p.setPen(QPen(QColor(28, 20, 14), 1));
+    for (int i = 1; i < 9; ++i) {   // its planks
+        const double t = i / 9.0;
+        c.p.drawLine(QPointF(315, 78), QPointF(228 + t * 174, 120));
+    }
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(120, 110, 96, 140));   // the moon along its right eave
+    c.p.drawPath(poly({{315, 76}, {402, 120}, {398, 121}, {315, 80}}));
     c.p.setPen(QPen(QColor(150, 130, 100), 2));
-    c.p.drawLine(QPointF(315, 136), QPointF(315, 214));
+    c.p.drawLine(QPointF(315, 138), QPointF(317, 212));   // the rope, trembling down into the dark
     c.p.setPen(Qt::NoPen);
 }
 
@@ -392,21 +431,10 @@ void drawTavern(Ctx& c)
         c.p.drawEllipse(QPointF(x, 265), 1.5, 1.5);
         c.p.drawEllipse(QPointF(x, 277), 1.5, 1.5);
     }
-}
-
-void drawDawn(Ctx& c)
-{
-    sky(c, QColor(60, 70, 130), QColor(170, 130, 130), QColor(250, 180, 110), 0);
-    glow(c, QPointF(352, 230), 220, QColor(255, 220, 150, 200));
-    c.p.setBrush(QColor(255, 236, 180));
-    c.p.drawEllipse(QPointF(352, 230), 30, 30);
-    clouds(c, QRectF(0, 20, W, 130), 8, QColor(255, 200, 180, 90));
-    hills(c, 200, 25, QColor(60, 50, 70));
-    castle(c, 560, 150, 0.55, QColor(50, 40, 60), false);
-    hills(c, 240, 10, QColor(50, 44, 50));
-    church(c, 250, 250, 0.5, QColor(200, 190, 190));
-    for (int i = 0; i < 10; ++i)
-        house(c, c.r(0, W - 40), c.r(262, 285), c.r(40, 60), c.r(28, 38), QColor(60, 46, 44), Shutters::Lit);
+    // The embers' red light on the walls, the room falling dark away from them.
+    darkAround(c, QPointF(200, 190), 640, 170);
+    flameLight(c, QPointF(85, 190), 330, QColor(150, 50, 20));
+    flameLight(c, QPointF(540, 130), 120, QColor(80, 50, 20));
 }
 
 } // namespace media::pic

@@ -3,15 +3,15 @@
 
 namespace media::pic {
 
-// The road to the castle: no moon, only its light behind the clouds; the
-// crag rises to the right with the serpentine and the scree running
-// straight up to the wall, bones whitening at its foot; the village roofs
-// far below on the left.
+// The road to the castle: the moon low in the east just over the crag beside
+// the castle, clouds drifting; the crag rises to the right with the
+// serpentine and the scree running straight up to the wall, bones whitening
+// at its foot; the village roofs far below on the left.
 void drawCliffroad(Ctx& c)
 {
     sky(c, QColor(12, 12, 30), QColor(40, 36, 64), QColor(70, 60, 80), 90, 0.45);
-    glow(c, QPointF(170, 50), 120, QColor(200, 200, 220, 70));
-    clouds(c, QRectF(40, 20, 300, 70), 9, QColor(150, 150, 180, 120));
+    nightMoon(c, Hour::Early, {100, 150, 100});
+    clouds(c, QRectF(40, 20, 420, 70), 9, QColor(150, 150, 180, 110));
     art::village(c.p, 10, 240, 268, 0.5, QColor(30, 30, 38), QColor(20, 20, 26), c.seed());
     hills(c, 270, 5, QColor(18, 18, 24), 3);
     QPainterPath rock = poly({{190, H}, {300, 170}, {430, 110}, {520, 64}, {640, 80}, {W, 120}, {W, H}});
@@ -128,8 +128,8 @@ void drawForest(Ctx& c)
 
 // The herbalist's hut from its threshold: the low room, the whitewashed
 // stove with the fire in its mouth and, on the shelf above it, the flasks
-// sealed with wax, their water faintly glowing; the old woman in the low
-// doorway, the forest night behind her, holding a flask out.
+// sealed with wax, some faintly glowing and some dark; the blind old woman
+// in the low doorway on her stick, the forest night behind her.
 void drawHut(Ctx& c)
 {
     woodWall(c, QRectF(0, 0, W, 232), QColor(66, 46, 28));
@@ -146,18 +146,9 @@ void drawHut(Ctx& c)
     c.p.fillRect(QRectF(40, 100, 150, 7), QColor(50, 32, 18));
     c.p.fillRect(QRectF(52, 107, 5, 12), QColor(40, 26, 14));
     c.p.fillRect(QRectF(172, 107, 5, 12), QColor(40, 26, 14));
-    for (int i = 0; i < 6; ++i) {
-        const double x = 56 + i * 24, r = 8 + (i % 2) * 1.5;
-        glow(c, QPointF(x, 100 - r), r * 2.4, QColor(170, 220, 170, 40));
-        c.p.setBrush(QColor(150, 176, 150, 200));
-        c.p.drawEllipse(QPointF(x, 100 - r), r, r);
-        c.p.fillRect(QRectF(x - 3, 100 - 2 * r - 10, 6, 12), QColor(150, 176, 150, 200));
-        c.p.setBrush(QColor(196, 226, 190, 150));   // the murky water, lit a little
-        c.p.drawChord(QRectF(x - r, 100 - 2 * r, 2 * r, 2 * r), 200 * 16, 140 * 16);
-        c.p.setBrush(QColor(150, 26, 22));   // the wax over the stopper
-        c.p.drawRoundedRect(QRectF(x - 4.5, 100 - 2 * r - 14, 9, 6), 2, 2);
-        c.p.drawPath(poly({{x - 3.5, 100 - 2 * r - 9}, {x - 1.5, 100 - 2 * r - 9}, {x - 2.5, 100 - 2 * r - 4}}));
-    }
+    // Two kinds: the ones that glow faintly and the dark ones, side by side.
+    for (int i = 0; i < 6; ++i)
+        flask(c, 56 + i * 24, 100, 8 + (i % 2) * 1.5, i != 1 && i != 4);
     // The low doorway, the night forest outside.
     const QRectF doorway(470, 92, 150, 160);
     c.p.fillRect(doorway.adjusted(-14, -14, 14, 0), QColor(36, 24, 14));
@@ -171,19 +162,17 @@ void drawHut(Ctx& c)
     c.p.fillRect(QRectF(456, 250, 178, 8), QColor(46, 30, 18));   // the threshold
     glow(c, QPointF(520, 190), 90, QColor(255, 140, 60, 40));
     herbalist(c, 548, 256, 156, QColor(24, 16, 14));
-    // The flask in her hands.
-    const QPointF hand(548 - 0.25 * 156, 256 - 0.5 * 156);
-    glow(c, hand + QPointF(-4, -2), 22, QColor(180, 230, 180, 90));
-    c.p.setBrush(QColor(160, 190, 160, 220));
-    c.p.drawEllipse(hand + QPointF(-5, 2), 7, 7);
-    c.p.fillRect(QRectF(hand.x() - 7.5, hand.y() - 12, 5, 8), QColor(160, 190, 160, 220));
-    c.p.setBrush(QColor(150, 26, 22));
-    c.p.drawRoundedRect(QRectF(hand.x() - 9, hand.y() - 15, 8, 5), 2, 2);
+    // Her eye, filmed white and blind, caught by the candle.
+    c.p.setBrush(QColor(190, 196, 196));
+    c.p.drawEllipse(QPointF(548 - 0.135 * 156, 256 - 0.765 * 156), 2.6, 1.6);
     candle(c, 380, 232, 20);
+    // The stove's fire and the candle light the room; the corners fall dark.
+    darkAround(c, QPointF(250, 200), 640, 150);
+    flameLight(c, QPointF(153, 226), 300, QColor(170, 80, 30));
 }
 
 // The herbalist at her stove: a whitewashed stove with the fire's mouth,
-// herbs drying overhead, the old woman bent towards the fire.
+// herbs drying overhead, the blind old woman holding out the glowing flask.
 void drawHutinside(Ctx& c)
 {
     woodWall(c, QRectF(0, 0, W, 220), QColor(60, 42, 26));
@@ -209,6 +198,13 @@ void drawHutinside(Ctx& c)
     c.p.fillRect(QRectF(200, 170, 16, 20), QColor(120, 140, 120));
     glow(c, QPointF(400, 200), 80, QColor(255, 140, 60, 50));
     herbalist(c, 380, 272, 180, QColor(22, 14, 12), true);
+    // Her blind eye, and in her hands the glowing flask she gives you.
+    c.p.setBrush(QColor(190, 196, 196));
+    c.p.drawEllipse(QPointF(380 + 0.135 * 180, 272 - 0.765 * 180), 2.8, 1.7);
+    flask(c, 380 + 0.27 * 180, 272 - 0.47 * 180, 9, true);
+    // The stove's fire lights the room warm; the corners fall dark.
+    darkAround(c, QPointF(460, 200), 620, 160);
+    flameLight(c, QPointF(525, 212), 320, QColor(170, 80, 30));
 }
 
 // The swamp: the moon veiled by the mist high over black water, its
@@ -217,7 +213,7 @@ void drawHutinside(Ctx& c)
 void drawSwamp(Ctx& c)
 {
     sky(c, QColor(8, 12, 16), QColor(30, 38, 44), QColor(56, 64, 66), 30, 0.4);
-    art::moon(c.p, QPointF(352, 58), 16, 4.0);
+    nightMoon(c, Hour::Early, {119, 180, 100}, 4.0);
     clouds(c, QRectF(200, 40, 300, 40), 7, QColor(150, 160, 160, 110));
     hills(c, 172, 6, QColor(14, 20, 18), 7);
     c.p.fillRect(QRectF(0, 186, W, 110), QColor(8, 12, 14));

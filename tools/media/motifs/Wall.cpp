@@ -1,0 +1,161 @@
+// The castle wall before dawn, and the gorge its outer side drops into.
+#include "Painters.h"
+
+namespace media::pic {
+
+namespace {
+
+// Ivy hanging down a face from `top`, `len` long, its leaves in pairs.
+void ivy(Ctx& c, QPointF top, double len, double sway, QColor leaf, double thick = 1.2)
+{
+    QPainterPath stem(top);
+    const QPointF end = top + QPointF(sway, len);
+    stem.cubicTo(top + QPointF(sway * 0.2 + 6, len * 0.3), top + QPointF(sway * 0.8 - 6, len * 0.7), end);
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(leaf.darker(170), thick));
+    c.p.drawPath(stem);
+    c.p.setPen(Qt::NoPen);
+    for (double t = 0.05; t < 1.0; t += c.r(0.05, 0.1)) {
+        const QPointF q = stem.pointAtPercent(t);
+        const double sz = c.r(2.5, 5) * (1.1 - t * 0.4);
+        c.p.setBrush(leaf.darker(c.ri(90, 150)));
+        c.p.drawEllipse(q + QPointF(c.ri(0, 1) ? sz : -sz, 0), sz, sz * 0.7);
+    }
+}
+
+} // namespace
+
+// The wall walk before dawn, the wind tearing at the ivy: over the merlons the
+// whole valley to the west, the black forest, the grey swamp under its mist and
+// the dead village, the full moon setting low and yellow over them; on the left
+// the wall's outer face drops sheer into the gorge, ivy hanging down it; on
+// the right the corner tower. The sky behind, in the east, is just paling: its
+// grey light catches the tops of the stones.
+void drawWall(Ctx& c)
+{
+    sky(c, QColor(12, 14, 32), QColor(34, 36, 62), QColor(78, 72, 88), 70, 0.45);
+    const Facing west{246, 174, 100};
+    nightMoon(c, Hour::BeforeDawn, west, 3.0);
+    clouds(c, QRectF(60, 40, 600, 60), 5, QColor(90, 90, 120, 70));
+    // The valley, far to near: the hills, the forest, the swamp, the village.
+    hills(c, 168, 8, QColor(30, 32, 44), 6);
+    haze(c, 170, 14, 60, QColor(150, 150, 160));
+    hills(c, 182, 6, QColor(20, 22, 30), 5);
+    for (int i = 0; i < 50; ++i)
+        firTree(c, c.r(150, 380), c.r(182, 196), c.r(12, 24), QColor(10, 14, 16));
+    c.p.setBrush(QColor(70, 76, 82));
+    c.p.drawEllipse(QRectF(240, 190, 150, 11));   // the swamp, grey under the moon
+    art::fog(c.p, QRectF(210, 182, 220, 24), QColor(150, 156, 160, 90), c.seed());
+    art::village(c.p, 392, 500, 204, 0.42, QColor(34, 32, 40), QColor(20, 20, 26), c.seed());
+    // The wall's outer face on the left, falling away into the gorge's dark.
+    QLinearGradient face(0, 120, 0, H);
+    face.setColorAt(0, QColor(70, 68, 74));
+    face.setColorAt(1, QColor(6, 6, 8));
+    QPainterPath drop = poly({{-10, 128}, {160, 150}, {150, H + 10}, {-10, H + 10}});
+    c.p.setBrush(face);
+    c.p.drawPath(drop);
+    c.p.save();
+    c.p.setClipPath(drop);
+    roughStone(c, QRectF(0, 110, 180, 200), QColor(70, 68, 74), 12);
+    c.p.fillRect(QRectF(0, 110, 180, 200), face);
+    c.p.restore();
+    for (int i = 0; i < 4; ++i) {   // its merlons
+        const double x = 4 + i * 40, y = 128 + (x + 10) * 22 / 170;
+        c.p.fillRect(QRectF(x, y - 16, 24, 17), QColor(56, 54, 62));
+        c.p.fillRect(QRectF(x, y - 16, 24, 2), QColor(140, 140, 150));
+    }
+    for (int i = 0; i < 9; ++i)
+        ivy(c, QPointF(8 + i * 17, 132 + i * 2.6), c.r(110, 170), c.r(-10, 30), QColor(40, 60, 36), 3.2);
+    // The corner tower on the right.
+    QLinearGradient tower(560, 0, 703, 0);
+    tower.setColorAt(0, QColor(58, 56, 64));
+    tower.setColorAt(1, QColor(22, 22, 28));
+    c.p.setBrush(tower);
+    c.p.drawRect(QRectF(592, 30, 120, H));
+    c.p.save();
+    c.p.setClipRect(QRectF(592, 30, 120, H));
+    roughStone(c, QRectF(592, 30, 120, H), QColor(60, 58, 66), 14);
+    c.p.fillRect(QRectF(592, 30, 120, H), tower);
+    c.p.restore();
+    c.p.setBrush(QColor(30, 26, 32));
+    c.p.drawPath(poly({{580, 34}, {650, -20}, {720, 34}}));
+    arch(c, QRectF(624, 150, 40, 80), QColor(10, 8, 8));   // the tower's door
+    // The parapet and its merlons, near, rough, their tops caught by the grey east.
+    const QColor stone(62, 60, 68);
+    c.p.fillRect(QRectF(150, 236, W - 150, H - 236), stone.darker(140));
+    roughStone(c, QRectF(150, 236, 442, H - 236), stone.darker(110), 15);
+    for (int x = 190; x < 592; x += 92) {
+        const QRectF mer(x, 200, 54, 40);
+        c.p.fillRect(mer, stone);
+        roughStone(c, mer, stone, 13);
+        c.p.fillRect(QRectF(mer.left(), mer.top(), mer.width(), 2.5), QColor(150, 150, 160));
+    }
+    c.p.fillRect(QRectF(150, 236, 442, 2.5), QColor(140, 140, 150));
+    // The wind: streaks, and torn leaves of ivy blown across.
+    c.p.setPen(QPen(QColor(190, 190, 210, 40), 1));
+    for (int i = 0; i < 24; ++i) {
+        const double x = c.r(0, W), y = c.r(20, 230);
+        c.p.drawLine(QPointF(x, y), QPointF(x + c.r(30, 80), y + c.r(-4, 2)));
+    }
+    c.p.setPen(Qt::NoPen);
+    for (int i = 0; i < 8; ++i) {
+        c.p.setBrush(QColor(40, 60, 36));
+        c.p.drawEllipse(QPointF(c.r(170, 560), c.r(206, 232)), 3, 2);
+    }
+}
+
+// The gorge behind the castle: a stream among boulders at the bottom, the
+// castle's wall far up on the left on its cliff, the moon low in the west in
+// the gorge's mouth, the ivy torn down with you lying on the stones, ravens
+// waiting on the rocks.
+void drawGorge(Ctx& c)
+{
+    const Facing west{252, 212, 90};
+    sky(c, QColor(30, 34, 62), QColor(60, 62, 90), QColor(104, 98, 114), 24, 0.4);   // paling towards dawn
+    nightMoon(c, Hour::BeforeDawn, west, 3.2);
+    const MoonSpot m = moonSpot(Hour::BeforeDawn, west);
+    // The cliffs: the castle's on the left rising out of sight, the far one on the right.
+    const QPainterPath left = poly({{-10, -10}, {210, -10}, {236, 70}, {280, 150}, {300, 230}, {250, H + 10}, {-10, H + 10}});
+    const QPainterPath right = poly({{W + 10, -10}, {540, -10}, {500, 80}, {470, 170}, {440, 230}, {520, H + 10}, {W + 10, H + 10}});
+    for (const QPainterPath& cliff : {left, right})
+        rockFace(c, cliff, QColor(30, 30, 36), QColor(34, 34, 40), 90, 10, 28);
+    // The castle wall on top of the left cliff, its merlons black on the sky.
+    c.p.setBrush(QColor(14, 14, 18));
+    c.p.drawRect(QRectF(60, 0, 170, 26));
+    for (double x = 60; x < 230; x += 24)
+        c.p.drawRect(QRectF(x, -4, 14, 8));
+    for (int i = 0; i < 6; ++i)
+        ivy(c, QPointF(80 + i * 26, 24), c.r(80, 180), c.r(10, 50), QColor(34, 50, 30));
+    // The stream at the bottom catching the moon, among boulders.
+    c.p.setBrush(QColor(16, 18, 24));
+    c.p.drawPath(poly({{200, H}, {520, H}, {430, 232}, {300, 232}}));
+    c.p.setBrush(QColor(40, 50, 70));
+    c.p.drawPath(poly({{300, H}, {420, H}, {380, 236}, {340, 236}}));
+    for (int i = 0; i < 16; ++i) {
+        const double y = c.r(238, 292);
+        c.p.fillRect(QRectF(m.at.x() - 40 + c.r(-20, 20) * (y - 230) / 60, y, c.r(8, 30), 1.2), QColor(230, 210, 160, 110));
+    }
+    for (const QRectF& b : {QRectF(170, 240, 90, 50), QRectF(420, 250, 110, 46), QRectF(300, 266, 60, 30), QRectF(560, 230, 80, 40)}) {
+        QRadialGradient g(b.center() + QPointF(b.width() * 0.2, -b.height() * 0.3), b.width());
+        g.setColorAt(0, QColor(90, 92, 104));
+        g.setColorAt(1, QColor(24, 24, 30));
+        c.p.setBrush(g);
+        c.p.drawEllipse(b);
+    }
+    // The ivy torn down, lying in a heap across the stones.
+    for (int i = 0; i < 7; ++i) {
+        c.p.save();
+        c.p.translate(150 + i * 22, 262);
+        c.p.rotate(-70 + i * 8);
+        ivy(c, QPointF(0, 0), 90, 20, QColor(36, 54, 32));
+        c.p.restore();
+    }
+    // Ravens waiting on the rocks.
+    raven(c, 470, 244, 30, QColor(6, 6, 8));
+    raven(c, 590, 224, 26, QColor(8, 8, 10));
+    raven(c, 236, 236, 24, QColor(6, 6, 8));
+    haze(c, 230, 30, 40, QColor(120, 120, 140));
+    darkAround(c, m.at, 700, 120);
+}
+
+} // namespace media::pic
