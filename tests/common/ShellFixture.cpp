@@ -17,33 +17,60 @@ namespace kel::test {
 
 ModalAnswerer::ModalAnswerer()
 {
+    qApp->installEventFilter(this);
     m_timer.setInterval(2);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
     m_timer.start();
+}
+
+ModalAnswerer::~ModalAnswerer()
+{
+    qApp->removeEventFilter(this);
+}
+
+ModalAnswerer::Record& ModalAnswerer::record(QDialog* dialog)
+{
+    const auto it = m_records.find(dialog);
+    if (it != m_records.end())
+        return it->second;
+    // The pointer is only a key while the dialog lives: another dialog may later
+    // be made at the same address and must start with nothing answered.
+    QObject::connect(dialog, &QObject::destroyed, this, [this, dialog] { m_records.erase(dialog); });
+    return m_records[dialog];
+}
+
+void ModalAnswerer::queue(QDialog* dialog, Step step)
+{
+    record(dialog).steps.push_back(std::move(step));
 }
 
 int ModalAnswerer::showings(QDialog* dialog) const
 {
-    const auto it = m_count.find(dialog);
-    return it == m_count.end() ? 0 : it->second;
+    const auto it = m_records.find(dialog);
+    return it == m_records.end() ? 0 : it->second.shown;
+}
+
+bool ModalAnswerer::eventFilter(QObject* obj, QEvent* ev)
+{
+    if (ev->type() == QEvent::Show && !ev->spontaneous())
+        if (auto* d = qobject_cast<QDialog*>(obj))
+            ++record(d).shown;
+    return false;
 }
 
 void ModalAnswerer::poll()
 {
     auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!d || !d->isVisible()) {
-        m_answered = nullptr;
+    if (!d || !d->isVisible())
         return;
-    }
-    if (d == m_answered)
+    Record& r = record(d);
+    if (r.answered >= r.shown)
         return;
-    m_answered = d;
-    ++m_count[d];
+    r.answered = r.shown;
     Step step;
-    auto& q = m_steps[d];
-    if (!q.empty()) {
-        step = std::move(q.front());
-        q.erase(q.begin());
+    if (!r.steps.empty()) {
+        step = std::move(r.steps.front());
+        r.steps.erase(r.steps.begin());
     } else if (d == messageWindow()) {
         boxes.push_back(messageView().lines());
         step = [](QDialog*) { emit messageView().okLabel()->clicked(); };

@@ -17,20 +17,32 @@ namespace kel::test {
 
 // Answers modal windows while a test waits inside their loops: the message box
 // is recorded and dismissed with "Ok"; other dialogs run the step queued for them.
-class ModalAnswerer {
+// Each showing of a dialog is answered once. Showings are counted as they happen
+// and a dialog's record goes with it when it is destroyed, so a dialog shown again
+// before the next poll, or a new one made at a destroyed one's address, is still
+// answered.
+class ModalAnswerer : public QObject {
 public:
     ModalAnswerer();
+    ~ModalAnswerer() override;
     using Step = std::function<void(QDialog*)>;
-    void queue(QDialog* dialog, Step step) { m_steps[dialog].push_back(std::move(step)); }
+    void queue(QDialog* dialog, Step step);
     std::vector<QStringList> boxes;     // Msg1, Msg2, Msg3 of each message box shown
     int showings(QDialog* dialog) const;
 
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
 private:
+    struct Record {
+        std::vector<Step> steps;
+        int shown = 0;    // showings so far
+        int answered = 0; // showings a step was started for
+    };
+    Record& record(QDialog* dialog);
     void poll();
     QTimer m_timer;
-    std::map<QDialog*, std::vector<Step>> m_steps;
-    QDialog* m_answered = nullptr;
-    std::map<QDialog*, int> m_count;
+    std::map<QDialog*, Record> m_records;
 };
 
 class ShellTest : public ::testing::Test {
