@@ -173,6 +173,7 @@ void drawLibraryTaken(Ctx& c);
 void drawSpellAloud(Ctx& c);
 // motifs/Gallery.cpp
 void drawGallery(Ctx& c);
+// motifs/Bargain.cpp
 void drawBargain(Ctx& c);
 // motifs/Wall.cpp
 void drawWall(Ctx& c);
@@ -185,6 +186,7 @@ void drawCliff(Ctx& c);
 void drawCellartrap(Ctx& c);
 void drawDeath(Ctx& c);
 void drawWelldeath(Ctx& c);
+// motifs/Swampdeath.cpp
 void drawSwampdeath(Ctx& c);
 
 } // namespace media::pic
