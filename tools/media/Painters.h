@@ -77,9 +77,6 @@ void throne(Ctx& c, double x, double base, double s, QColor col);
 // A harpsichord seen from the side: the wing-shaped case on legs, lid raised.
 void harpsichord(Ctx& c, double x, double base, double s, QColor col);
 void grainAndVignette(QImage& img, std::mt19937& rng, double grain);
-// The priest's ghost: a cassock with wide sleeves, a tall flat-topped cap and a
-// long beard, the right hand held out with a cross in it.
-void priest(Ctx& c, double x, double base, double h, QColor col, QColor crossCol);
 // The dead bride: a torn wedding dress flaring to a ragged hem, a veil trailing
 // from the head, both arms reaching out with long root-like fingers.
 void bride(Ctx& c, double x, double base, double h, QColor col);
@@ -139,10 +136,11 @@ void drawAttic(Ctx& c);
 void drawTavern(Ctx& c);
 // motifs/Church.cpp
 void drawChurch(Ctx& c);
-void drawNave(Ctx& c);
 void drawGraveyard(Ctx& c);
 void drawCrypt(Ctx& c);
 void drawCryptdeep(Ctx& c);
+// motifs/Nave.cpp
+void drawNave(Ctx& c);
 // motifs/Wilds.cpp
 void drawCliffroad(Ctx& c);
 void drawForest(Ctx& c);
