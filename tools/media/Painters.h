@@ -144,7 +144,6 @@ void drawNave(Ctx& c);
 // motifs/Wilds.cpp
 void drawCliffroad(Ctx& c);
 void drawForest(Ctx& c);
-void drawHut(Ctx& c);
 void drawHutinside(Ctx& c);
 void drawSwamp(Ctx& c);
 // motifs/Underground.cpp
@@ -160,6 +159,8 @@ void drawChapel(Ctx& c);
 void drawThrone(Ctx& c);
 void drawCount(Ctx& c);
 void drawTower(Ctx& c);
+// motifs/Herbalist.cpp
+void drawHut(Ctx& c);
 // motifs/Hut.cpp
 void flask(Ctx& c, double x, double base, double r, bool glowing);
 void blindCrone(Ctx& c, QPointF head, double s, QPointF fire);
