@@ -181,8 +181,9 @@ void drawGorge(Ctx& c);
 void drawDawn(Ctx& c);
 // motifs/Scree.cpp
 void drawCliff(Ctx& c);
-// motifs/Deaths.cpp
+// motifs/Cellartrap.cpp
 void drawCellartrap(Ctx& c);
+// motifs/Deaths.cpp
 void drawDeath(Ctx& c);
 void drawWelldeath(Ctx& c);
 // motifs/Swampdeath.cpp
