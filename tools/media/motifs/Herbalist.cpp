@@ -18,9 +18,9 @@ void stove(Ctx& c, QRectF body, QPointF mouth)
     QPainterPath shape;
     shape.addRoundedRect(body, 10, 10);
     QLinearGradient lime(body.topLeft(), body.topRight());
-    lime.setColorAt(0, QColor(150, 140, 126));
-    lime.setColorAt(0.6, QColor(204, 192, 174));
-    lime.setColorAt(1, QColor(172, 160, 144));
+    lime.setColorAt(0, QColor(104, 96, 86));
+    lime.setColorAt(0.6, QColor(150, 140, 126));
+    lime.setColorAt(1, QColor(118, 108, 96));
     c.p.setBrush(lime);
     c.p.drawPath(shape);
     c.p.save();
@@ -48,7 +48,7 @@ void stove(Ctx& c, QRectF body, QPointF mouth)
     c.p.setBrush(soot);
     c.p.drawEllipse(mouth + QPointF(0, -40), 60, 50);
     c.p.restore();
-    c.p.fillRect(QRectF(body.left() - 8, body.top() + 70, body.width() + 16, 9), QColor(170, 158, 142));   // the ledge
+    c.p.fillRect(QRectF(body.left() - 8, body.top() + 70, body.width() + 16, 9), QColor(124, 114, 102));   // the ledge
     // The mouth: the fire burning back in it, embers, the pot in front.
     const QRectF m(mouth.x() - 40, mouth.y() - 48, 80, 60);
     arch(c, m.adjusted(-4, -4, 4, 0), QColor(120, 100, 84));
@@ -111,8 +111,8 @@ void drawHut(Ctx& c)
     for (double x : {250.0, 330.0, 560.0, 650.0})
         wormwood(c, x + c.r(-8, 8), 20, c.r(34, 52));
     // The stove and its chimney, the shelf of flasks above it.
-    c.p.fillRect(QRectF(196, 20, 54, 90), QColor(176, 166, 150));
-    c.p.fillRect(QRectF(196, 20, 10, 90), QColor(140, 130, 116));
+    c.p.fillRect(QRectF(196, 20, 54, 90), QColor(128, 120, 108));
+    c.p.fillRect(QRectF(196, 20, 10, 90), QColor(100, 92, 82));
     stove(c, QRectF(60, 104, 230, 140), fire);
     c.p.fillRect(QRectF(44, 84, 170, 7), QColor(60, 40, 22));
     c.p.fillRect(QRectF(58, 91, 5, 12), QColor(44, 28, 16));
