@@ -166,9 +166,9 @@ void drawBargain(Ctx& c)
     c.p.setPen(Qt::NoPen);
     // The tall collar standing up behind his bowed head.
     c.p.setBrush(QColor(16, 8, 12));
-    c.p.drawPath(poly({{318, 128}, {308, 84}, {350, 112}, {420, 104}, {442, 80}, {446, 124}}));
+    c.p.drawPath(poly({{318, 128}, {296, 100}, {350, 112}, {420, 104}, {456, 96}, {446, 124}}));
     c.p.setBrush(QColor(124, 14, 26));
-    c.p.drawPath(poly({{326, 124}, {316, 96}, {350, 118}, {420, 110}, {436, 92}, {438, 122}}));
+    c.p.drawPath(poly({{326, 124}, {308, 106}, {350, 118}, {420, 110}, {446, 104}, {438, 122}}));
     c.p.setBrush(QColor(16, 8, 12));
     c.p.drawPath(poly({{338, 128}, {350, 118}, {420, 110}, {432, 126}, {400, 150}, {352, 150}}));
 
