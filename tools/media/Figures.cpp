@@ -6,26 +6,6 @@ namespace media::pic {
 // ---- People and beasts ------------------------------------------------------------------
 // Each is drawn in figure units: feet at (0,0), height 1, y up negative.
 
-// The priest's ghost: a cassock with wide sleeves, a tall flat-topped cap and a
-// long beard, the right hand held out with a cross in it.
-void priest(Ctx& c, double x, double base, double h, QColor col, QColor crossCol)
-{
-    QPainterPath robe = poly({{-0.05, -0.80}, {-0.15, -0.75}, {-0.20, -0.60}, {-0.27, -0.40}, {-0.16, -0.40},
-                              {-0.15, -0.30}, {-0.23, 0.0}, {0.23, 0.0}, {0.16, -0.42}, {0.22, -0.50},
-                              {0.33, -0.58}, {0.35, -0.64}, {0.27, -0.66}, {0.15, -0.75}, {0.05, -0.80}});
-    robe.addEllipse(QPointF(0, -0.86), 0.058, 0.07);
-    robe.addPath(poly({{-0.062, -0.91}, {0.062, -0.91}, {0.072, -1.0}, {-0.072, -1.0}}));
-    c.p.setPen(Qt::NoPen);
-    c.p.setBrush(col);
-    c.p.drawPath(place(robe.simplified(), x, base, h));
-    c.p.setBrush(col.lighter(125));
-    c.p.drawPath(place(poly({{-0.05, -0.84}, {0.05, -0.84}, {0.035, -0.70}, {0, -0.64}, {-0.035, -0.70}}), x, base, h));
-    // The cross in the outstretched hand, with a glint.
-    const QPointF hand(x + 0.34 * h, base - 0.66 * h);
-    glow(c, hand - QPointF(0, 0.06 * h), 0.12 * h, alpha(crossCol, 110));
-    cross(c, hand.x(), hand.y(), 0.16 * h, crossCol, 0);
-}
-
 // The dead bride: a torn wedding dress flaring to a ragged hem, a veil trailing
 // from the head, both arms reaching out with long root-like fingers.
 void bride(Ctx& c, double x, double base, double h, QColor col)

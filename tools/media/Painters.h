@@ -77,9 +77,6 @@ void throne(Ctx& c, double x, double base, double s, QColor col);
 // A harpsichord seen from the side: the wing-shaped case on legs, lid raised.
 void harpsichord(Ctx& c, double x, double base, double s, QColor col);
 void grainAndVignette(QImage& img, std::mt19937& rng, double grain);
-// The priest's ghost: a cassock with wide sleeves, a tall flat-topped cap and a
-// long beard, the right hand held out with a cross in it.
-void priest(Ctx& c, double x, double base, double h, QColor col, QColor crossCol);
 // The dead bride: a torn wedding dress flaring to a ragged hem, a veil trailing
 // from the head, both arms reaching out with long root-like fingers.
 void bride(Ctx& c, double x, double base, double h, QColor col);
@@ -139,14 +136,14 @@ void drawAttic(Ctx& c);
 void drawTavern(Ctx& c);
 // motifs/Church.cpp
 void drawChurch(Ctx& c);
-void drawNave(Ctx& c);
 void drawGraveyard(Ctx& c);
 void drawCrypt(Ctx& c);
 void drawCryptdeep(Ctx& c);
+// motifs/Nave.cpp
+void drawNave(Ctx& c);
 // motifs/Wilds.cpp
 void drawCliffroad(Ctx& c);
 void drawForest(Ctx& c);
-void drawHut(Ctx& c);
 void drawHutinside(Ctx& c);
 void drawSwamp(Ctx& c);
 // motifs/Underground.cpp
@@ -162,6 +159,8 @@ void drawChapel(Ctx& c);
 void drawThrone(Ctx& c);
 void drawCount(Ctx& c);
 void drawTower(Ctx& c);
+// motifs/Herbalist.cpp
+void drawHut(Ctx& c);
 // motifs/Hut.cpp
 void flask(Ctx& c, double x, double base, double r, bool glowing);
 void blindCrone(Ctx& c, QPointF head, double s, QPointF fire);
@@ -173,6 +172,7 @@ void drawLibraryTaken(Ctx& c);
 void drawSpellAloud(Ctx& c);
 // motifs/Gallery.cpp
 void drawGallery(Ctx& c);
+// motifs/Bargain.cpp
 void drawBargain(Ctx& c);
 // motifs/Wall.cpp
 void drawWall(Ctx& c);
@@ -181,10 +181,12 @@ void drawGorge(Ctx& c);
 void drawDawn(Ctx& c);
 // motifs/Scree.cpp
 void drawCliff(Ctx& c);
-// motifs/Deaths.cpp
+// motifs/Cellartrap.cpp
 void drawCellartrap(Ctx& c);
+// motifs/Deaths.cpp
 void drawDeath(Ctx& c);
 void drawWelldeath(Ctx& c);
+// motifs/Swampdeath.cpp
 void drawSwampdeath(Ctx& c);
 
 } // namespace media::pic

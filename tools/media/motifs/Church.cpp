@@ -44,55 +44,6 @@ void drawChurch(Ctx& c)
     deadTree(c, 60, 296, 190, QColor(8, 8, 10));
 }
 
-// Inside the church: the golden icon screen, the one candle, and the
-// priest's ghost holding out the cross.
-void drawNave(Ctx& c)
-{
-    c.p.fillRect(0, 0, W, H, QColor(14, 12, 14));
-    for (int i = 0; i < 5; ++i)
-        arch(c, QRectF(30 + i * 140, 50, 90, 250), QColor(26, 22, 24));
-    // The iconostasis: a carved gilt screen, two tiers of icons, each a saint
-    // with a halo and a pale face, and the royal doors in the middle.
-    c.p.fillRect(QRectF(250, 50, 260, 186), QColor(84, 64, 24));
-    for (double y : {56.0, 140.0, 224.0})   // the carved beams between the tiers
-        c.p.fillRect(QRectF(246, y - 6, 268, 8), QColor(140, 108, 44));
-    for (int k = 0; k < 2; ++k)
-        for (int i = 0; i < 4; ++i) {
-            if (k == 1 && (i == 1 || i == 2))
-                continue;   // the doors' place
-            const QRectF icon(262 + i * 62 + (i >= 2 ? 8 : 0), 64 + k * 84, 44, 68);
-            c.p.fillRect(icon.adjusted(-3, -3, 3, 3), QColor(150, 116, 46));   // the frame
-            c.p.fillRect(icon, QColor(60, 40, 20).darker(c.ri(100, 130)));
-            const QPointF face(icon.center().x(), icon.top() + 18);
-            c.p.setBrush(QColor(200, 160, 70));   // the halo
-            c.p.drawEllipse(face, 11, 11);
-            const QColor robes[] = {QColor(110, 30, 24), QColor(30, 60, 70), QColor(80, 50, 30)};
-            c.p.setBrush(robes[(i + k) % 3].darker(c.ri(110, 150)));   // the robe
-            c.p.drawPath(poly({face + QPointF(-7, 8), face + QPointF(7, 8), face + QPointF(16, 48), face + QPointF(-16, 48)}));
-            c.p.setBrush(QColor(196, 160, 120));
-            c.p.drawEllipse(face, 5.5, 7);
-        }
-    // The royal doors, carved and gilt, shut.
-    const QRectF doors(340, 150, 80, 86);
-    arch(c, doors.adjusted(-4, -4, 4, 0), QColor(150, 116, 46));
-    arch(c, doors, QColor(110, 82, 30));
-    c.p.fillRect(QRectF(doors.center().x() - 1, doors.top() + 10, 2, doors.height() - 10), QColor(50, 36, 14));
-    c.p.setBrush(Qt::NoBrush);
-    c.p.setPen(QPen(QColor(170, 134, 56), 1.4));
-    for (int sgn = -1; sgn <= 1; sgn += 2)   // the vine carved on each leaf
-        for (int k = 0; k < 4; ++k)
-            c.p.drawArc(QRectF(doors.center().x() + sgn * 20 - 8, doors.top() + 22 + k * 16, 16, 14), sgn > 0 ? 90 * 16 : 270 * 16, 180 * 16);
-    c.p.setPen(Qt::NoPen);
-    floorBand(c, 236, QColor(40, 34, 30));
-    candle(c, 380, 250, 30);
-    glow(c, QPointF(160, 170), 110, QColor(200, 220, 255, 70));
-    priest(c, 150, 276, 200, QColor(190, 204, 226, 150), QColor(230, 200, 120));
-    // The one candle's warm pool and the ghost's cold light; the rest is dark.
-    darkAround(c, QPointF(300, 200), 600, 180);
-    flameLight(c, QPointF(380, 212), 220, QColor(120, 76, 30));
-    flameLight(c, QPointF(160, 170), 200, QColor(40, 50, 70));
-}
-
 // The crypt's lower level: the last keeper's skeleton in its niche holding
 // the key out, a candle, the low mouth of the passage to the castle.
 void drawCryptdeep(Ctx& c)

@@ -1,4 +1,4 @@
-// The covered gallery over the courtyard, and the count's bargain in the throne room.
+// The covered gallery over the courtyard.
 #include "Painters.h"
 
 namespace media::pic {
@@ -88,90 +88,6 @@ void drawGallery(Ctx& c)
     }
     haze(c, 150, 120, 30, QColor(90, 100, 130));
     darkAround(c, QPointF(300, 230), 700, 120);
-}
-
-// The count's bargain: before his throne you kneel, and the count, young and
-// pale with red lips, bends to your neck, his cloak closing round you both like
-// wings; the harpsichord in the corner, a goblet overturned on the floor and
-// red spreading from it.
-void drawBargain(Ctx& c)
-{
-    roughStone(c, QRectF(0, 0, W, 240), QColor(70, 40, 44), 18);
-    c.p.fillRect(QRectF(260, 0, 184, 240), QColor(90, 14, 22));
-    throne(c, 352, 246, 0.9, QColor(22, 14, 14));
-    c.p.fillRect(QRectF(0, 240, W, H - 240), QColor(56, 16, 20));
-    harpsichord(c, 560, 266, 1.1, QColor(70, 42, 24));
-    // The overturned goblet and the red running from it.
-    c.p.setBrush(QColor(120, 8, 16));
-    c.p.drawEllipse(QRectF(150, 266, 90, 14));
-    c.p.setBrush(QColor(190, 160, 80));
-    c.p.drawPath(poly({{204, 268}, {230, 258}, {236, 266}, {212, 276}}));
-    c.p.drawEllipse(QRectF(226, 254, 12, 16));
-    // His cloak, spread from his shoulders and closing round you like two
-    // wings, scalloped between their ribs; the red lining inside.
-    auto wing = [&](double sg) {
-        auto q = [&](double x, double y) { return QPointF(352 + sg * x, y); };
-        QPainterPath w;
-        w.moveTo(q(20, 130));
-        w.cubicTo(q(90, 96), q(170, 100), q(200, 130));
-        w.lineTo(q(196, 170));
-        w.quadTo(q(170, 182), q(178, 214));
-        w.quadTo(q(150, 226), q(156, 258));
-        w.quadTo(q(128, 270), q(126, 296));
-        w.lineTo(q(70, 296));
-        w.cubicTo(q(96, 240), q(96, 190), q(40, 170));
-        w.closeSubpath();
-        return w;
-    };
-    for (double sg : {-1.0, 1.0}) {
-        const QPainterPath w = wing(sg);
-        c.p.setBrush(QColor(12, 6, 10));
-        c.p.drawPath(w);
-        c.p.setBrush(QColor(124, 14, 24));
-        c.p.drawPath(w.intersected(QTransform::fromTranslate(352, 200).scale(0.82, 0.86).translate(-352 - sg * 12, -196).map(w)));
-    }
-    // His body bent forward over you.
-    c.p.setBrush(QColor(16, 8, 12));
-    c.p.drawPath(poly({{318, 132}, {386, 132}, {392, 210}, {312, 210}}));
-    c.p.drawPath(poly({{334, 132}, {324, 104}, {344, 126}, {360, 126}, {380, 104}, {370, 132}}));   // the tall collar
-    // You, kneeling, seen from behind, your head turned aside.
-    const QColor you(30, 24, 24);
-    c.p.setBrush(you);
-    c.p.drawPath(poly({{280, 296}, {292, 236}, {316, 214}, {388, 214}, {408, 236}, {420, 296}}));
-    c.p.drawEllipse(QPointF(340, 200), 17, 20);
-    c.p.setBrush(Qt::NoBrush);   // the candle's light along your left side
-    c.p.setPen(QPen(QColor(150, 90, 50, 170), 1.6));
-    c.p.drawArc(QRectF(323, 180, 34, 40), 110 * 16, 110 * 16);
-    c.p.drawLine(QPointF(292, 236), QPointF(280, 296));
-    c.p.drawLine(QPointF(292, 236), QPointF(316, 214));
-    c.p.setPen(Qt::NoPen);
-    // His head bowed to the side of your neck: pale, the hair with its peak, red lips.
-    c.p.save();
-    c.p.translate(372, 176);
-    c.p.rotate(28);
-    c.p.setBrush(QColor(226, 218, 210));
-    c.p.drawEllipse(QPointF(0, 0), 13, 17);
-    c.p.setBrush(QColor(14, 10, 12));
-    c.p.drawPath(poly({{-14, -2}, {-9, -18}, {9, -18}, {14, -2}, {7, -9}, {0, -5}, {-7, -9}}));
-    c.p.setBrush(QColor(210, 30, 30));
-    c.p.drawEllipse(QPointF(-5, 0), 2.2, 1.0);
-    c.p.drawEllipse(QPointF(5, 0), 2.2, 1.0);
-    c.p.setBrush(QColor(176, 10, 26));
-    c.p.drawEllipse(QPointF(-1, 10), 4.5, 2.2);
-    c.p.restore();
-    // His hands on your shoulders, long and white.
-    c.p.setBrush(QColor(222, 212, 202));
-    for (const QPointF& h : {QPointF(306, 222), QPointF(398, 222)}) {
-        c.p.drawEllipse(h, 9, 6);
-        for (int f = 0; f < 4; ++f)
-            c.p.drawRoundedRect(QRectF(h.x() - 7 + f * 4, h.y() + 2, 3, 12), 1.5, 1.5);
-    }
-    // Two candles, their warm light; the rest falling into the dark.
-    candle(c, 120, 240, 32);
-    candle(c, 560, 190, 24);
-    darkAround(c, QPointF(352, 190), 520, 180);
-    flameLight(c, QPointF(120, 200), 240, QColor(120, 64, 30));
-    flameLight(c, QPointF(352, 170), 140, QColor(50, 30, 30));
 }
 
 } // namespace media::pic

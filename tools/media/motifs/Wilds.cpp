@@ -126,51 +126,6 @@ void drawForest(Ctx& c)
     raven(c, 196, 94, 50, QColor(4, 4, 6));
 }
 
-// The herbalist's hut from its threshold: the low room, the whitewashed
-// stove with the fire in its mouth and, on the shelf above it, the flasks
-// sealed with wax, some faintly glowing and some dark; the blind old woman
-// in the low doorway on her stick, the forest night behind her.
-void drawHut(Ctx& c)
-{
-    woodWall(c, QRectF(0, 0, W, 232), QColor(66, 46, 28));
-    floorBand(c, 232, QColor(54, 38, 22));
-    c.p.fillRect(QRectF(0, 0, W, 22), QColor(34, 22, 14));   // the low ceiling beam
-    // The stove, with its fire.
-    c.p.fillRect(QRectF(60, 128, 230, 116), QColor(164, 154, 140));
-    c.p.fillRect(QRectF(52, 122, 246, 10), QColor(146, 136, 124));
-    c.p.fillRect(QRectF(200, 22, 50, 100), QColor(154, 144, 132));   // the chimney
-    arch(c, QRectF(110, 170, 86, 66), QColor(20, 10, 6));
-    glow(c, QPointF(153, 224), 90, QColor(255, 110, 30, 150));
-    glow(c, QPointF(153, 228), 28, QColor(255, 180, 70, 230));
-    // The shelf above the stove and the row of sealed flasks on it.
-    c.p.fillRect(QRectF(40, 100, 150, 7), QColor(50, 32, 18));
-    c.p.fillRect(QRectF(52, 107, 5, 12), QColor(40, 26, 14));
-    c.p.fillRect(QRectF(172, 107, 5, 12), QColor(40, 26, 14));
-    // Two kinds: the ones that glow faintly and the dark ones, side by side.
-    for (int i = 0; i < 6; ++i)
-        flask(c, 56 + i * 24, 100, 8 + (i % 2) * 1.5, i != 1 && i != 4);
-    // The low doorway, the night forest outside.
-    const QRectF doorway(470, 92, 150, 160);
-    c.p.fillRect(doorway.adjusted(-14, -14, 14, 0), QColor(36, 24, 14));
-    art::sky(c.p, doorway, QColor(30, 42, 64), QColor(62, 76, 96), QColor(96, 108, 120));
-    c.p.save();
-    c.p.setClipRect(doorway);
-    for (int i = 0; i < 5; ++i)
-        firTree(c, c.r(doorway.left(), doorway.right()), 240, c.r(60, 100), QColor(30, 40, 44));
-    c.p.fillRect(QRectF(doorway.left(), 236, doorway.width(), 20), QColor(34, 40, 40));
-    c.p.restore();
-    c.p.fillRect(QRectF(456, 250, 178, 8), QColor(46, 30, 18));   // the threshold
-    glow(c, QPointF(520, 190), 90, QColor(255, 140, 60, 40));
-    herbalist(c, 548, 256, 156, QColor(24, 16, 14));
-    // Her eye, filmed white and blind, caught by the candle.
-    c.p.setBrush(QColor(190, 196, 196));
-    c.p.drawEllipse(QPointF(548 - 0.135 * 156, 256 - 0.765 * 156), 2.6, 1.6);
-    candle(c, 380, 232, 20);
-    // The stove's fire and the candle light the room; the corners fall dark.
-    darkAround(c, QPointF(250, 200), 640, 150);
-    flameLight(c, QPointF(153, 226), 300, QColor(170, 80, 30));
-}
-
 // The herbalist at her stove: a whitewashed stove with the fire's mouth,
 // herbs drying overhead, the blind old woman holding out the glowing flask.
 void drawHutinside(Ctx& c)
