@@ -144,7 +144,6 @@ void drawNave(Ctx& c);
 // motifs/Wilds.cpp
 void drawCliffroad(Ctx& c);
 void drawForest(Ctx& c);
-void drawHutinside(Ctx& c);
 void drawSwamp(Ctx& c);
 // motifs/Underground.cpp
 void drawTunnel(Ctx& c);
@@ -159,8 +158,12 @@ void drawChapel(Ctx& c);
 void drawThrone(Ctx& c);
 void drawCount(Ctx& c);
 void drawTower(Ctx& c);
-// motifs/Herbalist.cpp
+// motifs/Herbalist.cpp (its stove and wormwood also serve Hutinside.cpp)
+void stove(Ctx& c, QRectF body, QPointF mouth);
+void wormwood(Ctx& c, double x, double top, double len);
 void drawHut(Ctx& c);
+// motifs/Hutinside.cpp
+void drawHutinside(Ctx& c);
 // motifs/Hut.cpp
 void flask(Ctx& c, double x, double base, double r, bool glowing);
 void blindCrone(Ctx& c, QPointF head, double s, QPointF fire);

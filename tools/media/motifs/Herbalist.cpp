@@ -8,8 +8,6 @@
 
 namespace media::pic {
 
-namespace {
-
 // The whitewashed stove: lime laid on unevenly over the clay, cracked, sooted
 // above its mouth, warm where the fire lights it; the fire itself, embers and
 // a pot at its mouth.
@@ -95,8 +93,6 @@ void wormwood(Ctx& c, double x, double top, double len)
     c.p.setBrush(QColor(140, 40, 30));   // the thread it is tied with
     c.p.drawRect(QRectF(x - 3, top + 6, 6, 3));
 }
-
-} // namespace
 
 void drawHut(Ctx& c)
 {
