@@ -152,12 +152,13 @@ void drawCellar(Ctx& c);
 // motifs/Castle.cpp
 void drawGate(Ctx& c);
 void drawCourtyard(Ctx& c);
-void drawHall(Ctx& c);
 void drawLibrary(Ctx& c);
 void drawChapel(Ctx& c);
 void drawThrone(Ctx& c);
 void drawCount(Ctx& c);
 void drawTower(Ctx& c);
+// motifs/Hall.cpp
+void drawHall(Ctx& c);
 // motifs/Herbalist.cpp (its stove and wormwood also serve Hutinside.cpp)
 void stove(Ctx& c, QRectF body, QPointF mouth);
 void wormwood(Ctx& c, double x, double top, double len);

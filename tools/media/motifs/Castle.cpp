@@ -1,4 +1,4 @@
-// Scene pictures of the castle: gate, courtyard, hall, walls, rooms and tower, and the count.
+// Scene pictures of the castle: gate, courtyard, walls, rooms and tower, and the count.
 #include "Painters.h"
 
 #include <map>
@@ -166,113 +166,6 @@ void drawCourtyard(Ctx& c)
     c.p.setBrush(basin);
     c.p.drawEllipse(QRectF(322, 200, 60, 12));
     darkAround(c, QPointF(420, 170), 720, 110);
-}
-
-// The great hall: four portraits of one man in four ages, a fireplace with
-// a cold blue fire, the doors to the library and the chapel, and the tall
-// doors of the throne room, shut.
-void drawHall(Ctx& c)
-{
-    stoneWall(c, QRectF(0, 0, W, 250), QColor(56, 52, 60));
-    // The fireplace: chimney breast, mantel, the hearth with its blue fire.
-    roughStone(c, QRectF(214, 0, 192, 250), QColor(72, 68, 74), 14);
-    QLinearGradient breast(214, 0, 406, 0);   // the breast standing out from the wall
-    breast.setColorAt(0, QColor(0, 0, 0, 90));
-    breast.setColorAt(0.1, QColor(0, 0, 0, 0));
-    breast.setColorAt(0.9, QColor(0, 0, 0, 0));
-    breast.setColorAt(1, QColor(0, 0, 0, 90));
-    c.p.fillRect(QRectF(214, 0, 192, 250), breast);
-    c.p.fillRect(QRectF(200, 146, 220, 12), QColor(92, 86, 90));
-    c.p.fillRect(QRectF(200, 146, 220, 2), QColor(130, 126, 134));   // the mantel's edge
-    c.p.fillRect(QRectF(204, 158, 212, 4), QColor(30, 28, 34));       // its shadow
-    for (int i = 0; i < 6; ++i)   // the carved corbels under it
-        c.p.fillRect(QRectF(206 + i * 40, 158, 10, 8), QColor(80, 76, 82));
-    roughStone(c, QRectF(216, 158, 18, 92), QColor(84, 80, 86), 12);
-    roughStone(c, QRectF(386, 158, 18, 92), QColor(84, 80, 86), 12);
-    c.p.fillRect(QRectF(234, 158, 152, 92), QColor(12, 12, 18));
-    glow(c, QPointF(310, 236), 110, QColor(80, 140, 255, 150));
-    c.p.setBrush(QColor(44, 30, 20));
-    c.p.drawRect(QRectF(256, 238, 108, 9));
-    c.p.drawRect(QRectF(266, 230, 88, 9));
-    for (int i = 0; i < 5; ++i) {
-        const double x = 268 + i * 21, fh = c.r(30, 56);
-        QPainterPath f;
-        f.moveTo(x - 9, 232);
-        f.quadTo(x - 8, 232 - fh * 0.6, x + c.r(-3, 3), 232 - fh);
-        f.quadTo(x + 8, 232 - fh * 0.5, x + 9, 232);
-        f.closeSubpath();
-        c.p.setBrush(QColor(120, 180, 255, 200));
-        c.p.drawPath(f);
-    }
-    // Portraits: a wigged lord, a bearded boyar in a tall hat, a knight in
-    // a helmet, a courtier in a ruff; the same eyes in all of them.
-    const QRectF frames[] = {{26, 26, 68, 88}, {118, 40, 76, 96}, {430, 40, 76, 96}, {522, 26, 64, 84}};
-    for (int i = 0; i < 4; ++i) {
-        const QRectF f = frames[i];
-        const bool oval = i % 2 == 1;
-        c.p.setBrush(QColor(130, 98, 36));
-        oval ? c.p.drawEllipse(f) : c.p.drawRect(f);
-        c.p.setBrush(QColor(40 + i * 8, 26 + i * 4, 30 - i * 3));
-        const QRectF in = f.adjusted(6, 6, -6, -6);
-        oval ? c.p.drawEllipse(in) : c.p.drawRect(in);
-        c.p.save();
-        QPainterPath clip;
-        oval ? clip.addEllipse(in) : clip.addRect(in);
-        c.p.setClipPath(clip);
-        const QColor dress = QColor::fromHsv(i * 70, 90, 50), skin(200, 184, 170);
-        const double cx = in.center().x(), hy = in.top() + in.height() * 0.42, hr = in.width() * 0.15;
-        c.p.setBrush(dress);
-        c.p.drawEllipse(QPointF(cx, in.bottom() + in.height() * 0.05), in.width() * 0.48, in.height() * 0.34);
-        if (i == 0) {   // long curled wig
-            c.p.setBrush(QColor(210, 200, 180));
-            for (int k = 0; k < 5; ++k) {
-                c.p.drawEllipse(QPointF(cx - hr * 1.2, hy - hr * 0.6 + k * hr * 0.6), hr * 0.5, hr * 0.4);
-                c.p.drawEllipse(QPointF(cx + hr * 1.2, hy - hr * 0.6 + k * hr * 0.6), hr * 0.5, hr * 0.4);
-            }
-            c.p.drawEllipse(QPointF(cx, hy - hr * 0.9), hr * 1.2, hr * 0.6);
-        }
-        if (i == 3) {   // a white ruff under the chin
-            c.p.setBrush(QColor(226, 222, 210));
-            c.p.drawEllipse(QPointF(cx, hy + hr * 1.25), hr * 1.6, hr * 0.55);
-        }
-        c.p.setBrush(skin);
-        c.p.drawEllipse(QPointF(cx, hy), hr, hr * 1.25);
-        if (i == 1) {   // tall fur hat and a long beard
-            c.p.setBrush(QColor(104, 80, 58));
-            c.p.drawRect(QRectF(cx - hr * 1.1, hy - hr * 2.8, hr * 2.2, hr * 1.8));
-            c.p.setBrush(QColor(84, 66, 50));
-            c.p.drawPath(poly({{cx - hr * 0.9, hy + hr * 0.4}, {cx + hr * 0.9, hy + hr * 0.4}, {cx, hy + hr * 2.6}}));
-        }
-        if (i == 2) {   // helmet with a nose guard and a plume
-            c.p.setBrush(QColor(120, 124, 130));
-            c.p.drawChord(QRectF(cx - hr * 1.15, hy - hr * 1.6, hr * 2.3, hr * 2.4), 0, 180 * 16);
-            c.p.drawRect(QRectF(cx - hr * 0.12, hy - hr * 0.5, hr * 0.24, hr * 0.9));
-            c.p.setBrush(QColor(160, 30, 30));
-            c.p.drawEllipse(QPointF(cx + hr * 0.4, hy - hr * 1.9), hr * 0.3, hr * 0.6);
-        }
-        if (i == 3) {   // short dark hair
-            c.p.setBrush(QColor(30, 22, 20));
-            c.p.drawChord(QRectF(cx - hr, hy - hr * 1.25, hr * 2, hr * 1.6), 0, 180 * 16);
-        }
-        c.p.setBrush(QColor(220, 40, 30));
-        c.p.drawEllipse(QPointF(cx - hr * 0.4, hy - hr * 0.1), 1.6, 1.4);
-        c.p.drawEllipse(QPointF(cx + hr * 0.4, hy - hr * 0.1), 1.6, 1.4);
-        c.p.restore();
-    }
-    // The doors: the library on the left, the chapel on the right, and the
-    // tall double doors of the throne room, shut, a thread of light under them.
-    door(c, QRectF(30, 140, 60, 110), QColor(58, 40, 26));
-    door(c, QRectF(452, 150, 54, 100), QColor(54, 38, 26));
-    door(c, QRectF(594, 76, 98, 174), QColor(70, 30, 26));
-    c.p.fillRect(QRectF(641.5, 76, 3, 174), QColor(24, 10, 10));
-    c.p.setBrush(QColor(120, 110, 90));
-    c.p.drawEllipse(QPointF(594 + 98 * 0.22, 76 + 174 * 0.58), 3, 3);   // the left leaf's handle
-    glow(c, QPointF(643, 250), 40, QColor(255, 190, 110, 60));
-    c.p.fillRect(QRectF(594, 248, 98, 2), QColor(255, 200, 120, 200));
-    floorBand(c, 250, QColor(40, 36, 44));
-    // The blue fire gives light but no warmth: cold on the walls round it.
-    darkAround(c, QPointF(310, 200), 640, 150);
-    flameLight(c, QPointF(310, 230), 330, QColor(30, 60, 130));
 }
 
 // The library: shelves to the ceiling on both sides; between them the far
