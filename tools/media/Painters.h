@@ -151,12 +151,13 @@ void drawGrate(Ctx& c);
 void drawCellar(Ctx& c);
 // motifs/Castle.cpp
 void drawGate(Ctx& c);
-void drawCourtyard(Ctx& c);
 void drawLibrary(Ctx& c);
 void drawChapel(Ctx& c);
 void drawThrone(Ctx& c);
 void drawCount(Ctx& c);
 void drawTower(Ctx& c);
+// motifs/Courtyard.cpp
+void drawCourtyard(Ctx& c);
 // motifs/Hall.cpp
 void drawHall(Ctx& c);
 // motifs/Herbalist.cpp (its stove and wormwood also serve Hutinside.cpp)
