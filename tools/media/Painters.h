@@ -173,8 +173,11 @@ void drawHutWrongflask(Ctx& c);
 // motifs/Grip.cpp
 void drawCryptGrip(Ctx& c);
 // motifs/Library.cpp
-void drawLibraryTaken(Ctx& c);
+void bookcase(Ctx& c, QRectF r, double shelf);
+void lectern(Ctx& c, double x, double base, QColor wood);
 void drawSpellAloud(Ctx& c);
+// motifs/LibraryTaken.cpp
+void drawLibraryTaken(Ctx& c);
 // motifs/Gallery.cpp
 void drawGallery(Ctx& c);
 // motifs/Bargain.cpp
