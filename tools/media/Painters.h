@@ -191,8 +191,9 @@ void drawDawn(Ctx& c);
 void drawCliff(Ctx& c);
 // motifs/Cellartrap.cpp
 void drawCellartrap(Ctx& c);
-// motifs/Deaths.cpp
+// motifs/Seized.cpp
 void drawDeath(Ctx& c);
+// motifs/Welldeath.cpp
 void drawWelldeath(Ctx& c);
 // motifs/Swampdeath.cpp
 void drawSwampdeath(Ctx& c);
