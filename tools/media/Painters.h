@@ -163,6 +163,7 @@ void drawHall(Ctx& c);
 // motifs/Herbalist.cpp (its stove and wormwood also serve Hutinside.cpp)
 void stove(Ctx& c, QRectF body, QPointF mouth);
 void wormwood(Ctx& c, double x, double top, double len);
+void hutRoom(Ctx& c, std::initializer_list<double> herbs);
 void drawHut(Ctx& c);
 // motifs/Hutinside.cpp
 void drawHutinside(Ctx& c);

@@ -94,18 +94,24 @@ void wormwood(Ctx& c, double x, double top, double len)
     c.p.drawRect(QRectF(x - 3, top + 6, 6, 3));
 }
 
-void drawHut(Ctx& c)
+// The hut's log walls, the low beamed ceiling and the floor of boards, with
+// wormwood drying from the beam at each of `herbs`.
+void hutRoom(Ctx& c, std::initializer_list<double> herbs)
 {
-    c.p.setPen(Qt::NoPen);
-    const QPointF fire(170, 226);
-    // Log walls, the low beamed ceiling, the floor of boards.
     roughWood(c, QRectF(0, 0, W, 240), QColor(82, 56, 34), 22);
     c.p.fillRect(QRectF(0, 0, W, 20), QColor(40, 26, 16));
     c.p.fillRect(QRectF(0, 20, W, 3), QColor(90, 62, 38));
     c.p.fillRect(QRectF(0, 240, W, H - 240), QColor(54, 38, 24));
     roughWood(c, QRectF(0, 244, W, H - 244), QColor(66, 46, 28), 12);
-    for (double x : {250.0, 330.0, 560.0, 650.0})
+    for (double x : herbs)
         wormwood(c, x + c.r(-8, 8), 20, c.r(34, 52));
+}
+
+void drawHut(Ctx& c)
+{
+    c.p.setPen(Qt::NoPen);
+    const QPointF fire(170, 226);
+    hutRoom(c, {250.0, 330.0, 560.0, 650.0});
     // The stove and its chimney, the shelf of flasks above it.
     c.p.fillRect(QRectF(196, 20, 54, 90), QColor(128, 120, 108));
     c.p.fillRect(QRectF(196, 20, 10, 90), QColor(100, 92, 82));

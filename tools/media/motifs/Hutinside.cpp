@@ -81,14 +81,7 @@ void drawHutinside(Ctx& c)
 {
     c.p.setPen(Qt::NoPen);
     const QPointF fire(548, 222);
-    // The log walls, the beam and the low ceiling, the floor of boards.
-    roughWood(c, QRectF(0, 0, W, 240), QColor(80, 54, 33), 22);
-    c.p.fillRect(QRectF(0, 0, W, 18), QColor(38, 25, 15));
-    c.p.fillRect(QRectF(0, 18, W, 3), QColor(88, 60, 36));
-    c.p.fillRect(QRectF(0, 240, W, H - 240), QColor(52, 36, 22));
-    roughWood(c, QRectF(0, 244, W, H - 244), QColor(64, 44, 27), 12);
-    for (double x : {40.0, 120.0, 214.0, 420.0, 680.0})
-        wormwood(c, x + c.r(-6, 6), 18, c.r(30, 50));
+    hutRoom(c, {40.0, 120.0, 214.0, 420.0, 680.0});
     // The stove at the right, its chimney on the wall side; the shelf above it
     // with the flasks, the one you chose gone, a clean ring in the dust.
     c.p.fillRect(QRectF(470, 18, 54, 86), QColor(126, 118, 106));
