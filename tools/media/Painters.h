@@ -164,6 +164,8 @@ void drawHall(Ctx& c);
 void stove(Ctx& c, QRectF body, QPointF mouth);
 void wormwood(Ctx& c, double x, double top, double len);
 void hutRoom(Ctx& c, std::initializer_list<double> herbs);
+void hutTable(Ctx& c, QRectF top, double legL, double legR, double candleX, double candleH);
+void stoveCorner(Ctx& c, QRectF chimney, double shadeX, QRectF body, QPointF mouth, QRectF shelf);
 void drawHut(Ctx& c);
 // motifs/Hutinside.cpp
 void drawHutinside(Ctx& c);

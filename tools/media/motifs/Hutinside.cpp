@@ -84,12 +84,7 @@ void drawHutinside(Ctx& c)
     hutRoom(c, {40.0, 120.0, 214.0, 420.0, 680.0});
     // The stove at the right, its chimney on the wall side; the shelf above it
     // with the flasks, the one you chose gone, a clean ring in the dust.
-    c.p.fillRect(QRectF(470, 18, 54, 86), QColor(126, 118, 106));
-    c.p.fillRect(QRectF(514, 18, 10, 86), QColor(98, 90, 80));
-    stove(c, QRectF(438, 100, 230, 140), fire);
-    c.p.fillRect(QRectF(508, 80, 190, 7), QColor(60, 40, 22));
-    c.p.fillRect(QRectF(520, 87, 5, 12), QColor(44, 28, 16));
-    c.p.fillRect(QRectF(684, 87, 5, 12), QColor(44, 28, 16));
+    stoveCorner(c, QRectF(470, 20, 54, 84), 514, QRectF(438, 100, 230, 140), fire, QRectF(508, 80, 190, 7));
     const int lit[] = {0, 1, -1, 0, 1, 0};   // -1: the empty place
     for (int i = 0; i < 6; ++i) {
         const double x = 530 + i * 27;
@@ -102,13 +97,8 @@ void drawHutinside(Ctx& c)
     }
     // The table at the left: the candle guttering on it, a mortar and pestle,
     // a bunch of wormwood laid out to be stripped.
-    c.p.fillRect(QRectF(0, 196, 190, 10), QColor(84, 56, 33));
-    c.p.fillRect(QRectF(0, 196, 190, 2), QColor(130, 92, 56));
-    c.p.fillRect(QRectF(18, 206, 8, 62), QColor(50, 33, 19));
-    c.p.fillRect(QRectF(166, 206, 8, 62), QColor(50, 33, 19));
-    c.p.setBrush(QColor(226, 214, 186));
-    c.p.drawEllipse(QPointF(60, 196), 11, 3);
-    candle(c, 60, 196, 22);
+    hutTable(c, QRectF(0, 196, 190, 10), 18, 166, 60, 22);
+    c.p.fillRect(QRectF(0, 196, 40, 2), QColor(130, 92, 56));   // its worn edge, lit
     c.p.setBrush(QColor(96, 88, 78));   // the stone mortar, the pestle leaning in it
     c.p.drawChord(QRectF(110, 172, 36, 44), 180 * 16, 180 * 16);
     c.p.fillRect(QRectF(110, 192, 36, 3), QColor(128, 118, 104));
