@@ -144,7 +144,6 @@ void drawNave(Ctx& c);
 // motifs/Wilds.cpp
 void drawCliffroad(Ctx& c);
 void drawForest(Ctx& c);
-void drawHutinside(Ctx& c);
 void drawSwamp(Ctx& c);
 // motifs/Underground.cpp
 void drawTunnel(Ctx& c);
@@ -152,15 +151,24 @@ void drawGrate(Ctx& c);
 void drawCellar(Ctx& c);
 // motifs/Castle.cpp
 void drawGate(Ctx& c);
-void drawCourtyard(Ctx& c);
-void drawHall(Ctx& c);
 void drawLibrary(Ctx& c);
 void drawChapel(Ctx& c);
 void drawThrone(Ctx& c);
 void drawCount(Ctx& c);
 void drawTower(Ctx& c);
-// motifs/Herbalist.cpp
+// motifs/Courtyard.cpp
+void drawCourtyard(Ctx& c);
+// motifs/Hall.cpp
+void drawHall(Ctx& c);
+// motifs/Herbalist.cpp (its stove and wormwood also serve Hutinside.cpp)
+void stove(Ctx& c, QRectF body, QPointF mouth);
+void wormwood(Ctx& c, double x, double top, double len);
+void hutRoom(Ctx& c, std::initializer_list<double> herbs);
+void hutTable(Ctx& c, QRectF top, double legL, double legR, double candleX, double candleH);
+void stoveCorner(Ctx& c, QRectF chimney, double shadeX, QRectF body, QPointF mouth, QRectF shelf);
 void drawHut(Ctx& c);
+// motifs/Hutinside.cpp
+void drawHutinside(Ctx& c);
 // motifs/Hut.cpp
 void flask(Ctx& c, double x, double base, double r, bool glowing);
 void blindCrone(Ctx& c, QPointF head, double s, QPointF fire);
@@ -168,8 +176,11 @@ void drawHutWrongflask(Ctx& c);
 // motifs/Grip.cpp
 void drawCryptGrip(Ctx& c);
 // motifs/Library.cpp
-void drawLibraryTaken(Ctx& c);
+void bookcase(Ctx& c, QRectF r, double shelf);
+void lectern(Ctx& c, double x, double base, QColor wood);
 void drawSpellAloud(Ctx& c);
+// motifs/LibraryTaken.cpp
+void drawLibraryTaken(Ctx& c);
 // motifs/Gallery.cpp
 void drawGallery(Ctx& c);
 // motifs/Bargain.cpp
@@ -183,8 +194,9 @@ void drawDawn(Ctx& c);
 void drawCliff(Ctx& c);
 // motifs/Cellartrap.cpp
 void drawCellartrap(Ctx& c);
-// motifs/Deaths.cpp
+// motifs/Seized.cpp
 void drawDeath(Ctx& c);
+// motifs/Welldeath.cpp
 void drawWelldeath(Ctx& c);
 // motifs/Swampdeath.cpp
 void drawSwampdeath(Ctx& c);

@@ -8,8 +8,6 @@
 
 namespace media::pic {
 
-namespace {
-
 // The whitewashed stove: lime laid on unevenly over the clay, cracked, sooted
 // above its mouth, warm where the fire lights it; the fire itself, embers and
 // a pot at its mouth.
@@ -96,37 +94,54 @@ void wormwood(Ctx& c, double x, double top, double len)
     c.p.drawRect(QRectF(x - 3, top + 6, 6, 3));
 }
 
-} // namespace
-
-void drawHut(Ctx& c)
+// The hut's log walls, the low beamed ceiling and the floor of boards, with
+// wormwood drying from the beam at each of `herbs`.
+void hutRoom(Ctx& c, std::initializer_list<double> herbs)
 {
-    c.p.setPen(Qt::NoPen);
-    const QPointF fire(170, 226);
-    // Log walls, the low beamed ceiling, the floor of boards.
     roughWood(c, QRectF(0, 0, W, 240), QColor(82, 56, 34), 22);
     c.p.fillRect(QRectF(0, 0, W, 20), QColor(40, 26, 16));
     c.p.fillRect(QRectF(0, 20, W, 3), QColor(90, 62, 38));
     c.p.fillRect(QRectF(0, 240, W, H - 240), QColor(54, 38, 24));
     roughWood(c, QRectF(0, 244, W, H - 244), QColor(66, 46, 28), 12);
-    for (double x : {250.0, 330.0, 560.0, 650.0})
+    for (double x : herbs)
         wormwood(c, x + c.r(-8, 8), 20, c.r(34, 52));
+}
+
+// The stove with its chimney going up to the beam (shaded on the side at
+// `shadeX`) and the shelf on its brackets where the flasks stand.
+void stoveCorner(Ctx& c, QRectF chimney, double shadeX, QRectF body, QPointF mouth, QRectF shelf)
+{
+    c.p.fillRect(chimney, QColor(128, 120, 108));
+    c.p.fillRect(QRectF(shadeX, chimney.top(), 10, chimney.height()), QColor(100, 92, 82));
+    stove(c, body, mouth);
+    c.p.fillRect(shelf, QColor(60, 40, 22));
+    c.p.fillRect(QRectF(shelf.left() + 14, shelf.bottom(), 5, 12), QColor(44, 28, 16));
+    c.p.fillRect(QRectF(shelf.right() - 20, shelf.bottom(), 5, 12), QColor(44, 28, 16));
+}
+
+// The table on its two legs, a candle on it in a pool of its own wax.
+void hutTable(Ctx& c, QRectF top, double legL, double legR, double candleX, double candleH)
+{
+    c.p.fillRect(top, QColor(86, 58, 34));
+    c.p.fillRect(QRectF(legL, top.bottom(), 8, 60), QColor(52, 34, 20));
+    c.p.fillRect(QRectF(legR, top.bottom(), 8, 60), QColor(52, 34, 20));
+    c.p.setBrush(QColor(226, 214, 186));
+    c.p.drawEllipse(QPointF(candleX, top.top()), 12, 3);
+    candle(c, candleX, top.top(), candleH);
+}
+
+void drawHut(Ctx& c)
+{
+    c.p.setPen(Qt::NoPen);
+    const QPointF fire(170, 226);
+    hutRoom(c, {250.0, 330.0, 560.0, 650.0});
     // The stove and its chimney, the shelf of flasks above it.
-    c.p.fillRect(QRectF(196, 20, 54, 90), QColor(128, 120, 108));
-    c.p.fillRect(QRectF(196, 20, 10, 90), QColor(100, 92, 82));
-    stove(c, QRectF(60, 104, 230, 140), fire);
-    c.p.fillRect(QRectF(44, 84, 170, 7), QColor(60, 40, 22));
-    c.p.fillRect(QRectF(58, 91, 5, 12), QColor(44, 28, 16));
-    c.p.fillRect(QRectF(194, 91, 5, 12), QColor(44, 28, 16));
+    stoveCorner(c, QRectF(196, 20, 54, 90), 196, QRectF(60, 104, 230, 140), fire, QRectF(44, 84, 170, 7));
     const bool lit[] = {true, false, true, false, false, true};
     for (int i = 0; i < 6; ++i)
         flask(c, 70 + i * 25, 84, 8 + (i % 3) * 0.8, lit[i]);
     // The table at the right, a candle guttering on it, wax run down.
-    c.p.fillRect(QRectF(560, 196, 143, 10), QColor(86, 58, 34));
-    c.p.fillRect(QRectF(572, 206, 8, 60), QColor(52, 34, 20));
-    c.p.fillRect(QRectF(676, 206, 8, 60), QColor(52, 34, 20));
-    c.p.setBrush(QColor(226, 214, 186));
-    c.p.drawEllipse(QPointF(620, 196), 12, 3);
-    candle(c, 620, 196, 16);
+    hutTable(c, QRectF(560, 196, 143, 10), 572, 676, 620, 16);
     for (int i = 0; i < 3; ++i)
         c.p.drawRoundedRect(QRectF(617 + i * 2.5 - 2, 180 + i * 3, 2.4, 10 - i * 2), 1, 1);
     // The bench along the wall, and Vedana on it.

@@ -1,9 +1,8 @@
-// The count's library after the book is taken, and the spell read the wrong way.
+// The spell read aloud in the count's library; its bookcases and lectern
+// also serve LibraryTaken.cpp.
 #include "Painters.h"
 
 namespace media::pic {
-
-namespace {
 
 // Shelves from floor to ceiling: uprights, boards and rows of old spines with
 // their bands, some leaning, dust on the tops.
@@ -36,29 +35,6 @@ void bookcase(Ctx& c, QRectF r, double shelf)
     c.p.fillRect(QRectF(r.right() - 6, r.top(), 6, r.height()), QColor(54, 36, 22));
 }
 
-// An open book of dark leather held in two hands at the bottom edge of the picture.
-void bookInHands(Ctx& c, QPointF mid, double s)
-{
-    const QColor leather(46, 26, 20), skin(170, 140, 118);
-    c.p.setBrush(leather);
-    c.p.drawPath(poly({mid + QPointF(-120 * s, 0), mid + QPointF(120 * s, 0), mid + QPointF(134 * s, 60 * s), mid + QPointF(-134 * s, 60 * s)}));
-    c.p.setBrush(QColor(190, 176, 144));   // the pages
-    c.p.drawPath(poly({mid + QPointF(-112 * s, 6 * s), mid + QPointF(-4 * s, 12 * s), mid + QPointF(-4 * s, 60 * s), mid + QPointF(-124 * s, 60 * s)}));
-    c.p.drawPath(poly({mid + QPointF(112 * s, 6 * s), mid + QPointF(4 * s, 12 * s), mid + QPointF(4 * s, 60 * s), mid + QPointF(124 * s, 60 * s)}));
-    c.p.setPen(QPen(QColor(60, 40, 30, 150), 1));
-    for (int i = 0; i < 5; ++i) {
-        c.p.drawLine(mid + QPointF(-100 * s, (20 + i * 8) * s), mid + QPointF(-18 * s, (22 + i * 8) * s));
-        c.p.drawLine(mid + QPointF(18 * s, (22 + i * 8) * s), mid + QPointF(100 * s, (20 + i * 8) * s));
-    }
-    c.p.setPen(Qt::NoPen);
-    c.p.setBrush(skin);
-    for (int sg = -1; sg <= 1; sg += 2) {
-        c.p.drawEllipse(mid + QPointF(sg * 128 * s, 40 * s), 18 * s, 22 * s);
-        for (int f = 0; f < 3; ++f)   // the thumbs and fingers over the edge
-            c.p.drawRoundedRect(QRectF(mid.x() + sg * (112 + f * 6) * s - 4 * s, mid.y() + (14 + f * 4) * s, 8 * s, 20 * s), 4 * s, 4 * s);
-    }
-}
-
 void lectern(Ctx& c, double x, double base, QColor wood)
 {
     c.p.setBrush(wood.darker(120));
@@ -68,55 +44,6 @@ void lectern(Ctx& c, double x, double base, QColor wood)
     c.p.drawPath(poly({{x - 50, base - 78}, {x + 50, base - 78}, {x + 42, base - 98}, {x - 42, base - 98}}));
     c.p.setBrush(wood.lighter(130));
     c.p.drawPath(poly({{x - 42, base - 98}, {x + 42, base - 98}, {x + 43, base - 100}, {x - 43, base - 100}}));
-}
-
-} // namespace
-
-// The library, the book taken: the lectern empty in the dust-free square where
-// it lay, the book of dark leather in your hands at the bottom; on the left the
-// door to the hall slammed shut, dust still falling from its frame; on the
-// right a door standing open onto the covered gallery, and bluish moonlight
-// from it laid across the floor.
-void drawLibraryTaken(Ctx& c)
-{
-    roughStone(c, QRectF(0, 0, W, 236), QColor(60, 50, 44), 18);
-    bookcase(c, QRectF(150, 0, 210, 236), 46);
-    bookcase(c, QRectF(360, 0, 160, 236), 46);
-    c.p.fillRect(QRectF(0, 236, W, H - 236), QColor(56, 40, 28));
-    roughWood(c, QRectF(0, 236, W, H - 236), QColor(70, 50, 32), 10);
-    // The door to the hall, shut hard: dust shaken from its lintel.
-    door(c, QRectF(30, 96, 84, 140), QColor(62, 40, 24));
-    for (int i = 0; i < 40; ++i) {
-        c.p.setBrush(QColor(190, 180, 160, c.ri(60, 150)));
-        c.p.drawEllipse(QPointF(c.r(26, 120), c.r(92, 150)), 0.9, 0.9);
-    }
-    // The door to the gallery, open: its leaf swung in, the night blue beyond.
-    const QRectF way(566, 84, 84, 152);
-    arch(c, way.adjusted(-8, -8, 8, 0), QColor(40, 34, 32));
-    arch(c, way, QColor(40, 54, 86));
-    c.p.save();
-    c.p.setClipPath(archPath(way));
-    for (int i = 0; i < 3; ++i)   // the gallery's windows beyond, pale
-        c.p.fillRect(QRectF(way.left() + 10 + i * 24, way.top() + 40, 10, 40), QColor(120, 140, 180));
-    c.p.restore();
-    c.p.setBrush(QColor(52, 34, 22));
-    c.p.drawPath(poly({{way.right(), way.top() + 30}, {way.right() + 40, way.top() + 14}, {way.right() + 40, way.bottom() + 14}, {way.right(), way.bottom()}}));
-    // The lectern, empty: a clean square in the dust where the book lay.
-    lectern(c, 432, 250, QColor(78, 52, 30));
-    c.p.setBrush(QColor(96, 66, 40));
-    c.p.drawPath(poly({{406, 176}, {458, 176}, {456, 168}, {408, 168}}));
-    // The darkness of the room; the moonlight from the gallery door across the floor.
-    darkAround(c, QPointF(440, 200), 560, 190);
-    c.p.save();
-    c.p.setCompositionMode(QPainter::CompositionMode_Plus);
-    QLinearGradient beam(way.center().x(), 236, 360, H);
-    beam.setColorAt(0, QColor(40, 50, 80));
-    beam.setColorAt(1, QColor(0, 0, 0));
-    c.p.setBrush(beam);
-    c.p.drawPath(poly({{way.left(), 236}, {way.right(), 236}, {560, H}, {330, H}}));
-    c.p.restore();
-    candle(c, 250, 236, 14, QColor(200, 190, 160), false);
-    bookInHands(c, QPointF(352, 250), 0.8);
 }
 
 // The spell read aloud, forwards: the candles on either side of the lectern

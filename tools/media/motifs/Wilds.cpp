@@ -126,42 +126,6 @@ void drawForest(Ctx& c)
     raven(c, 196, 94, 50, QColor(4, 4, 6));
 }
 
-// The herbalist at her stove: a whitewashed stove with the fire's mouth,
-// herbs drying overhead, the blind old woman holding out the glowing flask.
-void drawHutinside(Ctx& c)
-{
-    woodWall(c, QRectF(0, 0, W, 220), QColor(60, 42, 26));
-    c.p.fillRect(QRectF(440, 60, 210, 180), QColor(160, 150, 136));
-    c.p.fillRect(QRectF(470, 30, 60, 40), QColor(150, 140, 128));
-    c.p.fillRect(QRectF(432, 140, 226, 10), QColor(140, 130, 118));
-    arch(c, QRectF(480, 160, 90, 70), QColor(20, 10, 6));
-    glow(c, QPointF(525, 210), 100, QColor(255, 110, 30, 150));
-    glow(c, QPointF(525, 215), 30, QColor(255, 180, 70, 230));
-    floorBand(c, 220, QColor(50, 36, 22));
-    for (int i = 0; i < 9; ++i) {
-        const double x = 30 + i * 42, len = c.r(30, 60);
-        c.p.setPen(QPen(QColor(60, 40, 24), 2));
-        c.p.drawLine(QPointF(x, 0), QPointF(x, 12));
-        c.p.setPen(Qt::NoPen);
-        c.p.setBrush(QColor::fromHsv(c.ri(60, 110), 110, c.ri(70, 110)));
-        c.p.drawPath(poly({{x - 3, 12}, {x + 3, 12}, {x + 9, 12 + len}, {x - 9, 12 + len}}));
-    }
-    c.p.fillRect(QRectF(110, 190, 150, 10), QColor(44, 30, 18));
-    c.p.fillRect(QRectF(120, 200, 8, 56), QColor(34, 22, 12));
-    c.p.fillRect(QRectF(242, 200, 8, 56), QColor(34, 22, 12));
-    candle(c, 160, 190, 20);
-    c.p.fillRect(QRectF(200, 170, 16, 20), QColor(120, 140, 120));
-    glow(c, QPointF(400, 200), 80, QColor(255, 140, 60, 50));
-    herbalist(c, 380, 272, 180, QColor(22, 14, 12), true);
-    // Her blind eye, and in her hands the glowing flask she gives you.
-    c.p.setBrush(QColor(190, 196, 196));
-    c.p.drawEllipse(QPointF(380 + 0.135 * 180, 272 - 0.765 * 180), 2.8, 1.7);
-    flask(c, 380 + 0.27 * 180, 272 - 0.47 * 180, 9, true);
-    // The stove's fire lights the room warm; the corners fall dark.
-    darkAround(c, QPointF(460, 200), 620, 160);
-    flameLight(c, QPointF(525, 212), 320, QColor(170, 80, 30));
-}
-
 // The swamp: the moon veiled by the mist high over black water, its
 // light streaked on the water, dead trees and the blue lights; near the
 // edge a pole with a child's faded ribbon.
