@@ -116,29 +116,34 @@ void drawHutWrongflask(Ctx& c)
     for (int i = 0; i < 3; ++i)
         c.p.drawLine(QPointF(215 + i * 7, 95), QPointF(218 + i * 7, 95));
     c.p.setPen(Qt::NoPen);
-    // Her left hand come down on your wrist, sure as if she saw it.
-    c.p.setBrush(sleeve);
-    c.p.drawPath(poly({{380, 204}, {424, 238}, {414, 252}, {372, 222}}));
     // Your arm, coming in from below at the right, the hand open and empty.
     const QColor yours(104, 80, 56), yourSkin(186, 150, 124);
     c.p.setBrush(yours);
-    c.p.drawPath(poly({{540, 296}, {432, 240}, {416, 268}, {490, 296}}));
+    c.p.drawPath(poly({{566, 296}, {474, 248}, {454, 278}, {514, 296}}));
     c.p.setPen(QPen(yours.lighter(150), 2.0));   // the firelit edge of your sleeve
-    c.p.drawLine(QPointF(434, 241), QPointF(540, 296));
+    c.p.drawLine(QPointF(476, 249), QPointF(566, 296));
     c.p.setPen(Qt::NoPen);
     c.p.setBrush(yourSkin);
-    c.p.drawEllipse(QPointF(420, 250), 13, 10);
+    c.p.drawEllipse(QPointF(452, 258), 14, 11);
     for (int i = 0; i < 4; ++i) {   // the fingers spread, nothing in them
         c.p.save();
-        c.p.translate(410, 246 + i * 5);
-        c.p.rotate(-30 + i * 14);
-        c.p.drawRoundedRect(QRectF(-20, -2.5, 20, 5), 2.5, 2.5);
+        c.p.translate(448, 254);
+        c.p.rotate(-168 + i * 22);
+        c.p.drawRoundedRect(QRectF(6, -2.6, 22, 5.2), 2.6, 2.6);
         c.p.restore();
     }
-    c.p.setBrush(skin);   // her fingers over your wrist
-    c.p.drawEllipse(QPointF(428, 246), 10, 8);
-    for (int i = 0; i < 3; ++i)
-        c.p.drawRoundedRect(QRectF(422 + i * 6, 250, 5, 14), 2.5, 2.5);
+    c.p.save();   // the thumb
+    c.p.translate(446, 264);
+    c.p.rotate(160);
+    c.p.drawRoundedRect(QRectF(4, -3, 18, 6), 3, 3);
+    c.p.restore();
+    // Her left hand come down on your wrist, sure as if she saw it.
+    c.p.setBrush(sleeve);
+    c.p.drawPath(poly({{380, 204}, {470, 248}, {462, 264}, {372, 224}}));
+    c.p.setBrush(skin);
+    c.p.drawEllipse(QPointF(474, 258), 10, 8);
+    for (int i = 0; i < 3; ++i)   // her fingers round your wrist
+        c.p.drawRoundedRect(QRectF(470 + i * 6, 258, 5, 16), 2.5, 2.5);
     // The fire and the candle light the room; the corners fall dark.
     darkAround(c, QPointF(360, 180), 620, 175);
     flameLight(c, fire + QPointF(0, -10), 360, QColor(190, 90, 30));
