@@ -74,58 +74,81 @@ void blindCrone(Ctx& c, QPointF head, double s, QPointF fire)
     }
 }
 
-// The wrong flask: by the stove and the candle the blind old woman holds up the
-// dark, unlit flask she has just taken out of your hand, her other hand raised;
-// on the shelf behind, the flasks that glow and the ones that do not.
+// The wrong flask: in the same low room as when you came in, the stove and
+// its chimney at the right, the shelf of flasks above it with a gap where the
+// dark one stood, the table and its candle at the left. The blind old woman
+// has turned her head at the clink of the glass and holds up high the dark,
+// unlit flask she has just taken out of your hand, her other hand still on
+// your wrist; your hand, empty now, comes in from below.
 void drawHutWrongflask(Ctx& c)
 {
-    const QPointF fire(590, 220);
-    roughWood(c, QRectF(0, 0, W, 240), QColor(88, 60, 36), 26);
-    c.p.fillRect(QRectF(0, 240, W, H - 240), QColor(58, 40, 24));
-    roughWood(c, QRectF(0, 244, W, H - 244), QColor(70, 48, 28), 14);
-    // The stove on the right, whitewashed, its fire; the shelf above.
-    QLinearGradient lime(500, 0, W, 0);
-    lime.setColorAt(0, QColor(196, 186, 170));
-    lime.setColorAt(1, QColor(150, 140, 126));
-    c.p.fillRect(QRectF(500, 110, 220, 150), lime);
-    c.p.fillRect(QRectF(492, 104, 220, 10), QColor(170, 160, 146));
-    arch(c, QRectF(548, 176, 84, 70), QColor(24, 10, 4));
-    c.p.fillRect(QRectF(0, 62, 470, 8), QColor(52, 34, 20));   // the shelf
-    const bool lit[] = {true, false, true, true, false, false, true, false, true, false, true};
-    for (int i = 0; i < 11; ++i)
-        flask(c, 30 + i * 40 + (i % 2) * 6, 62, 9 + (i % 3), lit[i]);
-    // Herbs hanging from the beam.
-    for (int i = 0; i < 8; ++i) {
-        const double x = 40 + i * 56;
-        c.p.setBrush(QColor::fromHsv(c.ri(60, 100), 100, c.ri(60, 90)));
-        c.p.drawPath(poly({{x - 3, 0}, {x + 3, 0}, {x + 10, 40}, {x - 10, 40}}));
+    c.p.setPen(Qt::NoPen);
+    const QPointF fire(548, 222);
+    hutRoom(c, {70.0, 160.0, 250.0, 400.0, 676.0});
+    stoveCorner(c, QRectF(470, 20, 54, 84), 514, QRectF(438, 100, 230, 140), fire, QRectF(508, 80, 190, 7));
+    const int lit[] = {1, 0, 1, -1, 0, 1};   // -1: where the dark flask was taken from
+    for (int i = 0; i < 6; ++i) {
+        const double x = 530 + i * 27;
+        if (lit[i] < 0) {
+            c.p.setBrush(QColor(96, 72, 46));
+            c.p.drawEllipse(QPointF(x, 80), 8, 1.6);
+            continue;
+        }
+        flask(c, x, 80, 8 + (i % 3) * 0.8, lit[i] == 1);
     }
-    // The table and the candle on it.
-    c.p.fillRect(QRectF(40, 218, 230, 12), QColor(70, 46, 26));
-    c.p.fillRect(QRectF(52, 230, 10, 60), QColor(44, 28, 16));
-    c.p.fillRect(QRectF(250, 230, 10, 60), QColor(44, 28, 16));
-    // The old woman.
-    blindCrone(c, QPointF(350, 118), 1.25, fire);
-    // Her right hand raised high with the dark flask; the left open, empty.
-    const QColor skin(170, 138, 112);
-    c.p.setBrush(QColor(40, 30, 26));
-    c.p.drawPath(poly({{300, 196}, {236, 120}, {222, 128}, {276, 214}}));   // the sleeve
+    hutTable(c, QRectF(0, 196, 190, 10), 18, 166, 60, 22);
+    c.p.fillRect(QRectF(0, 196, 40, 2), QColor(130, 92, 56));
+    // The old woman, her face turned a little towards the sound, eyes white.
+    const QPointF head(330, 122);
+    blindCrone(c, head, 1.15, fire);
+    // Her right hand raised high with the dark flask, gripping its belly.
+    const QColor skin(170, 138, 112), sleeve(40, 30, 26);
+    c.p.setBrush(sleeve);
+    c.p.drawPath(poly({{288, 200}, {236, 112}, {218, 120}, {262, 214}}));
+    glow(c, QPointF(226, 72), 48, QColor(210, 130, 60, 70));   // the firelight on the wall behind it
     c.p.setBrush(skin);
-    c.p.drawEllipse(QPointF(228, 114), 12, 14);
-    flask(c, 228, 108, 13, false);
-    c.p.setBrush(skin);   // her fingers over the flask's belly
+    c.p.drawEllipse(QPointF(226, 104), 12, 14);
+    flask(c, 226, 98, 16, false);
+    c.p.setBrush(skin);
     for (int i = 0; i < 3; ++i)
-        c.p.drawRoundedRect(QRectF(216 + i * 7, 98, 6, 14), 3, 3);
-    c.p.setBrush(QColor(40, 30, 26));
-    c.p.drawPath(poly({{400, 204}, {446, 236}, {440, 250}, {396, 222}}));
+        c.p.drawRoundedRect(QRectF(213 + i * 7, 88, 6, 15), 3, 3);
+    c.p.setPen(QPen(skin.darker(160), 0.9));
+    for (int i = 0; i < 3; ++i)
+        c.p.drawLine(QPointF(215 + i * 7, 95), QPointF(218 + i * 7, 95));
+    c.p.setPen(Qt::NoPen);
+    // Your arm, coming in from below at the right, the hand open and empty.
+    const QColor yours(104, 80, 56), yourSkin(186, 150, 124);
+    c.p.setBrush(yours);
+    c.p.drawPath(poly({{566, 296}, {474, 248}, {454, 278}, {514, 296}}));
+    c.p.setPen(QPen(yours.lighter(150), 2.0));   // the firelit edge of your sleeve
+    c.p.drawLine(QPointF(476, 249), QPointF(566, 296));
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(yourSkin);
+    c.p.drawEllipse(QPointF(452, 258), 14, 11);
+    for (int i = 0; i < 4; ++i) {   // the fingers spread, nothing in them
+        c.p.save();
+        c.p.translate(448, 254);
+        c.p.rotate(-168 + i * 22);
+        c.p.drawRoundedRect(QRectF(6, -2.6, 22, 5.2), 2.6, 2.6);
+        c.p.restore();
+    }
+    c.p.save();   // the thumb
+    c.p.translate(446, 264);
+    c.p.rotate(160);
+    c.p.drawRoundedRect(QRectF(4, -3, 18, 6), 3, 3);
+    c.p.restore();
+    // Her left hand come down on your wrist, sure as if she saw it.
+    c.p.setBrush(sleeve);
+    c.p.drawPath(poly({{380, 204}, {470, 248}, {462, 264}, {372, 224}}));
     c.p.setBrush(skin);
-    c.p.drawEllipse(QPointF(450, 244), 10, 12);
-    // The light: the fire and the candle, the rest in the dark.
-    darkAround(c, QPointF(420, 170), 560, 200);
-    flameLight(c, fire, 380, QColor(200, 90, 30));
-    glow(c, QPointF(590, 226), 40, QColor(255, 190, 90, 230));
-    candle(c, 120, 218, 24);
-    flameLight(c, QPointF(120, 184), 160, QColor(110, 70, 30));
+    c.p.drawEllipse(QPointF(474, 258), 10, 8);
+    for (int i = 0; i < 3; ++i)   // her fingers round your wrist
+        c.p.drawRoundedRect(QRectF(470 + i * 6, 258, 5, 16), 2.5, 2.5);
+    // The fire and the candle light the room; the corners fall dark.
+    darkAround(c, QPointF(360, 180), 620, 175);
+    flameLight(c, fire + QPointF(0, -10), 360, QColor(190, 90, 30));
+    flameLight(c, QPointF(60, 172), 150, QColor(110, 70, 30));
+    glow(c, fire, 34, QColor(255, 190, 90, 200));
 }
 
 } // namespace media::pic
