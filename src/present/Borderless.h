@@ -1,6 +1,6 @@
 #pragma once
 // The base of the game's borderless windows (QWidget or QDialog): what they all
-// share. Keys do nothing (everything is done with the mouse). A window that asks
+// share. Keys a window does not take for itself do nothing. A window that asks
 // for it is centred on its screen at its first showing by the program (never
 // at a restore after minimising). The window manager's close is ignored and
 // handed to closeRequested(), unless the window lets closings through.

@@ -24,6 +24,14 @@ KLabel::KLabel(const QString& text, QWidget* parent)
 
 KLabel::~KLabel() = default;
 
+void KLabel::press()
+{
+    if (m_pressIsRight)
+        emit rightClicked();
+    else
+        emit clicked();
+}
+
 void KLabel::paintEvent(QPaintEvent* e)
 {
     if (!paintCaption())

@@ -43,6 +43,11 @@ public:
     KLabel(const QString& text, QWidget* parent = nullptr);
     ~KLabel() override;
 
+    // What a key or a screen reader's press does: the click this label answers
+    // (a right click for a label that answers only the right button).
+    void press();
+    void setPressedByRightButton(bool right) { m_pressIsRight = right; }
+
 signals:
     void clicked();
     void rightClicked();
@@ -59,6 +64,7 @@ protected:
 
 private:
     ClickTracker m_clicks;
+    bool m_pressIsRight = false;
     std::unique_ptr<QTextLayout> m_caption;   // the caption laid out, for its text and font
     bool paintCaption();
 };

@@ -29,4 +29,9 @@ void addHoverColours(KLabel* label)
                      [label] { setTextColour(label, QColor(255, 255, 255)); });
 }
 
+void showHoverMark(KLabel* label, bool on)
+{
+    setTextColour(label, on ? QColor(255, 0, 0) : QColor(255, 255, 255));
+}
+
 } // namespace kel

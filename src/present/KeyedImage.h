@@ -32,6 +32,9 @@ public:
     void bitmapChanged();                // re-takes the key colour and repaints once
     QRgb keyColour() const;              // the bitmap's bottom-left colour
 
+    // What a key or a screen reader's press does: a left click.
+    void press() { emit clicked(); }
+
 signals:
     void clicked();
     void rightClicked();

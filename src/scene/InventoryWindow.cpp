@@ -7,6 +7,9 @@
 #include "present/Controls.h"
 #include "present/Hover.h"
 #include "present/KeyedImage.h"
+#include "present/Keys.h"
+
+#include <QKeyEvent>
 
 namespace {
 
@@ -131,4 +134,18 @@ void InventoryWindow::showRefusal(int k) { m_hint->setText(kel::itemRefusal(k));
 void InventoryWindow::reject()
 {
     // Only "Отмена" and a used item close the inventory.
+}
+
+void InventoryWindow::keyPressEvent(QKeyEvent* e)
+{
+    e->accept();
+    const int k = kel::keys::digit(e);
+    if (k >= 1 && k <= kel::kItemCount) {
+        kel::KeyMode::instance().keyUsed();
+        if (kel::KeyedImage* item = m_items[k - 1]; !item->isHidden())
+            kel::guarded([&] { item->press(); });
+    } else if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        kel::KeyMode::instance().keyUsed();
+        kel::guarded([&] { m_cancel->press(); });
+    }
 }

@@ -42,6 +42,10 @@ signals:
     // Item k was clicked (1 … 5); whether the scene takes it is the owner's.
     void itemChosen(int k);
 
+protected:
+    // 1 ... 5 use item 1 ... 5 when it is held; Escape is "Отмена".
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     // The pointer over the background: the hint comes back.
     void backgroundHover();

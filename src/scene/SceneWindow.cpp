@@ -8,6 +8,7 @@
 #include "present/Drag.h"
 #include "present/Hover.h"
 #include "present/KeyedImage.h"
+#include "present/Keys.h"
 #include "present/LazyPicture.h"
 #include "present/Shape.h"
 #include "present/StoredOutline.h"
@@ -15,7 +16,9 @@
 #include "scene/NarrativeView.h"
 #include "scene/PictureView.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
 
@@ -234,6 +237,93 @@ void SceneWindow::connectControls()
     kel::makeDragSurface(titleBar, this);
     kel::makeDragSurface(titleLabel, this);
 
+    // The keys reach the actions; their mark is the pointer's highlight, and it
+    // goes when the pointer moves.
+    for (kel::KLabel* action : {inventoryLabel, actionLabels[0], actionLabels[1], actionLabels[2]})
+        action->setFocusPolicy(Qt::TabFocus);
+    connect(&kel::KeyMode::instance(), &kel::KeyMode::ended, this, [this] {
+        const auto shown = shownActions();
+        if (std::find(shown.begin(), shown.end(), focusWidget()) != shown.end()) {
+            highlight->hide();
+            focusSink->setFocus();
+        }
+    });
+}
+
+std::vector<kel::KLabel*> SceneWindow::shownActions() const
+{
+    std::vector<kel::KLabel*> shown;
+    for (kel::KLabel* action : {inventoryLabel, actionLabels[0], actionLabels[1], actionLabels[2]})
+        if (!action->isHidden())
+            shown.push_back(action);
+    return shown;
+}
+
+bool SceneWindow::focusNextPrevChild(bool next)
+{
+    // A focused control being hidden (a scene change) hands the focus back to
+    // the window's sink, unmarked.
+    QWidget* focused = focusWidget();
+    if (focused && focused != this && !focused->isVisibleTo(this)) {
+        focusSink->setFocus();
+        return true;
+    }
+    if (m_restartPending)
+        return true;
+    const auto shown = shownActions();
+    if (shown.empty())
+        return true;
+    kel::KeyMode::instance().keyUsed();
+    const auto at = std::find(shown.begin(), shown.end(), focused);
+    const int n = int(shown.size());
+    int i;
+    if (at == shown.end())
+        i = next ? 0 : n - 1;
+    else
+        i = (int(at - shown.begin()) + (next ? 1 : n - 1)) % n;
+    shown[i]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    moveHighlightTo(shown[i]);
+    return true;
+}
+
+void SceneWindow::keyPressEvent(QKeyEvent* e)
+{
+    e->accept();
+    takeKey(e);
+}
+
+bool SceneWindow::takeKey(QKeyEvent* e)
+{
+    const auto press = [this](kel::KLabel* label) {
+        kel::KeyMode::instance().keyUsed();
+        if (!label->isHidden() && !m_restartPending)
+            kel::guarded([&] { label->press(); });
+        return true;
+    };
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (const int d = kel::keys::digit(e); d >= 1 && d <= 3)
+        return press(actionLabels[d - 1]);
+    if (mods == Qt::NoModifier && kel::keys::isLetter(e, u'I', u'Ш'))
+        return press(inventoryLabel);
+    if (kel::keys::withCtrl(e) && kel::keys::isLetter(e, u'S', u'Ы'))
+        return press(saveLabel);
+    if (e->key() == Qt::Key_Escape && mods == Qt::NoModifier)
+        return press(closeLabel);
+    if (kel::keys::isEnter(e) && mods == Qt::NoModifier) {
+        if (!closingLabel->isHidden())
+            return press(closingLabel);
+        const auto shown = shownActions();
+        if (const auto at = std::find(shown.begin(), shown.end(), focusWidget()); at != shown.end())
+            return press(*at);
+        return true;
+    }
+    return false;
+}
+
+void SceneWindow::announceScene()
+{
+    if (!narrative->isHidden() && (kel::KeyMode::instance().on() || QAccessible::isActive()))
+        narrative->setFocus(Qt::OtherFocusReason);
 }
 
 void SceneWindow::moveHighlightTo(QWidget* action)
@@ -247,7 +337,10 @@ void SceneWindow::moveHighlightTo(QWidget* action)
 kel::Session::Opening SceneWindow::showScene()
 {
     resetScene();
-    return loadScene();
+    const kel::Session::Opening opening = loadScene();
+    if (opening == kel::Session::Opening::Opened)
+        announceScene();
+    return opening;
 }
 
 kel::Session::Opening SceneWindow::loadScene()
@@ -345,6 +438,13 @@ void SceneWindow::closeRequested()
 
 bool SceneWindow::eventFilter(QObject* obj, QEvent* ev)
 {
+    if (ev->type() == QEvent::KeyPress && obj == narrative) {
+        auto* key = static_cast<QKeyEvent*>(ev);
+        if (takeKey(key)) {
+            key->accept();
+            return true;
+        }
+    }
     if (ev->type() == QEvent::MouseMove && (obj == narrative || obj == narrative->viewport()))
         kel::guarded([&] { focusSink->setFocus(); });
     return QWidget::eventFilter(obj, ev);

@@ -14,6 +14,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -73,6 +74,11 @@ signals:
 protected:
     void closeRequested() override;
     bool eventFilter(QObject* obj, QEvent* ev) override;
+    // 1, 2, 3 take the author's actions, I the inventory, Ctrl+S saves, Escape
+    // is "x", Enter takes the action the keys reached (or "Уррраааа!!!").
+    void keyPressEvent(QKeyEvent* e) override;
+    // Tab and Shift+Tab move among the shown actions, marked by the highlight.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void makeTitleBar();
@@ -81,6 +87,14 @@ private:
     kel::Session::Opening loadScene();
     void resetScene();
     void moveHighlightTo(QWidget* action);
+    // The actions shown, "Использовать предмет..." first.
+    std::vector<kel::KLabel*> shownActions() const;
+    // After a scene change, with keys or a screen reader in use: the focus on
+    // the narrative, which a reader then reads.
+    void announceScene();
+    // The window's own keys (above); false for a key it leaves alone, which
+    // the focused narrative then takes (arrows and pages scroll it).
+    bool takeKey(QKeyEvent* e);
 
     kel::Session& m_session;
     kel::Player* m_player;

@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "present/Controls.h"
 #include "present/Hover.h"
+#include "present/Keys.h"
 #include "present/Memo.h"
 
 #include <QCloseEvent>
@@ -218,4 +219,13 @@ void HelpWindow::done(int r)
 {
     kel::guarded([&] { closing(); });
     QDialog::done(r);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* e)
+{
+    e->accept();
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        kel::KeyMode::instance().keyUsed();
+        kel::guarded([&] { m_ok->press(); });
+    }
 }

@@ -43,6 +43,8 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void done(int r) override;
+    // Escape is "Ok".
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void crawlTick();                // one step of the crawl; closes the window at its end

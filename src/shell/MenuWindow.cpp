@@ -5,6 +5,7 @@
 #include "present/Drag.h"
 #include "present/Hover.h"
 #include "present/KeyedImage.h"
+#include "present/Keys.h"
 #include "present/Memo.h"
 #include "present/LazyPicture.h"
 #include "present/Shape.h"
@@ -95,6 +96,43 @@ MenuWindow::MenuWindow(const QString& picture, QWidget* parent)
     kel::shapeWindowToPicture(this, background);
     resize(m_background->size());
     setFixedSize(m_background->size());
+
+    // The pointer moving takes the keys' choice away; the entries follow the pointer again.
+    connect(&kel::KeyMode::instance(), &kel::KeyMode::ended, this, [this] { choose(-1); });
+}
+
+void MenuWindow::choose(int entry)
+{
+    // The chosen entry alone is red, even if the pointer left another one red.
+    if (entry < 0 && m_chosen < 0)
+        return;
+    m_chosen = entry;
+    const auto all = entries();
+    for (int i = 0; i < int(all.size()); ++i)
+        kel::showHoverMark(all[i], i == entry);
+}
+
+void MenuWindow::keyPressEvent(QKeyEvent* e)
+{
+    e->accept();
+    const int key = e->key();
+    if (!m_intro->isHidden()) {
+        if (kel::keys::isEnter(e) || key == Qt::Key_Space || key == Qt::Key_Escape) {
+            kel::KeyMode::instance().keyUsed();
+            kel::guarded([&] { m_skipHint->press(); });
+        }
+        return;
+    }
+    const int count = int(entries().size());
+    if (key == Qt::Key_Down || key == Qt::Key_Up) {
+        kel::KeyMode::instance().keyUsed();
+        const int step = key == Qt::Key_Down ? 1 : count - 1;
+        choose(m_chosen < 0 ? (key == Qt::Key_Down ? 0 : count - 1) : (m_chosen + step) % count);
+    } else if (kel::keys::isEnter(e) && m_chosen >= 0) {
+        kel::KeyMode::instance().keyUsed();
+        kel::KLabel* entry = entries()[m_chosen];
+        kel::guarded([&] { entry->press(); });
+    }
 }
 
 void MenuWindow::makeEntries()
@@ -143,6 +181,7 @@ void MenuWindow::makeIntro()
 
     m_skipHint = new kel::KLabel(QStringLiteral("Чтобы пропустить вступление, нажмите правую кнопку мыши"), m_intro);
     m_skipHint->setObjectName(QStringLiteral("Label3"));
+    m_skipHint->setPressedByRightButton(true);
     m_skipHint->setFont(kel::gameFont("MS Sans Serif", 16, true));
     m_skipHint->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
     m_skipHint->adjustSize();

@@ -10,6 +10,7 @@
 #include "present/LazyPicture.h"
 
 #include <QTimer>
+#include <array>
 #include <QWidget>
 
 class QLabel;
@@ -54,9 +55,15 @@ signals:
 protected:
     void closeRequested() override;
     void showEvent(QShowEvent* e) override;
+    // Down and Up choose among the entries, Enter takes the chosen one; while
+    // the intro stands, Enter, Space and Escape skip it.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void makeEntries();
+    std::array<kel::KLabel*, 5> entries() const { return {m_newGame, m_loadGame, m_sound, m_help, m_exit}; }
+    // The entry the keys have chosen (0 ... 4; -1: none), marked in the pointer's red.
+    void choose(int entry);
     void makeIntro();
     void scrollTick();
     void figureTick();
@@ -67,6 +74,7 @@ private:
     kel::KLabel* m_sound = nullptr;
     kel::KLabel* m_help = nullptr;
     kel::KLabel* m_exit = nullptr;
+    int m_chosen = -1;
 
     QWidget* m_intro = nullptr;             // the intro layer, black, over everything
     kel::KeyedImage* m_introPicture = nullptr;

@@ -4,6 +4,9 @@
 #include "platform/Errors.h"
 #include "present/Controls.h"
 #include "present/Hover.h"
+#include "present/Keys.h"
+
+#include <QKeyEvent>
 
 namespace {
 
@@ -92,4 +95,15 @@ void MessageWindow::setNotice(int line, const QString& text)
 void MessageWindow::showModal()
 {
     exec();
+}
+
+void MessageWindow::keyPressEvent(QKeyEvent* e)
+{
+    e->accept();
+    if (e->modifiers() & ~Qt::KeypadModifier)
+        return;
+    if (kel::keys::isEnter(e) || e->key() == Qt::Key_Space || e->key() == Qt::Key_Escape) {
+        kel::KeyMode::instance().keyUsed();
+        kel::guarded([&] { m_ok->press(); });
+    }
 }

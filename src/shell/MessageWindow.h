@@ -29,6 +29,10 @@ public:
     // Read-only facts and input points for tests; defined by the tests alone.
     struct TestView;
 
+protected:
+    // Enter, Space and Escape are "Ok".
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     // A line takes its text as one row, as wide as the text, 16 high.
     static void setLine(QLabel* line, const QString& text);

@@ -47,6 +47,14 @@ struct SceneWindow::TestView {
     void focusNarrative() const { w.narrative->setFocus(); }
     bool narrativeFocused() const { return w.focusWidget() == w.narrative; }
     bool focusMovedAway() const { return w.focusWidget() == w.focusSink; }
+    // The action the keys have reached (1 … 4), 0 for none.
+    int focusedAction() const
+    {
+        for (int k = 1; k <= 4; ++k)
+            if (w.focusWidget() == action(k))
+                return k;
+        return 0;
+    }
 
     // The title bar and the please-wait panel.
     QString title() const { return w.titleLabel->text(); }

@@ -34,6 +34,8 @@ struct MenuWindow::TestView {
     kel::KLabel* helpEntry() const { return w.m_help; }
     kel::KLabel* exitEntry() const { return w.m_exit; }
     QLabel* background() const { return w.m_background; }
+    // The entry the keys have chosen: 0 … 4 from "Новая игра", -1 for none.
+    int chosenEntry() const { return w.m_chosen; }
 
     // The intro.
     QWidget* intro() const { return w.m_intro; }

@@ -4,6 +4,7 @@
 #include "game/Session.h"
 #include "platform/Cp1251.h"
 #include "platform/Errors.h"
+#include "present/Keys.h"
 
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,8 @@ std::unique_ptr<kel::Game> g_game;
 
 void makeGame(const QStringList& args, bool allWindows)
 {
+    // Each game starts as a run does: no key used yet.
+    kel::KeyMode::instance().reset();
     g_game = std::make_unique<kel::Game>(args);
     kel::Game::TestView view(*g_game);
     view.onEnd([] { ++processEnds(); });

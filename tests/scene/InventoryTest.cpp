@@ -164,8 +164,9 @@ TEST_F(SceneTest, CancelFrameHidesOnLeaveAndPressAndOnlyCancelCloses)
         hover(inventoryView().cancel());
         press(inventoryView().cancel());
         afterPress = inventoryView().cancelFrameShown();
-        // Escape, Enter and the window manager's close leave it open.
-        for (int key : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
+        // Enter, Space and the window manager's close leave it open (Escape is
+        // "Отмена", tested with the other keys).
+        for (int key : {int(Qt::Key_Return), int(Qt::Key_Space)}) {
             QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
             QCoreApplication::sendEvent(dlg, &e);
         }

@@ -440,9 +440,11 @@ TEST_F(MenuTest, HelpFromTheMenuPlaysCreditsThenRestartsTheMenuMusic)
             EXPECT_EQ(p->mode() == kel::PlayerMode::Playing, on);
             EXPECT_EQ(helpView().crawlTop(), 344);
             EXPECT_TRUE(helpView().crawling());
-            // Keys close nothing.
-            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(helpWindow(), &esc);
+            // Keys other than Escape (tested with the other keys) close nothing.
+            for (int key : {int(Qt::Key_Return), int(Qt::Key_Space)}) {
+                QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+                QApplication::sendEvent(helpWindow(), &e);
+            }
             EXPECT_TRUE(helpWindow()->isVisible());
             emit helpView().okLabel()->clicked();
         });

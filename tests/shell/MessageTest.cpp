@@ -29,10 +29,11 @@ TEST_F(SceneTest, MessageLinesAreEmptiedByOkOnlyAndKeepTheirLeadingSpaces)
     EXPECT_EQ(messageView().lineGeometry(2).height(), 16);
     EXPECT_FALSE(messageView().lineWraps(2));
 
-    // The window manager's close ends the showing and keeps the lines; keys do nothing.
+    // The window manager's close ends the showing and keeps the lines; keys
+    // other than Enter, Space and Escape (tested with the other keys) do nothing.
     bool openAfterKeys = false;
     modals.then(messageWindow(), [&](QDialog* dlg) {
-        for (int key : {int(Qt::Key_Escape), int(Qt::Key_Return), int(Qt::Key_Space)}) {
+        for (int key : {int(Qt::Key_Tab), int(Qt::Key_A), int(Qt::Key_1)}) {
             QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
             QCoreApplication::sendEvent(dlg, &e);
         }
