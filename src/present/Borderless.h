@@ -3,8 +3,10 @@
 // share. Keys a window does not take for itself do nothing. A window that asks
 // for it is centred on its screen at its first showing by the program (never
 // at a restore after minimising). The window manager's close is ignored and
-// handed to closeRequested(), unless the window lets closings through.
+// handed to closeRequested(), unless the window lets closings through. A
+// screen reader sees the window as present/Accessible.h says.
 #include "platform/Errors.h"
+#include "present/Accessible.h"
 #include "present/Placement.h"
 
 #include <QCloseEvent>
@@ -23,6 +25,7 @@ public:
         , m_centre(centre)
         , m_closing(closing)
     {
+        access::markWindow(this);
     }
 
 protected:

@@ -4,6 +4,7 @@
 #include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
+#include "present/Accessible.h"
 #include "present/Controls.h"
 #include "present/Hover.h"
 #include "present/KeyedImage.h"
@@ -45,6 +46,7 @@ InventoryWindow::InventoryWindow(kel::Session& session, QWidget* parent)
 {
     setModal(true);
     setFixedSize(760, 300);
+    setAccessibleName(QStringLiteral("Использовать предмет"));
 
     m_background = new kel::KeyedImage(this);
     m_background->setObjectName(QStringLiteral("ImFon"));
@@ -75,6 +77,7 @@ InventoryWindow::InventoryWindow(kel::Session& session, QWidget* parent)
         item->setCursor(Qt::PointingHandCursor);
         item->setMouseTracking(true);
         item->hide();
+        kel::access::markButton(item, kel::itemName(k));
         m_items[k - 1] = item;
         connect(item, &kel::KeyedImage::mouseMoved, this,
                 [this, k] { kel::guarded([&] { m_itemName->setText(kel::itemName(k)); }); });
@@ -93,6 +96,7 @@ InventoryWindow::InventoryWindow(kel::Session& session, QWidget* parent)
     m_cancel->setCursor(Qt::PointingHandCursor);
     m_cancel->move(560, 251);
     m_cancel->adjustSize();
+    kel::access::markButton(m_cancel);
 
     m_cancelFrame = new kel::Bevel(this);
     m_cancelFrame->setObjectName(QStringLiteral("Bevel"));

@@ -5,6 +5,7 @@
 #include "platform/App.h"
 #include "platform/Cp1251.h"
 #include "platform/Errors.h"
+#include "present/Accessible.h"
 #include "present/Drag.h"
 #include "present/Hover.h"
 #include "present/KeyedImage.h"
@@ -62,6 +63,7 @@ SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* pa
     , m_player(player)
 {
     setWindowTitle(kel::applicationTitle());
+    setAccessibleName(kel::applicationTitle());
     setAttribute(Qt::WA_QuitOnClose, false);
 
     const QString backgroundFile = QStringLiteral(":/assets/scene.png"); // decoded at its first painting
@@ -104,6 +106,9 @@ void SceneWindow::setTitle(const QString& title)
     const int room = saveLabel->x() - titleLabel->x() - 16;
     titleLabel->setText(titleLabel->fontMetrics().elidedText(title, Qt::ElideRight, room));
     titleLabel->adjustSize();
+    // A reader has the name whole.
+    titleLabel->setAccessibleName(title);
+    setAccessibleName(title);
 }
 
 void SceneWindow::setFinalStrip(const QString& path)
@@ -168,6 +173,7 @@ void SceneWindow::makeScenePanel()
 
     narrative = new kel::NarrativeView(scenePanel);
     narrative->setObjectName(QStringLiteral("Text"));
+    narrative->setAccessibleName(QStringLiteral("Текст сцены"));
     narrative->setGeometry(8, 304, 369, 209);
     narrative->setFrameShape(QFrame::NoFrame);
     narrative->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -234,6 +240,10 @@ void SceneWindow::connectControls()
     kel::addHoverColours(closeLabel);
     kel::addHoverColours(minimiseLabel);
     kel::addHoverColours(saveLabel);
+    for (kel::KLabel* button : {saveLabel, inventoryLabel, actionLabels[0], actionLabels[1], actionLabels[2], closingLabel})
+        kel::access::markButton(button);
+    kel::access::markButton(minimiseLabel, QStringLiteral("Свернуть"));
+    kel::access::markButton(closeLabel, QStringLiteral("В главное меню"));
     kel::makeDragSurface(titleBar, this);
     kel::makeDragSurface(titleLabel, this);
 
@@ -324,6 +334,7 @@ void SceneWindow::announceScene()
 {
     if (!narrative->isHidden() && (kel::KeyMode::instance().on() || QAccessible::isActive()))
         narrative->setFocus(Qt::OtherFocusReason);
+    kel::access::announce(this);
 }
 
 void SceneWindow::moveHighlightTo(QWidget* action)

@@ -6,6 +6,7 @@
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "present/Accessible.h"
 #include "present/Controls.h"
 #include "present/Hover.h"
 #include "present/Keys.h"
@@ -62,6 +63,7 @@ HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* pare
     , m_player(player)
 {
     setWindowTitle(kel::applicationTitle());
+    setAccessibleName(kel::applicationTitle() + QStringLiteral(" — помощь"));
     setModal(true);
     setFixedSize(478, 462);
     paintBlack(this);
@@ -80,6 +82,7 @@ HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* pare
     m_ok->setCursor(Qt::PointingHandCursor);
     m_ok->setGeometry(218, 408, 34, 29);
     kel::addHoverColours(m_ok);
+    kel::access::markButton(m_ok);
     connect(m_ok, &kel::KLabel::clicked, this, [this] { close(); });
 
     m_viewport = new QWidget(m_panel);
@@ -110,10 +113,13 @@ HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* pare
     creditLine(m_sheet, QStringLiteral("г. Петрозаводск"), 161, 288, 16);
     creditLine(m_sheet, QStringLiteral("2026 г."), 197, 312, 16);
 
+    kel::access::markButton(m_mail);
+    kel::access::markButton(m_webAddress);
     connect(m_mail, &kel::KLabel::clicked, this, [this] { QDesktopServices::openUrl(QUrl(m_mailLink)); });
     connect(m_webAddress, &kel::KLabel::clicked, this, [this] { QDesktopServices::openUrl(QUrl(m_webLink)); });
 
     m_helpText = kel::makeCentredMemo(m_sheet, "Memo", QRect(6, 376, 441, 905));
+    m_helpText->setAccessibleName(QStringLiteral("Помощь"));
     {
         QFile f(QStringLiteral(":/assets/help.txt"));
         if (f.open(QIODevice::ReadOnly)) {

@@ -80,6 +80,7 @@ MenuWindow::MenuWindow(const QString& picture, QWidget* parent)
     : Borderless(parent, Qt::Window, true, Closing::Ignored)
 {
     setWindowTitle(kel::applicationTitle());
+    setAccessibleName(kel::applicationTitle() + QStringLiteral(" — главное меню"));
 
     // Decoded at its first painting.
     const QString background = picture.isEmpty() ? QStringLiteral(":/assets/menu.png") : picture;
@@ -145,6 +146,7 @@ void MenuWindow::makeEntries()
         l->adjustSize();
         l->move(368, y);
         kel::addHoverColours(l);
+        kel::access::markButton(l);
         connect(l, &kel::KLabel::clicked, this, asked);
         return l;
     };
@@ -182,6 +184,7 @@ void MenuWindow::makeIntro()
     m_skipHint = new kel::KLabel(QStringLiteral("Чтобы пропустить вступление, нажмите правую кнопку мыши"), m_intro);
     m_skipHint->setObjectName(QStringLiteral("Label3"));
     m_skipHint->setPressedByRightButton(true);
+    kel::access::markButton(m_skipHint, QStringLiteral("Пропустить вступление"));
     m_skipHint->setFont(kel::gameFont("MS Sans Serif", 16, true));
     m_skipHint->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
     m_skipHint->adjustSize();
@@ -192,6 +195,7 @@ void MenuWindow::makeIntro()
     m_scrollingText = blackPanel(m_textViewport, 0, kIntroScrollStart, 697, 393);
     m_scrollingText->setObjectName(QStringLiteral("Panel2"));
     m_introText = kel::makeCentredMemo(m_scrollingText, "mIntro", QRect(0, 16, 697, 329));
+    m_introText->setAccessibleName(QStringLiteral("Вступление"));
     {
         QFile f(QStringLiteral(":/assets/intro.txt"));
         if (f.open(QIODevice::ReadOnly))

@@ -2,6 +2,7 @@
 
 #include "platform/App.h"
 #include "platform/Errors.h"
+#include "present/Accessible.h"
 #include "present/Controls.h"
 #include "present/Hover.h"
 #include "present/Keys.h"
@@ -33,6 +34,7 @@ MessageWindow::MessageWindow(QWidget* parent)
 {
     setModal(true);
     setFixedSize(842, 191);
+    kel::access::markAlert(this);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -63,6 +65,7 @@ MessageWindow::MessageWindow(QWidget* parent)
         m_ok->setPalette(p);
     }
     kel::addHoverColours(m_ok);
+    kel::access::markButton(m_ok);
     connect(m_ok, &kel::KLabel::clicked, this, [this] {
         kel::guarded([&] {
             clearLines();
@@ -94,6 +97,8 @@ void MessageWindow::setNotice(int line, const QString& text)
 
 void MessageWindow::showModal()
 {
+    // A reader hears the box as it comes up.
+    QMetaObject::invokeMethod(this, [this] { kel::access::announce(this); }, Qt::QueuedConnection);
     exec();
 }
 

@@ -10,6 +10,7 @@ SplashWindow::SplashWindow(bool quick, const QString& picture, QWidget* parent)
     : Borderless(parent, Qt::Window, true, Closing::Ignored)
 {
     setWindowTitle(kel::applicationTitle());
+    setAccessibleName(kel::applicationTitle() + QStringLiteral(" — загрузка"));
 
     // Decoded at its first painting.
     const QString background = picture.isEmpty() ? QStringLiteral(":/assets/splash.png") : picture;
