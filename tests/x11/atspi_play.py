@@ -10,7 +10,14 @@ On the way: the menu's help and sound entries, a save after every scene (the
 notice is an alert whose description is its text; the slot holds the scene and
 the held items), the inventory listing exactly the held items, one trip back to
 the menu through "В главное меню" and "Загрузить игру", the final scene's
-"Уррраааа!!!", the credits and the program's end.
+"Уррраааа!!!", the credits and the program's end. After every scene change
+the reader must have been told: the scene window's name given anew, the
+keyboard focus on the narrative, and nothing hidden left in the tree.
+
+The X server has no window manager: where a desktop's would give the keyboard
+focus to a window that comes up (or back to the scene window once a window over
+it has gone), the client gives it with xdotool windowfocus. No key and no
+pointer event is sent.
 
 Run by ctest under xvfb-run and dbus-run-session (the accessibility bus is
 started by D-Bus activation), with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
@@ -308,6 +315,14 @@ def find(acc, role_name, acc_name=None):
     return out
 
 
+def find_all(acc):
+    out = []
+    for c in children(acc):
+        out.append(c)
+        out.extend(find_all(c))
+    return out
+
+
 def one(acc, role_name, acc_name):
     found = find(acc, role_name, acc_name)
     return found[0] if len(found) == 1 else None
@@ -335,6 +350,32 @@ unanswered = set()
 
 def button(win, label, game):
     return wait_for("the button %r" % label, lambda: one(win, "push button", label), 5, game)
+
+
+def activate(game, win):
+    """The keyboard focus given to a shown window of the program, as a desktop's
+    window manager gives it to the window that comes up (the X server here has
+    none). The window is found among the process's X windows by its size."""
+    ext = safe(lambda: win.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
+    if ext is None:
+        return False
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(game.pid)],
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.split()
+    for wid in ids:
+        geo = subprocess.run(["xdotool", "getwindowgeometry", wid], stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL).stdout.decode()
+        if "Geometry: %dx%d" % (ext.width, ext.height) in geo:
+            subprocess.run(["xdotool", "windowfocus", "--sync", wid], stderr=subprocess.DEVNULL)
+            return True
+    return False
+
+
+def active(win):
+    return safe(lambda: win.getState().contains(pyatspi.STATE_ACTIVE), False)
+
+
+def focused(acc):
+    return safe(lambda: acc.getState().contains(pyatspi.STATE_FOCUSED), False)
 
 
 # Events a screen reader is told a new scene by.
@@ -467,6 +508,8 @@ class Play:
             check(len(actions(b)) >= 1, "scene %d: the button %r offers an action" % (n, name(b)))
         check(not [lb for lb in find(win, "label") if name(lb) in captions],
               "scene %d: no caption is a mere label" % n)
+        hidden = [role(d) + " " + repr(name(d)) for d in find_all(win) if not showing(d)]
+        check(not hidden, "scene %d: nothing hidden is in the tree: %r" % (n, hidden))
         return win
 
     def save(self, game, win, scene):
@@ -483,6 +526,11 @@ class Play:
               % (scene, self.slot, read_file(os.path.join(self.dir, "Data", "02_s.dat"))))
         press(button(box, "Ok", game), "the notice's Ok")
         wait_for("the notice to close", lambda: game.window("alert", self.title) is None, 5, game)
+        self.focus_scene(game, win)
+
+    def focus_scene(self, game, win):
+        """The scene window active again once a window over it has gone, as on a desktop."""
+        wait_for("the scene window to be active", lambda: active(win) or (activate(game, win) and False), 10, game)
 
     def use_item(self, game, win, step):
         k = step["item"]
@@ -496,6 +544,7 @@ class Play:
         check(step["caption"] == ITEM_NAMES[k], "the way names item %d %r" % (k, step["caption"]))
         press(one(inv, "push button", ITEM_NAMES[k]), ITEM_NAMES[k])
         wait_for("the inventory to close", lambda: game.window("dialog", "Использовать предмет") is None, 5, game)
+        self.focus_scene(game, win)
         self.held.discard(k)
 
     def take_action(self, game, win, step):
@@ -550,6 +599,7 @@ class Play:
 
         self.grant(1)
         win = self.wait_scene(game, 1)
+        self.focus_scene(game, win)
         self.save(game, win, 1)
         scene = 1
         restart_at = self.steps[len(self.steps) // 2]["from"] if len(self.steps) > 2 else None
@@ -560,6 +610,7 @@ class Play:
             if restart_at is not None and scene == restart_at and i == len(self.steps) // 2:
                 game = self.back_to_menu_and_load(game, win, scene)
                 win = self.wait_scene(game, scene)
+                self.focus_scene(game, win)
                 restart_at = None
             del events[:]
             if step["item"]:
@@ -571,12 +622,13 @@ class Play:
             if scene == FINAL_SCENE:
                 break
             win = self.wait_scene(game, scene)
-            told = wait_for("the reader to be told of scene %d" % scene, lambda: [e for e in events if (
-                e[0].startswith("object:state-changed:focused") and e[1] == "Текст сцены")
-                or e[0].startswith("object:property-change:accessible-name")
-                or e[0].startswith("object:announcement") or e[0].startswith("window:")
-                or e[0].startswith("object:state-changed:showing") and e[2] == "alert"] or None, 5, game)
-            print("  told by %s" % sorted({e[0] for e in told}), flush=True)
+            # The reader is told: the scene window's name is given anew, and the
+            # keyboard focus stands on the narrative, which the reader then reads.
+            node = self.narrative_node(win)
+            wait_for("the narrative of scene %d to hold the focus" % scene, lambda: focused(node), 5, game)
+            wait_for("the scene window's name given anew for scene %d" % scene, lambda: [
+                e for e in events if e[0].startswith("object:property-change:accessible-name")
+                and e[2] == "frame" and e[1] == self.title] or None, 5, game)
             self.save(game, win, scene)
         require(scene == FINAL_SCENE, "the way ends in the final scene %d, not %d" % (FINAL_SCENE, scene))
         check(not self.held, "every item given on the way was used (%r left)" % sorted(self.held))
