@@ -7,6 +7,7 @@
 #include "app/Start.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
+#include "present/Accessible.h"
 #include "present/StoredPicture.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 int main(int argc, char** argv)
 {
     kel::beginProcess();
+    // A screen reader's first look at the program already finds the game's interfaces.
+    kel::access::install();
     QApplication app(argc, argv);
     kel::initApplication();
     // Every window carries the game's icon, the one of its menu entry, in two

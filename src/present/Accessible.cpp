@@ -7,7 +7,10 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAccessibleObject>
+#include <QApplication>
 #include <QDialog>
+#include <QWindow>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -244,8 +247,66 @@ public:
     }
 };
 
+// The program as a reader's root: its windows on screen (a hidden window, the
+// splash after its time or the menu behind the game, is not there).
+class Program : public QAccessibleObject {
+public:
+    explicit Program(QObject* app)
+        : QAccessibleObject(app)
+    {
+    }
+    QWindow* window() const override { return nullptr; }
+    int childCount() const override { return int(shown().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const auto all = shown();
+        return index >= 0 && index < int(all.size()) ? QAccessible::queryAccessibleInterface(all[std::size_t(index)])
+                                                     : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto all = shown();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (child && all[i] == child->object())
+                return int(i);
+        return -1;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        if (QWindow* w = QGuiApplication::focusWindow())
+            return w->accessibleRoot();
+        return nullptr;
+    }
+    QAccessibleInterface* parent() const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QGuiApplication::applicationDisplayName();
+        if (t == QAccessible::Description)
+            return QGuiApplication::applicationName();
+        return {};
+    }
+    QAccessible::Role role() const override { return QAccessible::Application; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    static std::vector<QObject*> shown()
+    {
+        std::vector<QObject*> out;
+        for (QWindow* w : QGuiApplication::topLevelWindows()) {
+            if (!w->isVisible() || w->type() == Qt::Popup || w->type() == Qt::Desktop)
+                continue;
+            if (QAccessibleInterface* root = w->accessibleRoot(); root && root->object())
+                out.push_back(root->object());
+        }
+        return out;
+    }
+};
+
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
+    if (object && object == QCoreApplication::instance() && qobject_cast<QApplication*>(object))
+        return new Program(object);
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* w = static_cast<QWidget*>(object);

@@ -69,6 +69,7 @@ void FinalScene::tick()
         m_parts.closing->show();
         m_parts.closing->raise();
         m_step = kBlinkTick;
+        emit revealed();
     } else {
         m_closingRed = !m_closingRed;
         setLabelColour(m_parts.closing, m_closingRed ? kRed : kWhite);

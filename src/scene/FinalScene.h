@@ -45,6 +45,10 @@ public:
     const LazyImage& strip() const { return m_strip; }
     bool closingRed() const { return m_closingRed; }
 
+signals:
+    // The narrative and the closing label have just come out.
+    void revealed();
+
 private:
     Parts m_parts;
     LazyImage m_strip;           // the figure's frame strip, 199 pixels a frame, decoded at first use

@@ -81,6 +81,8 @@ SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* pa
     focusSink->setFocus();
 
     finalScene = new kel::FinalScene({narrative, questionLabel, saveLabel, sprite, closingLabel}, this);
+    // The last scene's text comes out late: a reader is told then.
+    connect(finalScene, &kel::FinalScene::revealed, this, [this] { kel::guarded([&] { announceScene(); }); });
     sprite->setBitmapFile(QStringLiteral(":/assets/sprite_strip.png"));
     connectControls();
 

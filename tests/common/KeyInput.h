@@ -4,6 +4,7 @@
 // a log of the signals a window reports.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -33,6 +34,16 @@ inline void type(QWidget* window, const std::vector<Key>& keys)
 {
     for (const Key& k : keys)
         type(window, k);
+}
+
+// The pointer moving over `w`, to a place it has not stood at since the keys
+// took over.
+inline void movePointerOver(QWidget* w, int dx = 1)
+{
+    const QPointF p(w->width() / 2.0 + dx, w->height() / 2.0);
+    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p) + QPointF(1000, 1000), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
 }
 
 // The names of the signals reported, in order.

@@ -225,8 +225,11 @@ TEST_F(AccessibleTest, FinalSceneOffersTheClosingLabelOnceShown)
         return n;
     };
     EXPECT_EQ(names(), (std::vector<std::string>{str(kTitle()), "Свернуть", "В главное меню"}));
+    Announced announced;
     while (!view().closingShown())
         view().tick();
+    // The text coming out is told as a scene change is.
+    EXPECT_EQ(announced.windows, std::vector<QWidget*>{sceneWindow()});
     EXPECT_EQ(names(), (std::vector<std::string>{str(kTitle()), "Свернуть", "В главное меню", "Текст сцены", "Уррраааа!!!"}));
     SignalLog log;
     QObject::disconnect(sceneWindow(), &SceneWindow::creditsAsked, nullptr, nullptr);
@@ -335,4 +338,27 @@ TEST_F(AccessibleTest, EachSceneChangeIsAnnouncedAndWithKeysTheNarrativeTakesThe
     EXPECT_EQ(focused->role(), kText);
     EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("Текст сцены"));
     EXPECT_EQ(wholeText(focused), QStringLiteral("Дорога расходится."));
+}
+
+TEST_F(AccessibleTest, TheProgramListsTheWindowsOnScreenOnly)
+{
+    startScene5();
+    QAccessibleInterface* program = face(qApp);
+    EXPECT_EQ(program->role(), QAccessible::Application);
+    std::vector<QObject*> listed;
+    for (int i = 0; i < program->childCount(); ++i) {
+        QAccessibleInterface* c = program->child(i);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(program->indexOfChild(c), i);
+        listed.push_back(c->object());
+    }
+    auto has = [&](QObject* o) { return std::find(listed.begin(), listed.end(), o) != listed.end(); };
+    EXPECT_TRUE(has(sceneWindow()));
+    // The menu went when the scene came; the inventory and the box are closed.
+    EXPECT_FALSE(menuWindow()->isVisible());
+    EXPECT_FALSE(has(menuWindow()));
+    EXPECT_FALSE(has(inventoryWindow()));
+    EXPECT_FALSE(has(messageWindow()));
+    for (QObject* o : listed)
+        EXPECT_TRUE(static_cast<QWidget*>(o)->isVisible()) << o->objectName().toStdString();
 }

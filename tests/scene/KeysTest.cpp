@@ -18,6 +18,7 @@
 using namespace scenetest;
 using kel::test::Key;
 using kel::test::SignalLog;
+using kel::test::movePointerOver;
 using kel::test::type;
 
 namespace {
@@ -30,14 +31,6 @@ const Key kTab{Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")};
 const Key kBacktab{Qt::Key_Backtab, Qt::ShiftModifier};
 Key digit(int d, Qt::KeyboardModifiers m = Qt::NoModifier) { return {Qt::Key_0 + d, m, QString::number(d)}; }
 
-// A pointer movement over `w`, somewhere the pointer has not been.
-void moveOver(QWidget* w)
-{
-    const QPointF p(w->width() / 2.0 + 1, w->height() / 2.0);
-    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p) + QPointF(1000, 1000), Qt::NoButton, Qt::NoButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 
 class SceneKeysTest : public SceneTest {
 protected:
@@ -169,7 +162,7 @@ TEST_F(SceneKeysTest, NoMarkUntilAKeyThenTheHighlightFollowsTheKeysUntilThePoint
 
     // The pointer moving (not over an action) takes the mark away, and Enter
     // finds nothing focused.
-    moveOver(view().background());
+    movePointerOver(view().background());
     EXPECT_FALSE(view().highlightShown());
     EXPECT_EQ(view().focusedAction(), 0);
     type(sceneWindow(), kReturn);
@@ -177,7 +170,7 @@ TEST_F(SceneKeysTest, NoMarkUntilAKeyThenTheHighlightFollowsTheKeysUntilThePoint
 
     // Over an action the pointer's rule places it again.
     type(sceneWindow(), kTab);
-    moveOver(view().action(2));
+    movePointerOver(view().action(2));
     EXPECT_TRUE(view().highlightShown());
     EXPECT_EQ(view().highlightGeometry().top(), 384);
     EXPECT_EQ(view().focusedAction(), 0);
@@ -201,7 +194,7 @@ TEST_F(SceneKeysTest, AfterAKeysSceneChangeTheNarrativeHasTheFocusAndTheKeysStil
     // The pointer's rule still holds: moving over the narrative takes the focus off it.
     type(sceneWindow(), digit(1));
     EXPECT_TRUE(view().narrativeFocused());
-    moveOver(view().narrativeArea());
+    movePointerOver(view().narrativeArea());
     EXPECT_TRUE(view().focusMovedAway());
 }
 
@@ -282,6 +275,8 @@ TEST_F(SceneKeysTest, FinalSceneAnswersEnterOnceTheClosingLabelShows)
     EXPECT_FALSE(view().highlightShown());
     while (!view().closingShown())
         view().tick();
+    // The text coming out takes the focus, as a scene change does with keys in use.
+    EXPECT_TRUE(view().narrativeFocused());
     type(sceneWindow(), kReturn);
     // "x" answers throughout.
     type(sceneWindow(), kEscape);

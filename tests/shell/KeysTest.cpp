@@ -31,14 +31,6 @@ QColor colour(const QWidget* w) { return w->palette().color(QPalette::WindowText
 const QColor kWhite(255, 255, 255);
 const QColor kRed(255, 0, 0);
 
-// A pointer movement over `w`, somewhere the pointer has not been.
-void moveOver(QWidget* w, int dx = 3)
-{
-    const QPointF p(w->width() / 2.0 + dx, w->height() / 2.0);
-    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p) + QPointF(1000, 1000), Qt::NoButton, Qt::NoButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 
 class KeysTest : public ShellTest {
 protected:
@@ -122,7 +114,7 @@ TEST_F(KeysTest, MenuShowsNoChoiceUntilAKeyAndThePointerTakesItBack)
     // The pointer's colours alone: the entry under it red, the others white.
     EXPECT_EQ(entryColours(), allWhite);
     EXPECT_EQ(menuView().chosenEntry(), -1);
-    moveOver(menuView().helpEntry());
+    movePointerOver(menuView().helpEntry());
     EXPECT_EQ(entryColours(), (std::vector<QColor>{kWhite, kWhite, kWhite, kRed, kWhite}));
     EXPECT_FALSE(kel::KeyMode::instance().on());
 
@@ -136,7 +128,7 @@ TEST_F(KeysTest, MenuShowsNoChoiceUntilAKeyAndThePointerTakesItBack)
 
     // A movement of the pointer takes the choice away: Enter does nothing, the
     // entry under the pointer is red again, and the next Down starts afresh.
-    moveOver(menuView().exitEntry());
+    movePointerOver(menuView().exitEntry());
     EXPECT_FALSE(kel::KeyMode::instance().on());
     EXPECT_EQ(menuView().chosenEntry(), -1);
     EXPECT_EQ(entryColours(), (std::vector<QColor>{kWhite, kWhite, kWhite, kWhite, kRed}));
