@@ -641,9 +641,11 @@ class Play:
               "the final scene's narrative reads from the tree")
         check(not [b for b in find(win, "push button") if name(b) == "Использовать предмет..."],
               "the final scene offers no inventory")
+        wait_for("the final narrative to hold the focus", lambda: focused(node), 5, game)
         press(urra, "Уррраааа!!!")
         credits = wait_for("the credits", lambda: game.window("dialog", self.title + " — помощь"), 5, game)
         check(one(credits, "label", "У Д А Ч И !") is not None, "the credits' closing line is in the tree")
+        check(one(credits, "text", "Помощь") is not None, "the credits carry the help text")
         check(self.proc.poll() is None if game.pid == self.proc.pid else os.path.exists("/proc/%d" % game.pid),
               "the program waits while the credits stand")
         press(button(credits, "Ok", game), "the credits' Ok")
