@@ -55,17 +55,6 @@ bool showsScene(const QImage& window, int n)
     return !staged.isNull() && differingShare(window.copy(10, 41, 703, 296), staged) < 0.02;
 }
 
-// Processes the program's own restart starts are not this test's children.
-struct Reaper {
-    std::vector<qint64> pids;
-    ~Reaper()
-    {
-        for (qint64 p : pids)
-            if (processAlive(p))
-                ::kill(static_cast<pid_t>(p), SIGKILL);
-    }
-};
-
 } // namespace
 
 TEST(KeysOnly, TheDemoFromTheMenuToTheCredits)
@@ -83,7 +72,7 @@ TEST(KeysOnly, TheDemoFromTheMenuToTheCredits)
     run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("0"),
                                     QStringLiteral("0")});
 
-    Reaper reaper;
+    RestartedPrograms reaper;
     Program game;
     ASSERT_TRUE(game.start());
     qint64 pid = game.pid();

@@ -64,17 +64,6 @@ std::optional<Win> restartToMenu(const Win& scene, qint64 oldPid, std::vector<qi
     return menu;
 }
 
-// Processes started by the program's own restart are not our children.
-struct Reaper {
-    std::vector<qint64> pids;
-    ~Reaper()
-    {
-        for (qint64 p : pids)
-            if (processAlive(p))
-                ::kill(static_cast<pid_t>(p), SIGKILL);
-    }
-};
-
 } // namespace
 
 TEST(Screens, EveryWindowOfTheDemoGame)
@@ -84,7 +73,7 @@ TEST(Screens, EveryWindowOfTheDemoGame)
     if (HasFatalFailure())
         return;
     dir.write("Config.ini", "Sound=0\r\nShowLnk=1\r\n");
-    Reaper reaper;
+    RestartedPrograms reaper;
     run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
     const QImage desktop = grabScreen();
     ASSERT_FALSE(desktop.isNull()) << "import can picture the screen";

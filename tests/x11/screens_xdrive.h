@@ -192,6 +192,18 @@ inline bool waitProcessEnd(qint64 pid, int ms)
     return !processAlive(pid);
 }
 
+// Processes started by the program's own restart are not the test's children:
+// killed at the end if still there.
+struct RestartedPrograms {
+    std::vector<qint64> pids;
+    ~RestartedPrograms()
+    {
+        for (qint64 p : pids)
+            if (p && processAlive(p))
+                ::kill(static_cast<pid_t>(p), SIGKILL);
+    }
+};
+
 // The story tool beside the test programs, or the one KEL_STORY names.
 inline QString storyTool()
 {
