@@ -602,16 +602,18 @@ class Play:
         self.focus_scene(game, win)
         self.save(game, win, 1)
         scene = 1
-        restart_at = self.steps[len(self.steps) // 2]["from"] if len(self.steps) > 2 else None
+        # Half-way (in a scene that saves), back to the menu and the saved game loaded.
+        restart_at = len(self.steps) // 2
+        restarted = False
         for i, step in enumerate(self.steps):
             where = "step %d: %d -> %d %s" % (i + 1, step["from"], step["to"], step["caption"])
             print(where, flush=True)
             require(step["from"] == scene, "%s starts where the last one ended (%d)" % (where, scene))
-            if restart_at is not None and scene == restart_at and i == len(self.steps) // 2:
+            if not restarted and i >= restart_at and scene != 1:
                 game = self.back_to_menu_and_load(game, win, scene)
                 win = self.wait_scene(game, scene)
                 self.focus_scene(game, win)
-                restart_at = None
+                restarted = True
             del events[:]
             if step["item"]:
                 self.use_item(game, win, step)
@@ -630,6 +632,7 @@ class Play:
                 e for e in events if e[0].startswith("object:property-change:accessible-name")
                 and e[2] == "frame" and e[1] == self.title] or None, 5, game)
             self.save(game, win, scene)
+        check(restarted, "the way passed through the menu and a loaded game")
         require(scene == FINAL_SCENE, "the way ends in the final scene %d, not %d" % (FINAL_SCENE, scene))
         check(not self.held, "every item given on the way was used (%r left)" % sorted(self.held))
 

@@ -125,9 +125,25 @@ TEST(KeysOnly, TheDemoFromTheMenuToTheCredits)
     std::set<int> held;
     grantOf(dir, 1, held);
     std::string slot = dir.read("Data/02_s.dat");
+
+    // In scene 1 the key of an item not held does nothing; Escape closes the inventory.
+    bool triedNotHeld = false;
+    key(QStringLiteral("i"));
+    ASSERT_TRUE(focused(waitForWindow(kItems, 4000, pid))) << "i opens the inventory";
+    QThread::msleep(300);
+    for (int k = 1; k <= 5 && !triedNotHeld; ++k)
+        if (!held.count(k)) {
+            key(QString::number(k));
+            QThread::msleep(700);
+            EXPECT_TRUE(waitForWindow(kItems, 500, pid)) << "item " << k << " is not held: its key does nothing";
+            triedNotHeld = true;
+        }
+    key(QStringLiteral("Escape"));
+    ASSERT_TRUE(waitGone(kItems, 4000)) << "Escape closes the inventory";
+    focused(scene);
     const char* const boxKeys[3] = {"Return", "space", "Escape"};
     int saves = 0;
-    bool tabbed = false, backTabbed = false, triedNotHeld = false, restarted = false;
+    bool tabbed = false, backTabbed = false, restarted = false;
     const size_t restartAt = path.size() / 2;
 
     for (size_t i = 0; i < path.size(); ++i) {
@@ -135,7 +151,7 @@ TEST(KeysOnly, TheDemoFromTheMenuToTheCredits)
         SCOPED_TRACE(QStringLiteral("%1 -> %2 %3").arg(s.from).arg(s.to).arg(s.caption).toStdString());
 
         // Escape, half-way: back to the menu through the restart; the saved game loads.
-        if (i == restartAt && s.from != 1) {
+        if (!restarted && i >= restartAt && s.from != 1) {
             key(QStringLiteral("Escape"));
             ASSERT_TRUE(waitProcessEnd(pid, 10000)) << "Escape ends the program, as \"x\" does";
             EXPECT_TRUE(game.process().waitForFinished(3000));
@@ -166,22 +182,6 @@ TEST(KeysOnly, TheDemoFromTheMenuToTheCredits)
             const auto items = focused(waitForWindow(kItems, 4000, pid));
             ASSERT_TRUE(items) << "i opens the inventory";
             QThread::msleep(300);
-            if (!triedNotHeld) {
-                // The key of an item not held does nothing; Escape closes, and i opens again.
-                for (int k = 1; k <= 5 && !triedNotHeld; ++k)
-                    if (!held.count(k)) {
-                        key(QString::number(k));
-                        QThread::msleep(700);
-                        EXPECT_TRUE(waitForWindow(kItems, 500, pid)) << "item " << k << " is not held: nothing";
-                        triedNotHeld = true;
-                    }
-                key(QStringLiteral("Escape"));
-                ASSERT_TRUE(waitGone(kItems, 4000)) << "Escape closes the inventory";
-                focused(scene);
-                key(QStringLiteral("i"));
-                ASSERT_TRUE(focused(waitForWindow(kItems, 4000, pid))) << "i opens the inventory again";
-                QThread::msleep(300);
-            }
             key(QString::number(s.item));
             ASSERT_TRUE(waitGone(kItems, 4000)) << "the item's digit uses it and closes the inventory";
             held.erase(s.item);
