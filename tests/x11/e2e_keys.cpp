@@ -110,6 +110,26 @@ TEST(KeysOnly, TheDemoFromTheMenuToTheCredits)
                                                                   << " alone is marked";
     }
 
+    // Up from the first entry reaches "Помощь" past the end; Return opens the help, Escape closes it.
+    key(QStringLiteral("Up"));
+    key(QStringLiteral("Up"));
+    const QImage toHelp = shotWhen(*menu, QStringLiteral("keys-menu-help"), [](const QImage& i) {
+        return redMenuEntries(i) == std::vector<int>{3};
+    });
+    EXPECT_EQ(redMenuEntries(toHelp), std::vector<int>{3}) << "\"Помощь\" is chosen";
+    key(QStringLiteral("Return"));
+    ASSERT_TRUE(focused(waitForWindow(kHelp, 4000, pid))) << "Return on \"Помощь\" opens the help";
+    key(QStringLiteral("Escape"));
+    ASSERT_TRUE(waitGone(kHelp, 4000)) << "Escape closes the help";
+    EXPECT_TRUE(processAlive(pid)) << "the help from the menu leaves the program running";
+    focused(menu);
+    for (const char* k : {"Down", "Down"})
+        key(QLatin1String(k));
+    const QImage toNew = shotWhen(*menu, QStringLiteral("keys-menu-new"), [](const QImage& i) {
+        return redMenuEntries(i) == std::vector<int>{0};
+    });
+    ASSERT_EQ(redMenuEntries(toNew), std::vector<int>{0}) << "\"Новая игра\" is chosen again";
+
     // Return takes "Новая игра": the intro; space skips it into scene 1.
     key(QStringLiteral("Return"));
     const QImage intro = shotWhen(*menu, QStringLiteral("keys-intro"), [](const QImage& i) {
@@ -216,8 +236,12 @@ TEST(KeysOnly, TheDemoFromTheMenuToTheCredits)
         grantOf(dir, s.to, held);
         scene = focused(waitForWindow(kMain, 3000, pid));
         ASSERT_TRUE(scene) << "the scene window stays up";
-        if (s.to == 34)
+        if (s.to == 34) {
+            // Before the closing label shows, Return does nothing.
+            key(QStringLiteral("Return"));
+            EXPECT_FALSE(waitForWindow(kHelp, 700, pid)) << "Return before the closing label shows";
             break;
+        }
         const QImage img = shotWhen(*scene, QStringLiteral("keys-scene-%1").arg(s.to, 2, 10, QLatin1Char('0')),
                                     [&](const QImage& w) { return showsScene(w, s.to); });
         EXPECT_TRUE(showsScene(img, s.to)) << "scene " << s.to << "'s picture is on the screen";
