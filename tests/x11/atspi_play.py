@@ -593,6 +593,7 @@ class Play:
         intro = wait_for("the intro text", lambda: one(menu, "text", "Вступление"), 5, game)
         want = plain(builtin_or_game_text(self.dir, self.source, "intro.txt"))
         check(plain(text_of(intro) or "") == want, "the intro's whole text reads from the tree")
+        check(safe(lambda: not intro.getState().contains(pyatspi.STATE_EDITABLE), False), "the intro text is read-only")
         check(not [b for b in find(menu, "push button") if name(b) == "Новая игра" and showing(b)],
               "the menu's entries are out of the tree while the intro covers them")
         press(skip, "Пропустить вступление")
