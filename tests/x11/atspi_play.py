@@ -537,10 +537,11 @@ class Play:
         require(k in self.held, "item %d is held before its use in scene %d" % (k, step["from"]))
         press(button(win, "Использовать предмет...", game), "Использовать предмет...")
         inv = wait_for("the inventory", lambda: game.window("dialog", "Использовать предмет"), 5, game)
-        wanted = sorted(ITEM_NAMES[j] for j in self.held) + ["Отмена"]
+        # The held items in item order, then "Отмена".
+        wanted = [ITEM_NAMES[j] for j in sorted(self.held)] + ["Отмена"]
         got = wait_for("the inventory's buttons", lambda: (lambda b: b if sorted(b) == sorted(wanted) else None)(
             [name(b) for b in find(inv, "push button") if showing(b)]), 5, game)
-        check(sorted(got) == sorted(wanted), "the inventory lists the held items %r" % wanted)
+        check(got == wanted, "the inventory lists the held items %r, in that order: %r" % (wanted, got))
         check(step["caption"] == ITEM_NAMES[k], "the way names item %d %r" % (k, step["caption"]))
         press(one(inv, "push button", ITEM_NAMES[k]), ITEM_NAMES[k])
         wait_for("the inventory to close", lambda: game.window("dialog", "Использовать предмет") is None, 5, game)
