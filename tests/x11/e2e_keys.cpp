@@ -55,6 +55,15 @@ bool showsScene(const QImage& window, int n)
     return !staged.isNull() && differingShare(window.copy(10, 41, 703, 296), staged) < 0.02;
 }
 
+// A picture staged since `since`: a scene has loaded.
+bool anyStagedSince(const QDateTime& since)
+{
+    for (const QFileInfo& fi : QDir(QStringLiteral("Temp")).entryInfoList({QStringLiteral("Picture_*")}, QDir::Files))
+        if (fi.metadataChangeTime() >= since)
+            return true;
+    return false;
+}
+
 } // namespace
 
 TEST(KeysOnly, TheDemoFromTheMenuToTheCredits)
@@ -163,7 +172,7 @@ TEST(KeysOnly, TheDemoFromTheMenuToTheCredits)
     focused(scene);
     const char* const boxKeys[3] = {"Return", "space", "Escape"};
     int saves = 0;
-    bool tabbed = false, backTabbed = false, restarted = false;
+    bool tabbed = false, backTabbed = false, restarted = false, triedHidden = false;
     const size_t restartAt = path.size() / 2;
 
     for (size_t i = 0; i < path.size(); ++i) {
@@ -215,6 +224,18 @@ TEST(KeysOnly, TheDemoFromTheMenuToTheCredits)
                 if (d.count("act" + std::to_string(k)) && !d.at("act" + std::to_string(k)).empty())
                     shown.push_back(k);
             const int at = int(std::find(shown.begin(), shown.end(), which) - shown.begin());
+            if (!triedHidden && shown.size() < 4) {
+                // The key of an action the scene hides does nothing.
+                int hidden = 2;
+                while (std::find(shown.begin(), shown.end(), hidden) != shown.end())
+                    ++hidden;
+                const QDateTime beforeKey = QDateTime::currentDateTime().addMSecs(-20);
+                key(QString::number(hidden - 1));
+                QThread::msleep(700);
+                EXPECT_FALSE(anyStagedSince(beforeKey)) << "key " << hidden - 1 << " of a hidden action loads nothing";
+                EXPECT_TRUE(waitForWindow(kMain, 500, pid)) << "the scene window stays";
+                triedHidden = true;
+            }
             if (!tabbed || (!backTabbed && i > 2)) {
                 // Tab from nothing reaches the first, Shift+Tab the last; the frame follows.
                 const bool back = tabbed;
@@ -258,7 +279,7 @@ TEST(KeysOnly, TheDemoFromTheMenuToTheCredits)
         ASSERT_TRUE(waitGone(kMessage, 3000)) << closer << " closes the notice";
         focused(scene);
     }
-    EXPECT_TRUE(tabbed && backTabbed && triedNotHeld && restarted) << "the way gave room for every key";
+    EXPECT_TRUE(tabbed && backTabbed && triedNotHeld && triedHidden && restarted) << "the way gave room for every key";
     EXPECT_TRUE(held.empty()) << "every item was used on the way";
 
     // The final scene: Return once "Уррраааа!!!" shows brings the credits.
