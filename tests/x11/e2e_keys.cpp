@@ -4,10 +4,12 @@
 // the test sees is what a player sees: the windows that come up, the scene's
 // picture staged when a scene loads, the save slot after Ctrl+S, and the keys'
 // marks on pictures of the windows. On the way: keys during the splash, Escape
-// in the menu, the marks moving with Up and Down, Tab and Shift+Tab in the scene
-// window, an item not held, Escape in the inventory, the message box closed by
-// Return, space and Escape in turn, Escape back to the menu and the saved game
-// loaded, then the final scene's Return and the credits closed by Escape.
+// and Return with nothing chosen in the menu, the marks moving with Up and Down,
+// the help opened by Return and closed by Escape, an item not held and Escape in
+// the inventory, a hidden action's digit, Tab and Shift+Tab in the scene window,
+// i and Ш, Ctrl+S and Ctrl+Ы, the message box closed by Return, space and Escape
+// in turn, Escape back to the menu and the saved game loaded, then Return before
+// and after the final scene's closing label and the credits closed by Escape.
 #include "screens_xdrive.h"
 
 #include <QDateTime>
@@ -171,7 +173,7 @@ TEST(KeysOnly, TheDemoFromTheMenuToTheCredits)
     ASSERT_TRUE(waitGone(kItems, 4000)) << "Escape closes the inventory";
     focused(scene);
     const char* const boxKeys[3] = {"Return", "space", "Escape"};
-    int saves = 0;
+    int saves = 0, itemUses = 0;
     bool tabbed = false, backTabbed = false, restarted = false, triedHidden = false;
     const size_t restartAt = path.size() / 2;
 
@@ -207,9 +209,10 @@ TEST(KeysOnly, TheDemoFromTheMenuToTheCredits)
         const QDateTime before = QDateTime::currentDateTime().addMSecs(-20);
         if (s.item) {
             ASSERT_TRUE(held.count(s.item)) << "the item is held before its use";
-            key(QStringLiteral("i"));
+            // Every other time the letter comes from the Russian layout: Ш on the same key.
+            key(QLatin1String(itemUses++ % 2 ? "Cyrillic_sha" : "i"));
             const auto items = focused(waitForWindow(kItems, 4000, pid));
-            ASSERT_TRUE(items) << "i opens the inventory";
+            ASSERT_TRUE(items) << "i (or Ш) opens the inventory";
             QThread::msleep(300);
             key(QString::number(s.item));
             ASSERT_TRUE(waitGone(kItems, 4000)) << "the item's digit uses it and closes the inventory";
@@ -269,8 +272,8 @@ TEST(KeysOnly, TheDemoFromTheMenuToTheCredits)
         EXPECT_TRUE(framedActions(img).empty()) << "a new scene starts with no action framed";
 
         // Ctrl+S saves (scene 1 refuses to); the notice closes by Return, space or Escape.
-        key(QStringLiteral("ctrl+s"));
-        ASSERT_TRUE(focused(waitForWindow(kMessage, 4000, pid))) << "Ctrl+S brings the save notice";
+        key(QLatin1String(saves % 2 ? "ctrl+Cyrillic_yeru" : "ctrl+s"));
+        ASSERT_TRUE(focused(waitForWindow(kMessage, 4000, pid))) << "Ctrl+S (or Ctrl+Ы) brings the save notice";
         if (s.to != 1)
             slot = slotText(s.to, held);
         EXPECT_EQ(dir.read("Data/02_s.dat"), slot);
