@@ -23,62 +23,6 @@ const QRect kItemPlaces[6] = {
     {}, {31, 88, 113, 121}, {183, 88, 81, 121}, {303, 96, 129, 105}, {455, 96, 137, 97}, {615, 88, 113, 121},
 };
 
-struct Step {
-    int from = 0, to = 0, item = 0;
-    QString caption;
-};
-
-// "from -> to  [item k] caption" lines of `kelstory path`.
-std::vector<Step> parsePath(const QString& text)
-{
-    std::vector<Step> out;
-    const QRegularExpression re(QStringLiteral("^(\\d+) -> (\\d+)  (?:\\[item (\\d)\\] )?(.*)$"));
-    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const auto m = re.match(line);
-        if (!m.hasMatch())
-            return {};
-        out.push_back({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4)});
-    }
-    return out;
-}
-
-// A scene descriptor as the story tool wrote it: name=value lines in Windows-1251.
-std::map<std::string, std::string> descriptor(const ScratchDir& dir, int n)
-{
-    std::map<std::string, std::string> out;
-    const std::string bytes = dir.read("Scripts/" + std::to_string(n) + "-1.scrp");
-    size_t at = 0;
-    while (at < bytes.size()) {
-        size_t end = bytes.find('\n', at);
-        if (end == std::string::npos)
-            end = bytes.size();
-        std::string line = bytes.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const size_t eq = line.find('=');
-        if (eq != std::string::npos && !out.count(line.substr(0, eq)))
-            out[line.substr(0, eq)] = line.substr(eq + 1);
-        at = end + 1;
-    }
-    return out;
-}
-
-std::string slotText(int scene, const std::set<int>& held)
-{
-    std::string s = "sg20=" + std::to_string(scene) + "\r\n";
-    for (int k = 1; k <= 5; ++k)
-        s += "s" + std::to_string(k) + "=" + (held.count(k) ? "1" : "") + "\r\n";
-    return s;
-}
-
-void grantOf(const ScratchDir& dir, int scene, std::set<int>& held)
-{
-    const auto d = descriptor(dir, scene);
-    const auto it = d.find("it");
-    if (it != d.end() && it->second.size() == 1 && it->second[0] >= '1' && it->second[0] <= '5')
-        held.insert(it->second[0] - '0');
-}
-
 // The picture area of the scene window (the panel's top 296 rows).
 QImage pictureArea(const QImage& window) { return window.copy(10, 41, 703, 296); }
 
@@ -129,6 +73,8 @@ TEST(DemoGame, WinningWayWithAllFiveItemsToTheEnd)
     ASSERT_TRUE(menu) << "the menu follows the splash";
     ASSERT_TRUE(waitGone(kSplash, 3000));
     QThread::msleep(300);
+    // A mouse player sees no entry chosen: the keys' mark is not up.
+    expectNoMenuMark(shot(*menu, QStringLiteral("demo-menu")), "the menu before any click");
 
     // New game, the intro, a right-click into scene 1.
     click(*menu, 368 + 30, 272 + 12);
@@ -139,6 +85,7 @@ TEST(DemoGame, WinningWayWithAllFiveItemsToTheEnd)
     ASSERT_TRUE(scene);
     ASSERT_TRUE(waitStagedPicture(QStringLiteral("."), 1, beforeScene1, 5000)) << "scene 1 is loaded";
     QImage previous = shotOfScene(*scene, 1, QStringLiteral("demo-scene-01"));
+    expectNoActionFrame(previous, "scene 1");
 
     std::set<int> held;
     grantOf(dir, 1, held);
@@ -159,15 +106,7 @@ TEST(DemoGame, WinningWayWithAllFiveItemsToTheEnd)
             held.erase(s.item);
         } else {
             // The action whose caption and target the tool named.
-            const auto d = descriptor(dir, s.from);
-            int which = 0;
-            for (int k = 2; k <= 4; ++k) {
-                const auto cap = d.find("act" + std::to_string(k));
-                const auto target = d.find(std::to_string(k));
-                if (cap != d.end() && target != d.end() && cap->second == cp1251(s.caption.toUtf8().constData())
-                    && target->second == std::to_string(s.to))
-                    which = k;
-            }
+            const int which = actionOf(dir, s);
             ASSERT_NE(which, 0) << "the descriptor of scene " << s.from << " carries that action";
             click(*scene, actionPoint(which).x(), actionPoint(which).y());
         }
@@ -184,6 +123,8 @@ TEST(DemoGame, WinningWayWithAllFiveItemsToTheEnd)
         EXPECT_GT(differingShare(pictureArea(img), pictureArea(previous)), 0.05)
             << "the picture changed on the screen";
         previous = img;
+        // The pointer rests where the action was clicked and has not moved since: no frame.
+        expectNoActionFrame(img, "a scene reached by a click");
         ASSERT_EQ(visibleWindows().size(), 1u) << "only the scene window is up: " << describeWindows().toStdString();
 
         // Saving keeps the scene and exactly the held items (scene 1 refuses to save).

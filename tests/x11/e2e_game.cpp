@@ -2,6 +2,7 @@
 // file started in it, and the mouse driven with xdotool at the places the
 // windows' layouts fix. Screenshots land in /tmp/kel-<name>.png.
 #include "TestSupport.h"
+#include "screens_xdrive.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -107,6 +108,13 @@ void screenshot(const char* name)
                                    QStringLiteral("/tmp/kel-%1.png").arg(QLatin1String(name))});
 }
 
+// The window's part of the last screenshot of that name.
+QImage windowOf(const char* name, const Win& w)
+{
+    return QImage(QStringLiteral("/tmp/kel-%1.png").arg(QLatin1String(name))).convertToFormat(QImage::Format_RGB32)
+        .copy(w.x, w.y, w.w, w.h);
+}
+
 bool processAlive(qint64 pid)
 {
     if (::kill(static_cast<pid_t>(pid), 0) != 0)
@@ -188,6 +196,8 @@ TEST(EndToEnd, NewGameSaveRestartLoadAndTheEnd)
     EXPECT_TRUE(waitGone(510, 201, 2000)) << "the splash hides";
     QThread::msleep(300);
     screenshot("menu");
+    // A mouse player sees no key marks: no entry chosen, no action framed.
+    kel::xdrive::expectNoMenuMark(windowOf("menu", *menu), "the menu");
 
     // New game: the intro, then a right-click on the picture starts scene 1.
     click(*menu, 368 + 30, 272 + 12);
@@ -198,6 +208,7 @@ TEST(EndToEnd, NewGameSaveRestartLoadAndTheEnd)
     ASSERT_TRUE(sceneWin);
     QThread::msleep(500);
     screenshot("scene1");
+    kel::xdrive::expectNoActionFrame(windowOf("scene1", *sceneWin), "scene 1");
 
     // An action: scene 5, which grants item 2; then save.
     click(*sceneWin, 9 + 400 + 20, 40 + 392 + 8);
@@ -225,6 +236,7 @@ TEST(EndToEnd, NewGameSaveRestartLoadAndTheEnd)
     ASSERT_TRUE(sceneWin);
     QThread::msleep(700);
     screenshot("loaded");
+    kel::xdrive::expectNoActionFrame(windowOf("loaded", *sceneWin), "the loaded scene");
     click(*sceneWin, 9 + 400 + 20, 40 + 352 + 8);
     const auto items = waitForWindow(760, 300, 3000, pid2);
     ASSERT_TRUE(items) << "the inventory opens";

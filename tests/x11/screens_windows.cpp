@@ -64,17 +64,6 @@ std::optional<Win> restartToMenu(const Win& scene, qint64 oldPid, std::vector<qi
     return menu;
 }
 
-// Processes started by the program's own restart are not our children.
-struct Reaper {
-    std::vector<qint64> pids;
-    ~Reaper()
-    {
-        for (qint64 p : pids)
-            if (processAlive(p))
-                ::kill(static_cast<pid_t>(p), SIGKILL);
-    }
-};
-
 } // namespace
 
 TEST(Screens, EveryWindowOfTheDemoGame)
@@ -84,7 +73,7 @@ TEST(Screens, EveryWindowOfTheDemoGame)
     if (HasFatalFailure())
         return;
     dir.write("Config.ini", "Sound=0\r\nShowLnk=1\r\n");
-    Reaper reaper;
+    RestartedPrograms reaper;
     run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
     const QImage desktop = grabScreen();
     ASSERT_FALSE(desktop.isNull()) << "import can picture the screen";
@@ -109,6 +98,7 @@ TEST(Screens, EveryWindowOfTheDemoGame)
     expectShaped(menuImg, under(desktop, *menu), "menu");
     for (int y : {272, 312, 352, 392, 432})
         expectText(menuImg, QRect(368, y, 150, 28), Qt::white, "a menu entry");
+    expectNoMenuMark(menuImg, "the menu");
 
     // Help from the menu: the crawl brings the credits up from below.
     click(*menu, 368 + 30, 392 + 12);
@@ -143,6 +133,7 @@ TEST(Screens, EveryWindowOfTheDemoGame)
     QThread::msleep(800);
     const QImage scene1 = shot(*scene, QStringLiteral("scene-01"));
     expectShaped(scene1, under(desktop, *scene), "scene window");
+    expectNoActionFrame(scene1, "scene 1");
     expectText(scene1, QRect(9 + 432, 40 + 304, 260, 22), QColor(255, 255, 0), "\"Какие Ваши действия?\"");
     expectText(scene1, QRect(9 + 400, 40 + 352, 290, 18), QColor(255, 0, 0), "\"Использовать предмет...\"");
     expectText(scene1, QRect(9 + 8, 40 + 304, 369, 209), Qt::white, "the narrative");
@@ -182,6 +173,7 @@ TEST(Screens, EveryWindowOfTheDemoGame)
     QThread::msleep(800);
     const QImage scene12 = shot(*scene, QStringLiteral("scene-12"));
     expectShaped(scene12, under(desktop, *scene), "scene 12");
+    expectNoActionFrame(scene12, "scene 12");
     EXPECT_GT(differingShare(scene12.copy(10, 41, 703, 296), scene1.copy(10, 41, 703, 296)), 0.2)
         << "scene 12 has its own picture";
     expectText(scene12, QRect(9 + 400, 40 + 392, 290, 18), QColor(255, 0, 0), "scene 12's first action");

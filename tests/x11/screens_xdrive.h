@@ -18,7 +18,10 @@
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace kel::xdrive {
@@ -189,6 +192,18 @@ inline bool waitProcessEnd(qint64 pid, int ms)
     return !processAlive(pid);
 }
 
+// Processes started by the program's own restart are not the test's children:
+// killed at the end if still there.
+struct RestartedPrograms {
+    std::vector<qint64> pids;
+    ~RestartedPrograms()
+    {
+        for (qint64 p : pids)
+            if (p && processAlive(p))
+                ::kill(static_cast<pid_t>(p), SIGKILL);
+    }
+};
+
 // The story tool beside the test programs, or the one KEL_STORY names.
 inline QString storyTool()
 {
@@ -245,6 +260,82 @@ private:
     qint64 m_pid = 0;
 };
 
+// One step of a way through the story, as `kelstory path` prints it.
+struct Step {
+    int from = 0, to = 0, item = 0;
+    QString caption;
+};
+
+// "from -> to  [item k] caption" lines of `kelstory path`; nothing when a line
+// is not of that form.
+inline std::vector<Step> parsePath(const QString& text)
+{
+    std::vector<Step> out;
+    const QRegularExpression re(QStringLiteral("^(\\d+) -> (\\d+)  (?:\\[item (\\d)\\] )?(.*)$"));
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const auto m = re.match(line);
+        if (!m.hasMatch())
+            return {};
+        out.push_back({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4)});
+    }
+    return out;
+}
+
+// A scene descriptor as the story tool wrote it: name=value lines in Windows-1251.
+inline std::map<std::string, std::string> descriptor(const kel::test::ScratchDir& dir, int n)
+{
+    std::map<std::string, std::string> out;
+    const std::string bytes = dir.read("Scripts/" + std::to_string(n) + "-1.scrp");
+    size_t at = 0;
+    while (at < bytes.size()) {
+        size_t end = bytes.find('\n', at);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string line = bytes.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos && !out.count(line.substr(0, eq)))
+            out[line.substr(0, eq)] = line.substr(eq + 1);
+        at = end + 1;
+    }
+    return out;
+}
+
+// Which of the author's actions (2 … 4) of the step's scene leads where the
+// step goes under the step's caption; 0 when none does.
+inline int actionOf(const kel::test::ScratchDir& dir, const Step& s)
+{
+    const auto d = descriptor(dir, s.from);
+    int which = 0;
+    for (int k = 2; k <= 4; ++k) {
+        const auto cap = d.find("act" + std::to_string(k));
+        const auto target = d.find(std::to_string(k));
+        if (cap != d.end() && target != d.end() && cap->second == kel::test::cp1251(s.caption.toUtf8().constData())
+            && target->second == std::to_string(s.to))
+            which = k;
+    }
+    return which;
+}
+
+// The save slot's bytes for a scene and the held items.
+inline std::string slotText(int scene, const std::set<int>& held)
+{
+    std::string s = "sg20=" + std::to_string(scene) + "\r\n";
+    for (int k = 1; k <= 5; ++k)
+        s += "s" + std::to_string(k) + "=" + (held.count(k) ? "1" : "") + "\r\n";
+    return s;
+}
+
+// The item scene n gives, added to `held`.
+inline void grantOf(const kel::test::ScratchDir& dir, int scene, std::set<int>& held)
+{
+    const auto d = descriptor(dir, scene);
+    const auto it = d.find("it");
+    if (it != d.end() && it->second.size() == 1 && it->second[0] >= '1' && it->second[0] <= '5')
+        held.insert(it->second[0] - '0');
+}
+
 // How much of a picture differs from another of the same size (share of pixels
 // whose colour moved by more than `tolerance` in any channel).
 inline double differingShare(const QImage& a, const QImage& b, int tolerance = 24)
@@ -276,6 +367,56 @@ inline double shareNear(const QImage& img, const QRect& r, const QColor& c, int 
                 ++n;
         }
     return total ? double(n) / double(total) : 0.0;
+}
+
+// The keys' marks, as a person sees them on a picture of the window. The menu's
+// five entries stand at x 368 on these tops; the one the keys chose is red.
+constexpr int kMenuEntryTop[5] = {272, 312, 352, 392, 432};
+inline QRect menuEntry(int i) { return QRect(368, kMenuEntryTop[i], 150, 28); }
+
+// The menu entries that show red on a picture of the menu window.
+inline std::vector<int> redMenuEntries(const QImage& menu)
+{
+    std::vector<int> out;
+    for (int i = 0; i < 5; ++i)
+        if (shareNear(menu, menuEntry(i), QColor(255, 0, 0), 60) > 0.02)
+            out.push_back(i);
+    return out;
+}
+
+// The scene window's action lines (the inventory's, then the author's three)
+// where the raised frame around an action stands on a picture of the window:
+// its light top edge, 313 pixels wide, over the black panel.
+constexpr int kActionFrameTop[4] = {344, 384, 424, 464};
+inline std::vector<int> framedActions(const QImage& scene)
+{
+    std::vector<int> out;
+    for (int line = 0; line < 4; ++line) {
+        const QRect top(9 + 384 + 4, 40 + kActionFrameTop[line], 305, 1);
+        int light = 0;
+        for (int x = top.left(); x <= top.right(); ++x) {
+            const QColor c = scene.pixelColor(x, top.top());
+            light += c.red() > 150 && c.green() > 150 && c.blue() > 150;
+        }
+        if (light > top.width() / 2)
+            out.push_back(line);
+    }
+    return out;
+}
+
+// No key mark on the menu (the pointer away from its entries) or the scene window
+// (the pointer away from its actions): what a mouse player sees.
+inline void expectNoMenuMark(const QImage& menu, const char* where)
+{
+    const auto red = redMenuEntries(menu);
+    EXPECT_TRUE(red.empty()) << where << ": no menu entry is marked, yet entry " << (red.empty() ? -1 : red.front() + 1)
+                             << " is red";
+}
+inline void expectNoActionFrame(const QImage& scene, const char* where)
+{
+    const auto framed = framedActions(scene);
+    EXPECT_TRUE(framed.empty()) << where << ": no action is framed, yet line " << (framed.empty() ? -1 : framed.front())
+                                << " is";
 }
 
 } // namespace kel::xdrive

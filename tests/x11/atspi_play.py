@@ -1,0 +1,728 @@
+#!/usr/bin/python3
+"""The demo game played to its end through the accessibility tree alone, as a
+screen reader user would: the real program under the desktop's accessibility
+bus, every window found by its role and accessible name, every scene's
+narrative and action names read from the tree and compared with the game
+folder's scene files, every action, item and button taken through its AT-SPI
+action. The way is the shortest winning one that `kelstory path` prints.
+
+On the way: the menu's help and sound entries, a save after every scene (the
+notice is an alert whose description is its text; the slot holds the scene and
+the held items), the inventory listing exactly the held items, one trip back to
+the menu through "В главное меню" and "Загрузить игру", the final scene's
+"Уррраааа!!!", the credits and the program's end. After every scene change
+the reader must have been told: the scene window's name given anew, the
+keyboard focus on the narrative, and nothing hidden left in the tree.
+
+The X server has no window manager: where a desktop's would give the keyboard
+focus to a window that comes up (or back to the scene window once a window over
+it has gone), the client gives it with xdotool windowfocus. No key and no
+pointer event is sent.
+
+Run by ctest under xvfb-run and dbus-run-session (the accessibility bus is
+started by D-Bus activation), with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
+Environment: KEL_PROGRAM (the built program), KEL_STORY (the story tool),
+KEL_SOURCE_DIR (the source tree, for content/ and the built-in texts).
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+# The engine's own item names, by item number.
+ITEM_NAMES = {1: "Православный Крест", 2: "Колба с жидкостью", 3: "Ключ", 4: "Книга Заклинаний", 5: "Нож"}
+FINAL_SCENE = 34
+MENU_ENTRIES = ["Новая игра", "Загрузить игру", None, "Помощь", "Выход"]  # None: the sound entry
+
+failures = []
+
+
+class Fatal(Exception):
+    pass
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAILED: " + what, flush=True)
+    return ok
+
+
+def require(ok, what):
+    if not ok:
+        raise Fatal(what)
+
+
+# ---------------------------------------------------------------------------
+# The game folder: scene files and the way through it.
+
+def decode(data):
+    return data.decode("cp1251")
+
+
+def descriptor(game, n):
+    """name=value lines of scene n's descriptor, the first of each name."""
+    out = {}
+    with open(os.path.join(game, "Scripts", "%d-1.scrp" % n), "rb") as f:
+        for line in decode(f.read()).splitlines():
+            key, eq, value = line.partition("=")
+            if eq and key not in out:
+                out[key] = value
+    return out
+
+
+RTF_CHARS = {"emdash": "\u2014", "endash": "\u2013", "bullet": "\u2022", "lquote": "\u2018", "rquote": "\u2019",
+             "ldblquote": "\u201c", "rdblquote": "\u201d", "emspace": " ", "enspace": " ", "qmspace": " "}
+RTF_BREAKS = {"par", "line", "sect", "page", "row"}
+RTF_SKIPPED = {"fonttbl", "colortbl", "stylesheet", "info", "pict", "header", "footer"}
+
+
+def rtf_text(data):
+    """The plain text of the RTF subset the story tool writes."""
+    out = []
+    stack = []
+    skip = False
+    uc = 1
+    pending_skip = 0
+    i = 0
+    while i < len(data):
+        c = data[i:i + 1]
+        if c == b"{":
+            stack.append((skip, uc))
+            i += 1
+            if data[i:i + 2] == b"\\*":
+                skip = True
+        elif c == b"}":
+            skip, uc = stack.pop() if stack else (False, 1)
+            i += 1
+        elif c == b"\\":
+            nxt = data[i + 1:i + 2]
+            if nxt == b"'":
+                if pending_skip:
+                    pending_skip -= 1
+                elif not skip:
+                    out.append(decode(data[i + 2:i + 4] and bytes([int(data[i + 2:i + 4], 16)])))
+                i += 4
+            elif nxt == b"~":
+                if not skip:
+                    out.append(" ")
+                i += 2
+            elif nxt and not nxt.isalpha():
+                if not skip and nxt in b"\\{}":
+                    out.append(nxt.decode())
+                elif not skip and nxt in b"\r\n":
+                    out.append("\n")
+                i += 2
+            else:
+                m = re.match(rb"\\([a-zA-Z]+)(-?\d+)? ?", data[i:])
+                word, arg = m.group(1).decode(), m.group(2)
+                i += m.end()
+                if word in RTF_SKIPPED:
+                    skip = True
+                elif skip:
+                    pass
+                elif word in RTF_BREAKS:
+                    out.append("\n")
+                elif word == "tab":
+                    out.append(" ")
+                elif word in RTF_CHARS:
+                    out.append(RTF_CHARS[word])
+                elif word == "uc":
+                    uc = int(arg or 1)
+                elif word == "u":
+                    out.append(chr(int(arg) % 65536))
+                    pending_skip = uc
+        elif c in b"\r\n":
+            i += 1
+        else:
+            if pending_skip:
+                pending_skip -= 1
+            elif not skip:
+                out.append(decode(c))
+            i += 1
+    return "".join(out)
+
+
+def plain(text):
+    """Text as a listener hears it: every run of white space one space."""
+    return " ".join(text.replace("\u00a0", " ").split())
+
+
+def narrative(game, n):
+    with open(os.path.join(game, "Scripts", "%d-3.scrp" % n), "rb") as f:
+        data = f.read()
+    return plain(rtf_text(data) if data.startswith(b"{\\rtf") else decode(data))
+
+
+def parse_path(text):
+    steps = []
+    for line in text.splitlines():
+        if not line.strip():
+            continue
+        m = re.match(r"^(\d+) -> (\d+)  (?:\[item (\d)\] )?(.*)$", line)
+        require(m, "a line of kelstory path reads 'from -> to  caption': %r" % line)
+        steps.append({"from": int(m.group(1)), "to": int(m.group(2)),
+                      "item": int(m.group(3)) if m.group(3) else 0, "caption": m.group(4)})
+    return steps
+
+
+def shown_captions(game, n):
+    d = descriptor(game, n)
+    return [d["act%d" % k] for k in (2, 3, 4) if d.get("act%d" % k)]
+
+
+def slot_text(scene, held):
+    return "sg20=%d\r\n" % scene + "".join("s%d=%s\r\n" % (k, "1" if k in held else "") for k in range(1, 6))
+
+
+def read_file(path, binary=False):
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except OSError:
+        return None
+    return data if binary else decode(data)
+
+
+# ---------------------------------------------------------------------------
+# The accessibility tree.
+
+def pump():
+    ctx = GLib.MainContext.default()
+    while ctx.pending():
+        ctx.iteration(False)
+
+
+def safe(fn, default=None):
+    try:
+        return fn()
+    except (GLib.Error, RuntimeError, AttributeError, NotImplementedError):
+        return default
+
+
+def role(acc):
+    return safe(acc.getRoleName, "")
+
+
+def name(acc):
+    return safe(lambda: acc.name, "") or ""
+
+
+def showing(acc):
+    return safe(lambda: acc.getState().contains(pyatspi.STATE_SHOWING), False)
+
+
+def children(acc):
+    n = safe(lambda: acc.childCount, 0) or 0
+    out = []
+    for i in range(n):
+        c = safe(lambda: acc.getChildAtIndex(i))
+        if c is not None:
+            out.append(c)
+    return out
+
+
+def text_of(acc):
+    return safe(lambda: acc.queryText().getText(0, -1), None)
+
+
+def actions(acc):
+    a = safe(acc.queryAction)
+    if a is None:
+        return []
+    return [safe(lambda: a.getName(i), "?") for i in range(safe(lambda: a.nActions, 0))]
+
+
+def describe(acc, depth=0, limit=6):
+    states = safe(lambda: [pyatspi.stateToString(s) for s in acc.getState().getStates()], [])
+    marks = ",".join(s for s in states if s in ("showing", "focused", "read-only", "editable", "focusable"))
+    txt = text_of(acc)
+    line = "%s%s %r %s%s [%s]" % ("  " * depth, role(acc), name(acc), actions(acc) or "",
+                                  (" text=%r" % txt[:50]) if txt else "", marks)
+    lines = [line]
+    if depth < limit:
+        for c in children(acc):
+            lines.append(describe(c, depth + 1, limit))
+    return "\n".join(lines)
+
+
+class Game:
+    """The program's application in the accessibility tree, found by its process."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.app = None
+
+    def find_app(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in children(desktop):
+            if safe(app.get_process_id) == self.pid:
+                safe(lambda: app.set_cache_mask(Atspi.Cache.NONE))
+                return app
+        return None
+
+    def windows(self):
+        """The program's shown windows."""
+        if self.app is None:
+            self.app = self.find_app()
+        if self.app is None:
+            return []
+        safe(self.app.clear_cache)
+        return [w for w in children(self.app) if showing(w)]
+
+    def window(self, role_name, win_name):
+        for w in self.windows():
+            if role(w) == role_name and name(w) == win_name:
+                return w
+        return None
+
+    def dump(self):
+        if self.app is None:
+            return "(the program is not in the accessibility tree)"
+        return describe(self.app)
+
+
+def wait_for(what, cond, timeout=10.0, game=None):
+    """cond() until it gives something other than None/False, pumping the bus."""
+    end = time.monotonic() + timeout
+    while True:
+        pump()
+        value = cond()
+        if value is not None and value is not False:
+            return value
+        if time.monotonic() > end:
+            raise Fatal("timed out waiting for %s\n%s" % (what, game.dump() if game else ""))
+        time.sleep(0.1)
+
+
+def find(acc, role_name, acc_name=None):
+    """Descendants of acc with that role (and name), in tree order."""
+    out = []
+    for c in children(acc):
+        if role(c) == role_name and (acc_name is None or name(c) == acc_name):
+            out.append(c)
+        out.extend(find(c, role_name, acc_name))
+    return out
+
+
+def find_all(acc):
+    out = []
+    for c in children(acc):
+        out.append(c)
+        out.extend(find_all(c))
+    return out
+
+
+def one(acc, role_name, acc_name):
+    found = find(acc, role_name, acc_name)
+    return found[0] if len(found) == 1 else None
+
+
+def press(acc, what):
+    """Takes the control's one action, as a screen reader's activation does."""
+    names = actions(acc)
+    require(len(names) >= 1, "%s offers an action (it has %r)" % (what, names))
+    started = time.monotonic()
+    try:
+        acc.queryAction().doAction(0)
+    except GLib.Error as e:
+        # The call goes unanswered while the action runs a dialog of its own (the
+        # bridge answers once the action returns); its effect is what the caller
+        # waits for.
+        if what not in unanswered:
+            print("note: %s's action went unanswered after %.1f s (%s)" % (what, time.monotonic() - started,
+                                                                         e.message.split(".")[0]), flush=True)
+        unanswered.add(what)
+
+
+unanswered = set()
+
+
+def button(win, label, game):
+    return wait_for("the button %r" % label, lambda: one(win, "push button", label), 5, game)
+
+
+def activate(game, win):
+    """The keyboard focus given to a shown window of the program, as a desktop's
+    window manager gives it to the window that comes up (the X server here has
+    none). The window is found among the process's X windows by its size."""
+    ext = safe(lambda: win.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
+    if ext is None:
+        return False
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(game.pid)],
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.split()
+    for wid in ids:
+        geo = subprocess.run(["xdotool", "getwindowgeometry", wid], stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL).stdout.decode()
+        if "Geometry: %dx%d" % (ext.width, ext.height) in geo:
+            subprocess.run(["xdotool", "windowfocus", "--sync", wid], stderr=subprocess.DEVNULL)
+            return True
+    return False
+
+
+def active(win):
+    return safe(lambda: win.getState().contains(pyatspi.STATE_ACTIVE), False)
+
+
+def focused(acc):
+    return safe(lambda: acc.getState().contains(pyatspi.STATE_FOCUSED), False)
+
+
+# Events a screen reader is told a new scene by.
+events = []
+
+
+def on_event(ev):
+    events.append((ev.type, name(ev.source), role(ev.source)))
+
+
+# ---------------------------------------------------------------------------
+# The play.
+
+def game_title(game_dir):
+    info = read_file(os.path.join(game_dir, "Data", "game.ini"))
+    if info:
+        for line in info.splitlines():
+            key, eq, value = line.partition("=")
+            if eq and key.strip().lower() == "title" and value.strip():
+                return value.strip()
+    return "Kelvarra"
+
+
+def builtin_or_game_text(game_dir, source, name_):
+    own = read_file(os.path.join(game_dir, "Data", name_))
+    if own:
+        return own
+    with open(os.path.join(source, "assets", name_), encoding="utf-8") as f:
+        return f.read()
+
+
+class Play:
+    def __init__(self, game_dir, source, steps):
+        self.dir = game_dir
+        self.source = source
+        self.steps = steps
+        self.title = game_title(game_dir)
+        self.held = set()
+        self.slot = read_file(os.path.join(game_dir, "Data", "02_s.dat"))
+        self.pids = []
+        self.proc = None
+
+    def start(self):
+        self.proc = subprocess.Popen([os.path.join(self.dir, "Kelvarra")], cwd=self.dir)
+        self.pids.append(self.proc.pid)
+        return Game(self.proc.pid)
+
+    def grant(self, scene):
+        it = descriptor(self.dir, scene).get("it", "")
+        if len(it) == 1 and it in "12345":
+            self.held.add(int(it))
+
+    # The menu.
+    def menu(self, game):
+        win = wait_for("the menu window %r" % (self.title + " — главное меню"),
+                       lambda: game.window("frame", self.title + " — главное меню"), 20, game)
+        buttons = wait_for("the menu's five buttons", lambda: (lambda b: b if len(b) == 5 else None)(
+            [b for b in find(win, "push button") if showing(b)]), 5, game)
+        names = [name(b) for b in buttons]
+        for want, got in zip(MENU_ENTRIES, names):
+            check(got == want if want else got in ("Выключить звук", "Включить звук"),
+                  "menu entry %r where %r stands" % (got, want or "the sound entry"))
+        for b in buttons:
+            check(len(actions(b)) == 1, "menu entry %r offers one action: %r" % (name(b), actions(b)))
+        check(not find(win, "label", "Новая игра"), "the menu entries are buttons, not labels")
+        return win
+
+    def menu_help(self, game, menu):
+        press(one(menu, "push button", "Помощь"), "Помощь")
+        helpwin = wait_for("the help window", lambda: game.window("dialog", self.title + " — помощь"), 5, game)
+        text = wait_for("the help text", lambda: one(helpwin, "text", "Помощь"), 5, game)
+        want = plain(builtin_or_game_text(self.dir, self.source, "help.txt"))
+        got = plain(text_of(text) or "")
+        check(got == want, "the help text reads whole from the tree (%d of %d characters)" % (len(got), len(want)))
+        check(safe(lambda: text.getState().contains(pyatspi.STATE_READ_ONLY) or
+                   not text.getState().contains(pyatspi.STATE_EDITABLE), False), "the help text is read-only")
+        press(button(helpwin, "Ok", game), "the help's Ok")
+        wait_for("the help window to close", lambda: game.window("dialog", self.title + " — помощь") is None, 5, game)
+
+    def menu_sound(self, game, menu):
+        config = read_file(os.path.join(self.dir, "Config.ini"))
+        entry = [b for b in find(menu, "push button") if name(b) in ("Выключить звук", "Включить звук")]
+        require(len(entry) == 1, "one sound entry in the menu")
+        before = name(entry[0])
+        after = "Включить звук" if before == "Выключить звук" else "Выключить звук"
+        press(entry[0], before)
+        toggled = wait_for("the sound entry to read %r" % after, lambda: one(menu, "push button", after), 5, game)
+        press(toggled, after)
+        wait_for("the sound entry to read %r again" % before, lambda: one(menu, "push button", before), 5, game)
+        wait_for("the settings file to be as it was",
+                 lambda: read_file(os.path.join(self.dir, "Config.ini")) == config, 5, game)
+
+    # The scene window.
+    def scene_window(self, game):
+        return wait_for("the scene window", lambda: game.window("frame", self.title), 10, game)
+
+    def narrative_node(self, win):
+        found = [t for t in find(win, "text", "Текст сцены") if showing(t)]
+        return found[0] if len(found) == 1 else None
+
+    def wait_scene(self, game, n):
+        """The scene window showing scene n: its narrative read from the tree."""
+        want = narrative(self.dir, n)
+        win = self.scene_window(game)
+
+        def loaded():
+            node = self.narrative_node(win)
+            return node if node is not None and plain(text_of(node) or "") == want else None
+        try:
+            node = wait_for("scene %d's narrative in the tree" % n, loaded, 10, game)
+        except Fatal:
+            node = self.narrative_node(win)
+            got = plain(text_of(node) or "") if node else "(no narrative node)"
+            raise Fatal("scene %d's narrative: the tree reads\n  %r\nthe scene file holds\n  %r\n%s"
+                        % (n, got, want, game.dump()))
+        check(safe(lambda: not node.getState().contains(pyatspi.STATE_EDITABLE), False),
+              "scene %d's narrative is read-only" % n)
+        captions = shown_captions(self.dir, n)
+
+        def action_names():
+            names = [name(b) for b in find(win, "push button") if showing(b)]
+            return names if all(c in names for c in captions) else None
+        names = wait_for("scene %d's actions %r" % (n, captions), action_names, 5, game)
+        others = {"сохранить", "Свернуть", "В главное меню", "Использовать предмет..."}
+        check([x for x in names if x not in others] == captions,
+              "scene %d's action buttons are its captions in order: %r, not %r" % (n, captions, names))
+        for fixed in ("сохранить", "Свернуть", "В главное меню", "Использовать предмет..."):
+            check(names.count(fixed) == 1, "scene %d: one button %r (%r)" % (n, fixed, names))
+        for b in find(win, "push button"):
+            check(len(actions(b)) >= 1, "scene %d: the button %r offers an action" % (n, name(b)))
+        check(not [lb for lb in find(win, "label") if name(lb) in captions],
+              "scene %d: no caption is a mere label" % n)
+        hidden = [role(d) + " " + repr(name(d)) for d in find_all(win) if not showing(d)]
+        check(not hidden, "scene %d: nothing hidden is in the tree: %r" % (n, hidden))
+        return win
+
+    def save(self, game, win, scene):
+        press(button(win, "сохранить", game), "сохранить")
+        box = wait_for("the save notice", lambda: game.window("alert", self.title), 5, game)
+        desc = plain(safe(lambda: box.description, "") or "")
+        lines = [plain(name(lb)) for lb in find(box, "label") if name(lb).strip()]
+        check(desc and desc == " ".join(lines),
+              "the notice's description %r is its lines %r" % (desc, lines))
+        if scene != 1:
+            self.slot = slot_text(scene, self.held)
+        check(read_file(os.path.join(self.dir, "Data", "02_s.dat")) == self.slot,
+              "after saving in scene %d the slot holds %r (it holds %r)"
+              % (scene, self.slot, read_file(os.path.join(self.dir, "Data", "02_s.dat"))))
+        press(button(box, "Ok", game), "the notice's Ok")
+        wait_for("the notice to close", lambda: game.window("alert", self.title) is None, 5, game)
+        self.focus_scene(game, win)
+
+    def focus_scene(self, game, win):
+        """The scene window active again once a window over it has gone, as on a desktop."""
+        wait_for("the scene window to be active", lambda: active(win) or (activate(game, win) and False), 10, game)
+
+    def use_item(self, game, win, step):
+        k = step["item"]
+        require(k in self.held, "item %d is held before its use in scene %d" % (k, step["from"]))
+        press(button(win, "Использовать предмет...", game), "Использовать предмет...")
+        inv = wait_for("the inventory", lambda: game.window("dialog", "Использовать предмет"), 5, game)
+        # The held items in item order, then "Отмена".
+        wanted = [ITEM_NAMES[j] for j in sorted(self.held)] + ["Отмена"]
+        got = wait_for("the inventory's buttons", lambda: (lambda b: b if sorted(b) == sorted(wanted) else None)(
+            [name(b) for b in find(inv, "push button") if showing(b)]), 5, game)
+        check(got == wanted, "the inventory lists the held items %r, in that order: %r" % (wanted, got))
+        check(step["caption"] == ITEM_NAMES[k], "the way names item %d %r" % (k, step["caption"]))
+        press(one(inv, "push button", ITEM_NAMES[k]), ITEM_NAMES[k])
+        wait_for("the inventory to close", lambda: game.window("dialog", "Использовать предмет") is None, 5, game)
+        self.focus_scene(game, win)
+        self.held.discard(k)
+
+    def take_action(self, game, win, step):
+        d = descriptor(self.dir, step["from"])
+        which = [k for k in (2, 3, 4) if d.get("act%d" % k) == step["caption"] and d.get(str(k)) == str(step["to"])]
+        require(which, "scene %d's descriptor carries the action %r to %d" % (step["from"], step["caption"], step["to"]))
+        press(button(win, step["caption"], game), step["caption"])
+
+    def back_to_menu_and_load(self, game, win, scene):
+        """"В главное меню": the program starts anew at its menu; "Загрузить игру" brings the saved scene."""
+        old = game.pid
+        press(button(win, "В главное меню", game), "В главное меню")
+        wait_for("the please-wait notice", lambda: one(win, "label", "Пожалуйста, подождите...") or
+                 (self.proc.poll() is not None), 10, game)
+        wait_for("the old process to end", lambda: self.proc.poll() is not None, 15, game)
+        check(self.proc.returncode == 0, "the program restarting from the scene window ends with 0")
+
+        def new_app():
+            for app in children(pyatspi.Registry.getDesktop(0)):
+                pid = safe(app.get_process_id)
+                if name(app) and pid and pid != old and pid not in self.pids and os.path.exists("/proc/%d" % pid):
+                    return pid
+            return None
+        pid = wait_for("the restarted program in the tree", new_app, 20)
+        self.pids.append(pid)
+        game = Game(pid)
+        menu = self.menu(game)
+        press(one(menu, "push button", "Загрузить игру"), "Загрузить игру")
+        return game
+
+    def play(self):
+        game = self.start()
+        # The splash first: a window of its own name, with nothing in it.
+        splash = wait_for("the program's first window", lambda: game.windows() or None, 20, game)
+        check(any(name(w) in (self.title + " — загрузка", self.title + " — главное меню") for w in splash),
+              "the first window is the splash or the menu: %r" % [name(w) for w in splash])
+        menu = self.menu(game)
+        check(not find(menu, "frame") and not find(menu, "filler", ""),
+              "the menu holds no nameless frames or fillers:\n" + describe(menu))
+        self.menu_help(game, menu)
+        self.menu_sound(game, menu)
+
+        # New game: the intro offers its skip.
+        press(one(menu, "push button", "Новая игра"), "Новая игра")
+        skip = wait_for("the intro's skip", lambda: one(menu, "push button", "Пропустить вступление"), 5, game)
+        intro = wait_for("the intro text", lambda: one(menu, "text", "Вступление"), 5, game)
+        want = plain(builtin_or_game_text(self.dir, self.source, "intro.txt"))
+        check(plain(text_of(intro) or "") == want, "the intro's whole text reads from the tree")
+        check(safe(lambda: not intro.getState().contains(pyatspi.STATE_EDITABLE), False), "the intro text is read-only")
+        check(not [b for b in find(menu, "push button") if name(b) == "Новая игра" and showing(b)],
+              "the menu's entries are out of the tree while the intro covers them")
+        press(skip, "Пропустить вступление")
+
+        self.grant(1)
+        win = self.wait_scene(game, 1)
+        self.focus_scene(game, win)
+        self.save(game, win, 1)
+        scene = 1
+        # Half-way (in a scene that saves), back to the menu and the saved game loaded.
+        restart_at = len(self.steps) // 2
+        restarted = False
+        for i, step in enumerate(self.steps):
+            where = "step %d: %d -> %d %s" % (i + 1, step["from"], step["to"], step["caption"])
+            print(where, flush=True)
+            require(step["from"] == scene, "%s starts where the last one ended (%d)" % (where, scene))
+            if not restarted and i >= restart_at and scene != 1:
+                game = self.back_to_menu_and_load(game, win, scene)
+                win = self.wait_scene(game, scene)
+                self.focus_scene(game, win)
+                restarted = True
+            del events[:]
+            if step["item"]:
+                self.use_item(game, win, step)
+            else:
+                self.take_action(game, win, step)
+            scene = step["to"]
+            self.grant(scene)
+            if scene == FINAL_SCENE:
+                break
+            win = self.wait_scene(game, scene)
+            # The reader is told: the scene window's name is given anew, and the
+            # keyboard focus stands on the narrative, which the reader then reads.
+            node = self.narrative_node(win)
+            wait_for("the narrative of scene %d to hold the focus" % scene, lambda: focused(node), 5, game)
+            wait_for("the scene window's name given anew for scene %d" % scene, lambda: [
+                e for e in events if e[0].startswith("object:property-change:accessible-name")
+                and e[2] == "frame" and e[1] == self.title] or None, 5, game)
+            self.save(game, win, scene)
+        check(restarted, "the way passed through the menu and a loaded game")
+        require(scene == FINAL_SCENE, "the way ends in the final scene %d, not %d" % (FINAL_SCENE, scene))
+        check(not self.held, "every item given on the way was used (%r left)" % sorted(self.held))
+
+        # The final scene: its label once the animation is over, its narrative revealed.
+        urra = wait_for("\"Уррраааа!!!\"", lambda: one(self.scene_window(game), "push button", "Уррраааа!!!"), 20, game)
+        win = self.scene_window(game)
+        node = wait_for("the final narrative", lambda: self.narrative_node(win), 5, game)
+        check(plain(text_of(node) or "") == narrative(self.dir, FINAL_SCENE),
+              "the final scene's narrative reads from the tree")
+        check(not [b for b in find(win, "push button") if name(b) == "Использовать предмет..."],
+              "the final scene offers no inventory")
+        wait_for("the final narrative to hold the focus", lambda: focused(node), 5, game)
+        press(urra, "Уррраааа!!!")
+        credits = wait_for("the credits", lambda: game.window("dialog", self.title + " — помощь"), 5, game)
+        check(one(credits, "label", "У Д А Ч И !") is not None, "the credits' closing line is in the tree")
+        check(one(credits, "text", "Помощь") is not None, "the credits carry the help text")
+        check(self.proc.poll() is None if game.pid == self.proc.pid else os.path.exists("/proc/%d" % game.pid),
+              "the program waits while the credits stand")
+        press(button(credits, "Ok", game), "the credits' Ok")
+        end = time.monotonic() + 10
+        while os.path.exists("/proc/%d" % game.pid) and time.monotonic() < end:
+            if game.pid == self.proc.pid:
+                self.proc.poll()
+            time.sleep(0.1)
+        if game.pid == self.proc.pid:
+            check(self.proc.wait(5) == 0, "the program ends with 0")
+        alive = os.path.exists("/proc/%d" % game.pid) and not open("/proc/%d/stat" % game.pid).read().split(") ")[-1].startswith("Z")
+        check(not alive, "the program ends when the credits close")
+        check(not os.path.exists(os.path.join(self.dir, "Temp")), "the staged files and their folder are gone")
+        check(read_file(os.path.join(self.dir, "Data", "02_s.dat")) == self.slot, "the slot keeps the last save")
+
+    def cleanup(self):
+        for pid in self.pids:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except OSError:
+                pass
+        if self.proc:
+            try:
+                self.proc.wait(3)
+            except subprocess.TimeoutExpired:
+                pass
+
+
+def main():
+    program = os.environ.get("KEL_PROGRAM")
+    story = os.environ.get("KEL_STORY")
+    source = os.environ.get("KEL_SOURCE_DIR")
+    if not (program and story and source):
+        print("KEL_PROGRAM, KEL_STORY and KEL_SOURCE_DIR name the program, the story tool and the sources")
+        return 2
+    started = time.monotonic()
+    work = tempfile.mkdtemp(prefix="kel-atspi-")
+    play = None
+    try:
+        game_dir = os.path.join(work, "game")
+        built = subprocess.run([story, "build", os.path.join(source, "content"), game_dir],
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
+        require(built.returncode == 0, "kelstory build: " + built.stdout.decode(errors="replace"))
+        shutil.copy(program, os.path.join(game_dir, "Kelvarra"))
+        way = subprocess.run([story, "path", game_dir], stdout=subprocess.PIPE, timeout=120)
+        require(way.returncode == 0, "kelstory path names a winning way")
+        steps = parse_path(way.stdout.decode())
+        require(steps and steps[0]["from"] == 1 and steps[-1]["to"] == FINAL_SCENE,
+                "the way leads from scene 1 to scene %d" % FINAL_SCENE)
+        # A call the program leaves unanswered (an action that opens a dialog of
+        # its own) costs the method timeout, not the long grace a newly started
+        # program is given; calls that time out are tried again by the waits.
+        Atspi.set_timeout(800, 1000)
+        pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused",
+                                               "object:property-change:accessible-name", "object:announcement",
+                                               "object:state-changed:showing", "window:activate")
+        play = Play(game_dir, source, steps)
+        play.play()
+    except Fatal as e:
+        failures.append(str(e))
+        print("FAILED: %s" % e, flush=True)
+    finally:
+        if play:
+            play.cleanup()
+        shutil.rmtree(work, ignore_errors=True)
+    print("played in %.0f s" % (time.monotonic() - started))
+    if failures:
+        print("%d failure(s)" % len(failures))
+        return 1
+    print("the demo was played to its end through the accessibility tree")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
