@@ -6,6 +6,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QPointer>
 #include <QAccessibleWidget>
 #include <QAccessibleObject>
 #include <QApplication>
@@ -123,13 +124,23 @@ public:
     {
         if (!isButton(widget()) || action != pressAction() || widget()->isHidden())
             return;
-        QWidget* w = widget();
-        guarded([&] {
-            if (auto* l = qobject_cast<KLabel*>(w))
-                l->press();
-            else if (auto* i = qobject_cast<KeyedImage*>(w))
-                i->press();
-        });
+        // The press runs after the reader's request has been answered: a press
+        // that opens a modal window would otherwise keep the reader waiting
+        // until that window closes.
+        QPointer<QWidget> w = widget();
+        QMetaObject::invokeMethod(
+            w,
+            [w] {
+                if (!w || w->isHidden())
+                    return;
+                guarded([&] {
+                    if (auto* l = qobject_cast<KLabel*>(w.data()))
+                        l->press();
+                    else if (auto* i = qobject_cast<KeyedImage*>(w.data()))
+                        i->press();
+                });
+            },
+            Qt::QueuedConnection);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };

@@ -18,6 +18,7 @@
 #include "scene/PictureView.h"
 
 #include <QAccessible>
+#include <algorithm>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -61,9 +62,10 @@ SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* pa
     : Borderless(parent, Qt::Window, false, Closing::Ignored)
     , m_session(session)
     , m_player(player)
+    , m_title(kel::applicationTitle())
 {
-    setWindowTitle(kel::applicationTitle());
-    setAccessibleName(kel::applicationTitle());
+    setWindowTitle(m_title);
+    setAccessibleName(m_title);
     setAttribute(Qt::WA_QuitOnClose, false);
 
     const QString backgroundFile = QStringLiteral(":/assets/scene.png"); // decoded at its first painting
@@ -110,7 +112,23 @@ void SceneWindow::setTitle(const QString& title)
     titleLabel->adjustSize();
     // A reader has the name whole.
     titleLabel->setAccessibleName(title);
-    setAccessibleName(title);
+    m_title = title;
+    setAccessibleName(sceneName());
+}
+
+QString SceneWindow::sceneName() const
+{
+    // The narrative's first line is the scene's heading in the game's own
+    // scenes; a long first line of another story is cut short.
+    const QStringList lines = narrative->toPlainText().split(QLatin1Char('\n'));
+    const auto first = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return !l.trimmed().isEmpty(); });
+    if (first == lines.end())
+        return m_title;
+    QString heading = first->simplified();
+    constexpr int kMostCharacters = 100;
+    if (heading.size() > kMostCharacters)
+        heading = heading.left(kMostCharacters - 1).trimmed() + QChar(0x2026);
+    return m_title + QStringLiteral(" — ") + heading;
 }
 
 void SceneWindow::setFinalStrip(const QString& path)
@@ -334,8 +352,14 @@ bool SceneWindow::takeKey(QKeyEvent* e)
 
 void SceneWindow::announceScene()
 {
-    if (!narrative->isHidden() && (kel::KeyMode::instance().on() || QAccessible::isActive()))
+    setAccessibleName(sceneName());
+    if (!narrative->isHidden() && (kel::KeyMode::instance().on() || QAccessible::isActive())) {
+        // The focus enters the narrative anew even where it already stood, so
+        // a reader that follows the focus reads the new text.
+        if (narrative->hasFocus())
+            narrative->clearFocus();
         narrative->setFocus(Qt::OtherFocusReason);
+    }
     kel::access::announce(this);
 }
 

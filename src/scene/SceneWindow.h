@@ -89,15 +89,19 @@ private:
     void moveHighlightTo(QWidget* action);
     // The actions shown, "Использовать предмет..." first.
     std::vector<kel::KLabel*> shownActions() const;
-    // After a scene change, with keys or a screen reader in use: the focus on
-    // the narrative, which a reader then reads.
+    // After a scene change: the window named anew after the scene and, with
+    // keys or a screen reader in use, the focus brought to the narrative again,
+    // so that a reader reads the new scene.
     void announceScene();
+    // The game's title and the narrative's first line, as a reader hears the window.
+    QString sceneName() const;
     // The window's own keys (above); false for a key it leaves alone, which
     // the focused narrative then takes (arrows and pages scroll it).
     bool takeKey(QKeyEvent* e);
 
     kel::Session& m_session;
     kel::Player* m_player;
+    QString m_title;
 
     // Title bar.
     QLabel* background = nullptr;            // imFon

@@ -85,6 +85,8 @@ void pressAsReader(QAccessibleInterface* button)
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     a->doAction(QAccessibleActionInterface::pressAction());
+    // The press is carried out once the reader's request has been answered.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 QString wholeText(QAccessibleInterface* text)
@@ -148,6 +150,13 @@ TEST_F(AccessibleTest, MenuEntriesAreButtonsThatDoWhatTheirClickDoes)
     pressAsReader(find(w, kButton, QStringLiteral("Помощь")));
     pressAsReader(find(w, kButton, QStringLiteral("Новая игра")));
     EXPECT_EQ(log.names, (std::vector<std::string>{"help", "new game"}));
+
+    // A reader's press is answered before the entry's routine runs: one that
+    // opens a modal window must not keep the reader waiting until it closes.
+    find(w, kButton, QStringLiteral("Помощь"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(log.names.size(), 2u);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(log.names, (std::vector<std::string>{"help", "new game", "help"}));
 }
 
 TEST_F(AccessibleTest, TheIntroHidesTheMenuAndOffersItsSkipAndItsText)
@@ -176,7 +185,8 @@ TEST_F(AccessibleTest, SceneWindowShowsItsShownControlsAndTheWholeNarrative)
     startScene5();
     QAccessibleInterface* w = face(sceneWindow());
     EXPECT_EQ(w->role(), QAccessible::Window);
-    EXPECT_EQ(w->text(QAccessible::Name), kTitle());
+    // The window is named after the game and the scene's first line.
+    EXPECT_EQ(w->text(QAccessible::Name), kTitle() + QStringLiteral(" — Дорога расходится."));
     EXPECT_EQ(children(sceneWindow()), (std::vector<Seen>{{kLabel, str(kTitle())},
                                                            {kButton, "сохранить"},
                                                            {kButton, "Свернуть"},
@@ -195,6 +205,7 @@ TEST_F(AccessibleTest, SceneWindowShowsItsShownControlsAndTheWholeNarrative)
     pressAsReader(find(sceneWindow(), kButton, QStringLiteral("Налево")));
     EXPECT_EQ(session().scene(), 6);
     EXPECT_EQ(wholeText(find(sceneWindow(), kText, QStringLiteral("Текст сцены"))), QStringLiteral("Лес."));
+    EXPECT_EQ(w->text(QAccessible::Name), kTitle() + QStringLiteral(" — Лес."));
     EXPECT_EQ(find(sceneWindow(), kButton, QStringLiteral("Использовать предмет...")) != nullptr, true);
     for (const Seen& s : children(sceneWindow()))
         EXPECT_TRUE(s.name != "Налево" && s.name != "Направо") << s;
@@ -202,7 +213,7 @@ TEST_F(AccessibleTest, SceneWindowShowsItsShownControlsAndTheWholeNarrative)
     // A long title is elided in the bar, whole for a reader.
     const QString longTitle = QString(80, QLatin1Char('W'));
     sceneWindow()->setTitle(longTitle);
-    EXPECT_EQ(w->text(QAccessible::Name), longTitle);
+    EXPECT_EQ(w->text(QAccessible::Name), longTitle + QStringLiteral(" — Лес."));
     EXPECT_EQ(children(sceneWindow())[0], (Seen{kLabel, str(longTitle)}));
 }
 

@@ -470,7 +470,24 @@ class Play:
 
     # The scene window.
     def scene_window(self, game):
-        return wait_for("the scene window", lambda: game.window("frame", self.title), 10, game)
+        def found():
+            for w in game.windows():
+                others = (self.title + " — главное меню", self.title + " — загрузка")
+                if role(w) == "frame" and name(w) not in others and (
+                        name(w) == self.title or name(w).startswith(self.title + " — ")):
+                    return w
+            return None
+        return wait_for("the scene window", found, 10, game)
+
+    def scene_name(self, node):
+        """The scene window's name: the title and the narrative's first line."""
+        lines = [" ".join(l.split()) for l in (text_of(node) or "").splitlines() if l.strip()]
+        if not lines:
+            return self.title
+        heading = lines[0]
+        if len(heading) > 100:
+            heading = heading[:99].rstrip() + "…"
+        return self.title + " — " + heading
 
     def narrative_node(self, win):
         found = [t for t in find(win, "text", "Текст сцены") if showing(t)]
@@ -626,13 +643,18 @@ class Play:
             if scene == FINAL_SCENE:
                 break
             win = self.wait_scene(game, scene)
-            # The reader is told: the scene window's name is given anew, and the
-            # keyboard focus stands on the narrative, which the reader then reads.
+            # The reader is told: the scene window is named after the new scene,
+            # and the keyboard focus enters the narrative anew, which the reader
+            # then reads.
             node = self.narrative_node(win)
             wait_for("the narrative of scene %d to hold the focus" % scene, lambda: focused(node), 5, game)
-            wait_for("the scene window's name given anew for scene %d" % scene, lambda: [
+            wait_for("the narrative of scene %d to take the focus anew" % scene, lambda: [
+                e for e in events if e[0].startswith("object:state-changed:focused")
+                and e[2] == "text" and e[1] == "Текст сцены"] or None, 5, game)
+            want_name = self.scene_name(node)
+            wait_for("the scene window named %r for scene %d" % (want_name, scene), lambda: [
                 e for e in events if e[0].startswith("object:property-change:accessible-name")
-                and e[2] == "frame" and e[1] == self.title] or None, 5, game)
+                and e[2] == "frame" and e[1] == want_name] or None, 5, game)
             self.save(game, win, scene)
         check(restarted, "the way passed through the menu and a loaded game")
         require(scene == FINAL_SCENE, "the way ends in the final scene %d, not %d" % (FINAL_SCENE, scene))
