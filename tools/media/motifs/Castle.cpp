@@ -41,8 +41,8 @@ void drawGate(Ctx& c)
 }
 
 // The library: shelves to the ceiling on both sides; between them the far
-// wall with a tall window, the lectern before it with the open book, and
-// the far door to the gallery, ajar, warm light in the gap.
+// wall with a tall window, the lectern before it with the open book between
+// two candles, and the far door to the gallery, ajar, warm light in the gap.
 void drawLibrary(Ctx& c)
 {
     stoneWall(c, QRectF(230, 0, 243, 240), QColor(34, 28, 26));
@@ -62,10 +62,21 @@ void drawLibrary(Ctx& c)
     c.p.drawRect(QRectF(lx + 1, 176, 35, 14));
     c.p.fillRect(QRectF(lx - 30, 180, 24, 2), QColor(170, 20, 20));
     c.p.fillRect(QRectF(lx + 6, 183, 24, 2), QColor(170, 20, 20));
-    candle(c, lx + 58, 204, 22);
-    // The candle by the lectern and the moon in the window; dark in the shelves.
+    // The two candles on either side of the lectern, each on an iron stand
+    // with a foot on the floor and a drip pan under the wax.
+    for (const double cx : {lx - 62, lx + 62}) {
+        c.p.fillRect(QRectF(cx - 1.5, 206, 3, 60), QColor(74, 60, 46));
+        c.p.setBrush(QColor(74, 60, 46));
+        c.p.drawPath(poly({{cx - 12, 268}, {cx + 12, 268}, {cx + 2, 258}, {cx - 2, 258}}));
+        c.p.drawRect(QRectF(cx - 8, 204, 16, 3));
+        candle(c, cx, 204, 22);
+    }
+    // The candles light the book between them and the lectern; the moon in
+    // the window; dark in the shelves.
+    glow(c, QPointF(lx, 184), 44, QColor(255, 220, 150, 60));
     darkAround(c, QPointF(330, 170), 600, 150);
-    flameLight(c, QPointF(358, 176), 220, QColor(110, 70, 30));
+    flameLight(c, QPointF(lx - 62, 176), 200, QColor(100, 64, 28));
+    flameLight(c, QPointF(lx + 62, 176), 200, QColor(100, 64, 28));
 }
 
 // Letters of the old hand, as charcoal strokes in a box one unit tall (y down),

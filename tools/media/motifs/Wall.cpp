@@ -27,14 +27,19 @@ void ivy(Ctx& c, QPointF top, double len, double sway, QColor leaf, double thick
 
 // The wall walk before dawn, the wind tearing at the ivy: over the merlons the
 // whole valley to the west, the black forest, the grey swamp under its mist and
-// the dead village, the full moon setting low and yellow over them; on the left
-// the wall's outer face drops sheer into the gorge, ivy hanging down it; on
-// the right the corner tower. The sky behind, in the east, is just paling: its
-// grey light catches the tops of the stones.
+// the dead village, the full moon setting low and yellow over them, just
+// above the hills; on the left the wall's outer face drops sheer into the
+// gorge, the old ivy hanging down it dry, its dead leaves brown; on the right
+// the corner tower. The sky behind, in the east, is just paling: its grey
+// light reaches the zenith, the tower's face and the tops of the stones.
 void drawWall(Ctx& c)
 {
     sky(c, QColor(12, 14, 32), QColor(34, 36, 62), QColor(78, 72, 88), 70, 0.45);
-    const Facing west{246, 174, 100};
+    QLinearGradient east(0, 0, 0, 90);   // the east behind paling: grey light spreading over the top of the sky
+    east.setColorAt(0, QColor(120, 116, 140, 70));
+    east.setColorAt(1, QColor(120, 116, 140, 0));
+    c.p.fillRect(QRectF(0, 0, W, 90), east);
+    const Facing west{250, 176, 130};
     nightMoon(c, Hour::BeforeDawn, west, 3.0);
     clouds(c, QRectF(60, 40, 600, 60), 5, QColor(90, 90, 120, 70));
     // The valley, far to near: the hills, the forest, the swamp, the village.
@@ -64,8 +69,8 @@ void drawWall(Ctx& c)
         c.p.fillRect(QRectF(x, y - 16, 24, 17), QColor(56, 54, 62));
         c.p.fillRect(QRectF(x, y - 16, 24, 2), QColor(140, 140, 150));
     }
-    for (int i = 0; i < 9; ++i)
-        ivy(c, QPointF(8 + i * 17, 132 + i * 2.6), c.r(110, 170), c.r(-10, 30), QColor(40, 60, 36), 3.2);
+    for (int i = 0; i < 9; ++i)   // dry: grey-brown ropes, dead brown leaves
+        ivy(c, QPointF(8 + i * 17, 132 + i * 2.6), c.r(110, 170), c.r(-10, 30), QColor(112, 74, 40), 3.2);
     // The corner tower on the right.
     QLinearGradient tower(560, 0, 703, 0);
     tower.setColorAt(0, QColor(58, 56, 64));
@@ -76,6 +81,10 @@ void drawWall(Ctx& c)
     c.p.setClipRect(QRectF(592, 30, 120, H));
     roughStone(c, QRectF(592, 30, 120, H), QColor(60, 58, 66), 14);
     c.p.fillRect(QRectF(592, 30, 120, H), tower);
+    QLinearGradient dawnFace(592, 0, 640, 0);   // the east's first grey on the face turned to it
+    dawnFace.setColorAt(0, QColor(150, 140, 150, 60));
+    dawnFace.setColorAt(1, QColor(150, 140, 150, 0));
+    c.p.fillRect(QRectF(592, 30, 120, H), dawnFace);
     c.p.restore();
     c.p.setBrush(QColor(30, 26, 32));
     c.p.drawPath(poly({{580, 34}, {650, -20}, {720, 34}}));
@@ -99,7 +108,7 @@ void drawWall(Ctx& c)
     }
     c.p.setPen(Qt::NoPen);
     for (int i = 0; i < 8; ++i) {
-        c.p.setBrush(QColor(40, 60, 36));
+        c.p.setBrush(QColor(120, 80, 42));
         c.p.drawEllipse(QPointF(c.r(170, 560), c.r(206, 232)), 3, 2);
     }
 }
