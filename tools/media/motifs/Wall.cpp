@@ -115,7 +115,7 @@ void drawWall(Ctx& c)
 
 // The gorge behind the castle: a stream among boulders at the bottom, the
 // castle's wall far up on the left on its cliff, the moon low in the west in
-// the gorge's mouth, the ivy torn down with you lying on the stones, ravens
+// the gorge's mouth, the dry ivy torn down with you lying on the stones, ravens
 // waiting on the rocks.
 void drawGorge(Ctx& c)
 {
@@ -134,7 +134,7 @@ void drawGorge(Ctx& c)
     for (double x = 60; x < 230; x += 24)
         c.p.drawRect(QRectF(x, -4, 14, 8));
     for (int i = 0; i < 6; ++i)
-        ivy(c, QPointF(80 + i * 26, 24), c.r(80, 180), c.r(10, 50), QColor(34, 50, 30));
+        ivy(c, QPointF(80 + i * 26, 24), c.r(80, 180), c.r(10, 50), QColor(56, 42, 28));
     // The stream at the bottom catching the moon, among boulders.
     c.p.setBrush(QColor(16, 18, 24));
     c.p.drawPath(poly({{200, H}, {520, H}, {430, 232}, {300, 232}}));
@@ -151,12 +151,12 @@ void drawGorge(Ctx& c)
         c.p.setBrush(g);
         c.p.drawEllipse(b);
     }
-    // The ivy torn down, lying in a heap across the stones.
+    // The dry ivy torn down, lying in a heap across the stones.
     for (int i = 0; i < 7; ++i) {
         c.p.save();
         c.p.translate(150 + i * 22, 262);
         c.p.rotate(-70 + i * 8);
-        ivy(c, QPointF(0, 0), 90, 20, QColor(36, 54, 32));
+        ivy(c, QPointF(0, 0), 90, 20, QColor(64, 46, 30));
         c.p.restore();
     }
     // Ravens waiting on the rocks.
