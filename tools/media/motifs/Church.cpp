@@ -41,6 +41,52 @@ void drawChurch(Ctx& c)
     c.p.setBrush(QColor(26, 30, 26));
     c.p.drawEllipse(QRectF(60, 254, 480, 110));
     church(c, 300, 284, 1.42, QColor(200, 200, 206), 9, true);
+    // Seen close, the church shows its make: the boards of the gable roof,
+    // the cornices, the moon's edge of light down the right-hand corners,
+    // the stone plinth it stands on, and moss where the whitewash meets it.
+    const double x = 300, base = 284, s = 1.42;
+    QPainterPath gable = poly({{x - 50 * s, base - 70 * s}, {x, base - 92 * s}, {x + 50 * s, base - 70 * s}});
+    QPainterPath tower;
+    tower.addRect(QRectF(x - 16 * s, base - 122 * s, 32 * s, 56 * s));
+    c.p.save();
+    c.p.setClipPath(gable.subtracted(tower));
+    c.p.setPen(QPen(QColor(90, 92, 104, 150), 1.0));
+    for (int k = 1; k < 8; ++k) {   // the roof's boards, running down the slope
+        const double t = k / 8.0;
+        c.p.drawLine(QPointF(x - 50 * s * t, base - 92 * s + 22 * s * t), QPointF(x - 50 * s * t + 6, base - 70 * s));
+        c.p.drawLine(QPointF(x + 50 * s * t, base - 92 * s + 22 * s * t), QPointF(x + 50 * s * t - 6, base - 70 * s));
+    }
+    c.p.restore();
+    c.p.setPen(QPen(QColor(226, 228, 236, 200), 1.6, Qt::SolidLine, Qt::RoundCap));   // the moonlit edges
+    c.p.drawLine(QPointF(x + 16 * s, base - 92 * s + 22 * s * 0.32), QPointF(x + 50 * s, base - 70 * s));
+    c.p.drawLine(QPointF(x + 45 * s - 1, base - 70 * s + 2), QPointF(x + 45 * s - 1, base - 8));
+    c.p.drawLine(QPointF(x + 16 * s - 1, base - 120 * s), QPointF(x + 16 * s - 1, base - 93 * s + 6));
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(150, 150, 160));   // the cornice under the gable and round the tower
+    c.p.drawRect(QRectF(x - 50 * s, base - 70 * s, 100 * s, 3));
+    c.p.drawRect(QRectF(x - 18 * s, base - 122 * s, 36 * s, 3));
+    c.p.setBrush(QColor(30, 32, 44, 120));   // the cornices' shadows on the wall
+    c.p.drawRect(QRectF(x - 45 * s, base - 70 * s + 3, 90 * s, 3));
+    c.p.drawRect(QRectF(x - 16 * s, base - 122 * s + 3, 32 * s, 3));
+    // The plinth of rough stones, and the moss over it.
+    for (int i = 0; i < 12; ++i) {
+        const double bx = x - 46 * s + i * 7.8 * s;
+        if (bx + 7.8 * s > x - 13 * s && bx < x + 13 * s)   // the door's threshold
+            continue;
+        c.p.setBrush(QColor(112 + (i % 3) * 10, 114 + (i % 3) * 10, 122 + (i % 2) * 6));
+        c.p.drawRoundedRect(QRectF(bx + 1, base - 9, 7.8 * s - 2, 9), 2, 2);
+    }
+    c.p.setBrush(QColor(40, 58, 34, 90));
+    for (int i = 0; i < 14; ++i) {
+        const double mx = x - 44 * s + i * 6.8 * s;
+        if (std::abs(mx - x) > 16 * s)
+            c.p.drawEllipse(QPointF(mx, base - 9.5), 3 + (i % 3), 1.4);
+    }
+    QLinearGradient plinthShade(x - 46 * s, 0, x + 46 * s, 0);
+    plinthShade.setColorAt(0, QColor(6, 8, 24, 140));
+    plinthShade.setColorAt(1, QColor(6, 8, 24, 0));
+    c.p.fillRect(QRectF(x - 46 * s, base - 12, 33 * s, 12), plinthShade);
+    c.p.fillRect(QRectF(x + 13 * s, base - 12, 33 * s, 12), plinthShade);
     deadTree(c, 60, 296, 190, QColor(8, 8, 10));
 }
 
