@@ -150,36 +150,6 @@ void drawCellartrap(Ctx& c)
     c.p.setPen(Qt::NoPen);
     c.p.setBrush(QColor(6, 6, 6));   // the barrel's mouth in front of its belly
     c.p.drawChord(QRectF(bx, bb - bh - bw * 0.12, bw, bw * 0.24), 180 * 16, 180 * 16);
-    // The head thrust out low towards the ladder: bald, long-jawed, the brow
-    // overhanging small milky eyes, the mouth hanging open.
-    const QPointF head(bx - 4, bb - bh - 62);
-    c.p.save();
-    c.p.translate(head);
-    c.p.rotate(-18);
-    QPainterPath skull;
-    skull.moveTo(-22, -8);
-    skull.cubicTo(-20, -30, 18, -34, 26, -12);
-    skull.cubicTo(30, 4, 20, 24, 2, 30);   // the long jaw
-    skull.cubicTo(-14, 32, -26, 14, -22, -8);
-    QLinearGradient sk(QPointF(-20, -30), QPointF(20, 30));
-    sk.setColorAt(0, hide.lighter(135));
-    sk.setColorAt(1, hideDark);
-    c.p.setBrush(sk);
-    c.p.drawPath(skull);
-    c.p.setBrush(QColor(10, 12, 10, 210));   // the deep sockets under the brow
-    c.p.drawEllipse(QPointF(-10, -1), 6, 4.5);
-    c.p.drawEllipse(QPointF(9, -2), 5, 4);
-    c.p.setBrush(QColor(196, 204, 186));   // the eyes: small, pale, no pupil
-    c.p.drawEllipse(QPointF(-10, -2), 2.6, 1.8);
-    c.p.setBrush(QColor(140, 150, 134));
-    c.p.drawEllipse(QPointF(9, -3), 2.2, 1.5);
-    c.p.setBrush(QColor(6, 6, 4));   // the mouth hanging open, long and dark
-    c.p.drawPath(poly({{-12, 12}, {8, 11}, {6, 24}, {-6, 26}}));
-    c.p.setBrush(QColor(170, 180, 150, 150));
-    c.p.drawRect(QRectF(-2, 25, 1.4, 10));   // drool
-    c.p.setBrush(QColor(220, 226, 200, 110));   // the wet shine on the skull
-    c.p.drawEllipse(QPointF(-4, -22), 9, 3);
-    c.p.restore();
     // The long arm over the rim, bent at the elbow, the fingers splayed on the floor.
     QPainterPath arm;
     arm.moveTo(bx - 2, bb - bh - 46);
@@ -197,6 +167,124 @@ void drawCellartrap(Ctx& c)
     c.p.setPen(QPen(hide.darker(120), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (int f = 0; f < 4; ++f)
         c.p.drawPolyline(QPolygonF{QPointF(bx - 40, bb - 16), QPointF(bx - 58 + f * 9, bb - 8), QPointF(bx - 66 + f * 12, bb + 2)});
+    c.p.setPen(Qt::NoPen);
+    // The head thrust out low towards the ladder, sunk between the shoulders:
+    // a narrow bald skull with the skin drawn tight over it, the brow ridge
+    // jutting over black sockets where only a wet glint shows, two slits for a
+    // nose, and the jaw hanging unhinged, far open on a black gullet, thin
+    // crooked teeth in it and strings of slime between them. The hatch's
+    // light touches only its crown and the ridge of the brow.
+    const QPointF head(bx - 4, bb - bh - 60);
+    c.p.save();
+    c.p.translate(head);
+    c.p.rotate(-14);
+    c.p.scale(1.22, 0.94);   // long and low, nothing round about it
+    QPainterPath neck;   // the neck's cords running down into the hump
+    neck.moveTo(6, -16);
+    neck.cubicTo(26, -10, 36, 10, 30, 40);
+    neck.lineTo(4, 44);
+    neck.cubicTo(8, 24, 2, 10, -4, 4);
+    neck.closeSubpath();
+    c.p.setBrush(hideDark.lighter(130));
+    c.p.drawPath(neck);
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(QColor(90, 100, 84, 120), 1.0));
+    for (int k = 0; k < 3; ++k)
+        c.p.drawArc(QRectF(-2 + k * 7, -6, 30, 52), 100 * 16, 70 * 16);
+    c.p.setPen(Qt::NoPen);
+    QPainterPath skull;   // the cranium and the upper jaw, to the front teeth
+    skull.moveTo(24, -10);
+    skull.cubicTo(22, -30, 0, -36, -14, -26);
+    skull.cubicTo(-22, -20, -26, -12, -26, -4);    // the brow jutting
+    skull.cubicTo(-30, -2, -31, 4, -29, 8);        // the slits of the nose
+    skull.cubicTo(-30, 12, -28, 14, -25, 14);      // the upper lip, drawn back
+    skull.lineTo(-6, 12);
+    skull.cubicTo(6, 10, 16, 8, 22, 6);
+    skull.closeSubpath();
+    QLinearGradient sk(QPointF(-10, -34), QPointF(10, 16));
+    sk.setColorAt(0, hide.lighter(120));
+    sk.setColorAt(0.45, hide.darker(150));
+    sk.setColorAt(1, hideDark);
+    c.p.setBrush(sk);
+    c.p.drawPath(skull);
+    QPainterPath jaw;   // the lower jaw hanging down and back, gaping
+    jaw.moveTo(20, 8);
+    jaw.cubicTo(14, 22, 4, 38, -10, 44);
+    jaw.cubicTo(-16, 46, -20, 44, -20, 40);        // its chin
+    jaw.cubicTo(-16, 34, -10, 28, 0, 20);
+    jaw.cubicTo(6, 16, 12, 12, 16, 8);
+    jaw.closeSubpath();
+    QPainterPath gullet;   // the open mouth between them, black
+    gullet.moveTo(-25, 14);
+    gullet.cubicTo(-14, 20, -4, 14, 18, 8);
+    gullet.cubicTo(10, 18, -6, 30, -18, 40);
+    gullet.cubicTo(-24, 30, -28, 22, -25, 14);
+    c.p.setBrush(QColor(4, 4, 3));
+    c.p.drawPath(gullet);
+    QLinearGradient jg(QPointF(0, 10), QPointF(-12, 46));
+    jg.setColorAt(0, hideDark);
+    jg.setColorAt(1, hide.darker(115));
+    c.p.setBrush(jg);
+    c.p.drawPath(jaw);
+    c.p.setBrush(Qt::NoBrush);   // the light along the jaw's hanging edge
+    c.p.setPen(QPen(QColor(190, 180, 140, 110), 1.0, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath jawRim;
+    jawRim.moveTo(-20, 40);
+    jawRim.cubicTo(-16, 34, -10, 28, 0, 20);
+    c.p.drawPath(jawRim);
+    c.p.setPen(Qt::NoPen);
+    // Thin crooked teeth, above and below, few and uneven.
+    c.p.setBrush(QColor(150, 146, 118));
+    const double upper[][3] = {{-24, 14, 6}, {-19.5, 14.4, 8}, {-15, 14.2, 5}, {-10.5, 13.4, 7}, {-6, 12.4, 4}};
+    for (const auto& t : upper)
+        c.p.drawPath(poly({{t[0] - 1.2, t[1] - 0.5}, {t[0] + 1.2, t[1] - 0.5}, {t[0] + 0.6, t[1] + t[2]}}));
+    c.p.setBrush(QColor(120, 118, 94));
+    const double lower[][3] = {{-18, 38, 6}, {-13.5, 33.5, 5}, {-9, 29, 7}, {-4, 25, 4}};
+    for (const auto& t : lower)
+        c.p.drawPath(poly({{t[0] - 1.2, t[1] + 0.5}, {t[0] + 1.2, t[1] + 0.5}, {t[0] - 0.4, t[1] - t[2]}}));
+    c.p.setBrush(Qt::NoBrush);   // the strings of slime across the gape
+    c.p.setPen(QPen(QColor(170, 180, 150, 120), 0.8));
+    QPainterPath slime;
+    slime.moveTo(-21, 15);
+    slime.quadTo(-23, 26, -16, 36);
+    slime.moveTo(-12, 14);
+    slime.quadTo(-13, 20, -8, 27);
+    c.p.drawPath(slime);
+    c.p.setPen(Qt::NoPen);
+    // The brow ridge and the black sockets under it; in one a wet glint of a
+    // filmed eye, the other lost in shadow.
+    for (const QPointF e : {QPointF(-16, -2), QPointF(2, -4)}) {
+        QRadialGradient sock(e, 8);
+        sock.setColorAt(0, QColor(2, 3, 2, 250));
+        sock.setColorAt(0.6, QColor(4, 6, 4, 200));
+        sock.setColorAt(1, QColor(4, 6, 4, 0));
+        c.p.setBrush(sock);
+        c.p.drawEllipse(e, 8, 6);
+    }
+    c.p.setBrush(QColor(150, 160, 130, 190));
+    c.p.drawEllipse(QPointF(-17, -1), 1.2, 0.8);
+    c.p.setBrush(QColor(4, 4, 3));   // the nose's two slits
+    c.p.drawEllipse(QPointF(-28, 5), 0.9, 2.2);
+    c.p.drawEllipse(QPointF(-25.5, 6), 0.8, 2.0);
+    c.p.setBrush(Qt::NoBrush);   // the tight skin over the skull: cords and veins
+    c.p.setPen(QPen(QColor(12, 14, 12, 140), 1.0));
+    c.p.drawArc(QRectF(-20, -22, 34, 20), 200 * 16, 120 * 16);
+    c.p.drawArc(QRectF(-6, -6, 26, 20), 120 * 16, 90 * 16);
+    c.p.drawLine(QPointF(6, -26), QPointF(12, -14));
+    c.p.drawLine(QPointF(12, -14), QPointF(10, -4));
+    // The light from above along the crown and catching the brow's ridge.
+    c.p.setPen(QPen(QColor(210, 196, 150, 150), 1.3, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath crown;
+    crown.moveTo(20, -24);
+    crown.cubicTo(8, -34, -8, -32, -16, -24);
+    c.p.drawPath(crown);
+    c.p.setPen(QPen(QColor(200, 186, 140, 120), 1.1, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawArc(QRectF(-26, -12, 30, 10), 60 * 16, 80 * 16);
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(220, 226, 200, 70));   // the wet shine on the skull
+    c.p.drawEllipse(QPointF(2, -26), 8, 2.4);
+    c.p.restore();
+    c.p.setPen(QPen(hide.darker(120), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     // The other hand gripping the rim on the far side.
     for (int f = 0; f < 4; ++f)
         c.p.drawLine(QPointF(bx + bw - 8 + f * 5, bb - bh - 6), QPointF(bx + bw - 4 + f * 5, bb - bh + 10));

@@ -41,75 +41,53 @@ void drawChurch(Ctx& c)
     c.p.setBrush(QColor(26, 30, 26));
     c.p.drawEllipse(QRectF(60, 254, 480, 110));
     church(c, 300, 284, 1.42, QColor(200, 200, 206), 9, true);
+    // Seen close, the church shows its make: the boards of the gable roof,
+    // the cornices, the moon's edge of light down the right-hand corners,
+    // the stone plinth it stands on, and moss where the whitewash meets it.
+    const double x = 300, base = 284, s = 1.42;
+    QPainterPath gable = poly({{x - 50 * s, base - 70 * s}, {x, base - 92 * s}, {x + 50 * s, base - 70 * s}});
+    QPainterPath tower;
+    tower.addRect(QRectF(x - 16 * s, base - 122 * s, 32 * s, 56 * s));
+    c.p.save();
+    c.p.setClipPath(gable.subtracted(tower));
+    c.p.setPen(QPen(QColor(90, 92, 104, 150), 1.0));
+    for (int k = 1; k < 8; ++k) {   // the roof's boards, running down the slope
+        const double t = k / 8.0;
+        c.p.drawLine(QPointF(x - 50 * s * t, base - 92 * s + 22 * s * t), QPointF(x - 50 * s * t + 6, base - 70 * s));
+        c.p.drawLine(QPointF(x + 50 * s * t, base - 92 * s + 22 * s * t), QPointF(x + 50 * s * t - 6, base - 70 * s));
+    }
+    c.p.restore();
+    c.p.setPen(QPen(QColor(226, 228, 236, 200), 1.6, Qt::SolidLine, Qt::RoundCap));   // the moonlit edges
+    c.p.drawLine(QPointF(x + 16 * s, base - 92 * s + 22 * s * 0.32), QPointF(x + 50 * s, base - 70 * s));
+    c.p.drawLine(QPointF(x + 45 * s - 1, base - 70 * s + 2), QPointF(x + 45 * s - 1, base - 8));
+    c.p.drawLine(QPointF(x + 16 * s - 1, base - 120 * s), QPointF(x + 16 * s - 1, base - 93 * s + 6));
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(150, 150, 160));   // the cornice under the gable and round the tower
+    c.p.drawRect(QRectF(x - 50 * s, base - 70 * s, 100 * s, 3));
+    c.p.drawRect(QRectF(x - 18 * s, base - 122 * s, 36 * s, 3));
+    c.p.setBrush(QColor(30, 32, 44, 120));   // the cornices' shadows on the wall
+    c.p.drawRect(QRectF(x - 45 * s, base - 70 * s + 3, 90 * s, 3));
+    c.p.drawRect(QRectF(x - 16 * s, base - 122 * s + 3, 32 * s, 3));
+    // The plinth of rough stones, and the moss over it.
+    for (int i = 0; i < 12; ++i) {
+        const double bx = x - 46 * s + i * 7.8 * s;
+        if (bx + 7.8 * s > x - 13 * s && bx < x + 13 * s)   // the door's threshold
+            continue;
+        c.p.setBrush(QColor(112 + (i % 3) * 10, 114 + (i % 3) * 10, 122 + (i % 2) * 6));
+        c.p.drawRoundedRect(QRectF(bx + 1, base - 9, 7.8 * s - 2, 9), 2, 2);
+    }
+    c.p.setBrush(QColor(40, 58, 34, 90));
+    for (int i = 0; i < 14; ++i) {
+        const double mx = x - 44 * s + i * 6.8 * s;
+        if (std::abs(mx - x) > 16 * s)
+            c.p.drawEllipse(QPointF(mx, base - 9.5), 3 + (i % 3), 1.4);
+    }
+    QLinearGradient plinthShade(x - 46 * s, 0, x + 46 * s, 0);
+    plinthShade.setColorAt(0, QColor(6, 8, 24, 140));
+    plinthShade.setColorAt(1, QColor(6, 8, 24, 0));
+    c.p.fillRect(QRectF(x - 46 * s, base - 12, 33 * s, 12), plinthShade);
+    c.p.fillRect(QRectF(x + 13 * s, base - 12, 33 * s, 12), plinthShade);
     deadTree(c, 60, 296, 190, QColor(8, 8, 10));
-}
-
-// The crypt's lower level: the last keeper's skeleton in its niche holding
-// the key out, a candle, the low mouth of the passage to the castle.
-void drawCryptdeep(Ctx& c)
-{
-    stoneWall(c, QRectF(0, 0, W, 240), QColor(46, 46, 50));
-    arch(c, QRectF(250, 60, 150, 180), QColor(14, 12, 12));
-    // Beyond the niche the narrow passage opens, low and black.
-    arch(c, QRectF(560, 150, 56, 92), QColor(22, 20, 22));
-    arch(c, QRectF(566, 158, 44, 84), QColor(6, 6, 8));
-    floorBand(c, 240, QColor(36, 36, 40));
-    // The keeper sits on the ledge of his niche, his right arm held out
-    // towards the passage with the key hanging from the bony fingers.
-    const QColor bone(206, 200, 182);
-    c.p.fillRect(QRectF(250, 196, 150, 12), QColor(54, 54, 60));   // the ledge
-    c.p.setBrush(bone);
-    c.p.drawEllipse(QPointF(318, 112), 15, 18);
-    c.p.drawRoundedRect(QRectF(309, 120, 18, 12), 4, 4);   // the jaw
-    c.p.setBrush(QColor(14, 12, 12));
-    c.p.drawEllipse(QPointF(312, 110), 4, 5);
-    c.p.drawEllipse(QPointF(324, 110), 4, 5);
-    c.p.drawPath(poly({{318, 116}, {315.5, 121}, {320.5, 121}}));
-    c.p.setPen(QPen(bone, 4, Qt::SolidLine, Qt::RoundCap));
-    c.p.drawLine(QPointF(318, 132), QPointF(316, 194));   // the spine
-    for (int i = 0; i < 5; ++i)
-        c.p.drawArc(QRectF(300 + i * 0.5, 140 + i * 9, 36 - i, 14), 20 * 16, 140 * 16);
-    c.p.drawLine(QPointF(300, 140), QPointF(336, 140));   // the shoulders
-    c.p.drawEllipse(QRectF(302, 184, 28, 12));              // the pelvis
-    c.p.drawLine(QPointF(322, 194), QPointF(372, 198));   // the thighs out over the ledge
-    c.p.drawLine(QPointF(310, 194), QPointF(362, 204));
-    c.p.drawLine(QPointF(372, 198), QPointF(376, 246));   // the shins hanging down
-    c.p.drawLine(QPointF(362, 204), QPointF(360, 248));
-    c.p.drawLine(QPointF(300, 140), QPointF(294, 178));   // the left arm in the lap
-    c.p.drawLine(QPointF(294, 178), QPointF(318, 192));
-    c.p.drawLine(QPointF(336, 140), QPointF(392, 150));   // the right arm held out
-    c.p.drawLine(QPointF(392, 150), QPointF(450, 146));
-    c.p.setPen(QPen(bone, 2, Qt::SolidLine, Qt::RoundCap));
-    for (int f = 0; f < 4; ++f)
-        c.p.drawLine(QPointF(452, 146), QPointF(462 + f * 1.5, 142 + f * 4));
-    c.p.setPen(Qt::NoPen);
-    // The heavy forged key hanging from the outstretched hand, its round bow
-    // cast with the count's crest: a wolf with the moon in its jaws.
-    glow(c, QPointF(462, 172), 48, QColor(200, 220, 255, 70));
-    const QColor iron(104, 104, 116);
-    c.p.setBrush(iron);
-    c.p.drawEllipse(QPointF(462, 160), 13, 13);
-    c.p.fillRect(QRectF(459, 172, 6, 42), iron);
-    c.p.fillRect(QRectF(465, 198, 11, 7), iron);
-    c.p.fillRect(QRectF(465, 208, 8, 5), iron);
-    c.p.setBrush(QColor(40, 40, 48));
-    c.p.drawEllipse(QPointF(462, 160), 10, 10);
-    c.p.setBrush(QColor(150, 150, 160));
-    c.p.drawPath(place(wolfShape(), 456, 168, 16));
-    c.p.setBrush(QColor(220, 216, 190));
-    c.p.drawEllipse(QPointF(456 + 0.72 * 16, 168 - 0.73 * 16), 2.2, 2.2);
-    // In the other hand, resting on the knee, the smaller key with a cross on its bow.
-    c.p.setBrush(Qt::NoBrush);
-    c.p.setPen(QPen(QColor(140, 140, 150), 2.2));
-    c.p.drawEllipse(QPointF(330, 196), 6, 6);
-    c.p.setPen(Qt::NoPen);
-    cross(c, 330, 201, 10, QColor(170, 170, 180), 0);
-    c.p.fillRect(QRectF(336, 195, 22, 2.4), QColor(140, 140, 150));
-    c.p.fillRect(QRectF(352, 197, 3, 5), QColor(140, 140, 150));
-    candle(c, 120, 250, 24);
-    // The candle's small warm light and the key's cold gleam; the rest dark.
-    darkAround(c, QPointF(300, 200), 600, 170);
-    flameLight(c, QPointF(120, 220), 220, QColor(110, 70, 30));
 }
 
 } // namespace media::pic

@@ -28,50 +28,156 @@ void flask(Ctx& c, double x, double base, double r, bool glowing)
 }
 
 // The herbalist's face and shoulders, turned to us: the kerchief knotted under
-// the chin, the wrinkled face, the eyes filmed white and blind.
+// the chin, a few grey locks under its edge; an old, thin face modelled by the
+// fire on one side and falling into shadow on the other: the brow bone over
+// deep sockets, the eyes half shut under heavy lids and filmed milky, blind;
+// a long nose with a lit ridge, hollow cheeks, the toothless mouth drawn in
+// among fine creases, the chin jutting.
 void blindCrone(Ctx& c, QPointF head, double s, QPointF fire)
 {
     const QColor kerchief(70, 46, 40), skin(176, 144, 118), coat(40, 30, 26);
+    const double side = fire.x() >= head.x() ? 1.0 : -1.0;   // the fire's side of the face
+    auto at = [&](double x, double y) { return head + QPointF(x * s, y * s); };
     // Shoulders and a shawl.
     c.p.setBrush(coat);
-    c.p.drawPath(poly({head + QPointF(-20 * s, 20 * s), head + QPointF(-70 * s, 58 * s), head + QPointF(-86 * s, 200 * s),
-                       head + QPointF(86 * s, 200 * s), head + QPointF(70 * s, 58 * s), head + QPointF(20 * s, 20 * s)}));
-    // The kerchief round the face, its knot under the chin.
-    c.p.setBrush(kerchief);
-    c.p.drawEllipse(head + QPointF(0, -4 * s), 36 * s, 44 * s);
-    c.p.drawPath(poly({head + QPointF(-8 * s, 34 * s), head + QPointF(0, 50 * s), head + QPointF(8 * s, 34 * s)}));
+    c.p.drawPath(poly({at(-20, 20), at(-70, 58), at(-86, 200), at(86, 200), at(70, 58), at(20, 20)}));
+    // The kerchief round the face, its knot under the chin, lit on the fire's side.
+    QLinearGradient kg(at(-36 * side, 0), at(36 * side, 0));
+    kg.setColorAt(0, kerchief.darker(150));
+    kg.setColorAt(1, kerchief.lighter(125));
+    c.p.setBrush(kg);
+    c.p.drawEllipse(at(0, -4), 36 * s, 44 * s);
+    c.p.drawPath(poly({at(-9, 33), at(0, 52), at(9, 33)}));
     c.p.setPen(QPen(kerchief.darker(140), 1.2 * s));   // its woven pattern
     for (int i = 0; i < 6; ++i)
         c.p.drawArc(QRectF(head.x() - (34 - i * 2) * s, head.y() - (46 - i * 3) * s, (68 - i * 4) * s, (88 - i * 4) * s), 30 * 16, 120 * 16);
     c.p.setPen(Qt::NoPen);
-    // The face, lit from the fire on its side.
-    QRadialGradient lit(head + (fire - head) * 0.08, 40 * s);
-    lit.setColorAt(0, skin.lighter(120));
-    lit.setColorAt(1, skin.darker(160));
-    c.p.setBrush(lit);
-    c.p.drawEllipse(head + QPointF(0, 4 * s), 25 * s, 32 * s);
+    // The face: a high forehead, the cheekbones, the cheeks falling in below
+    // them, a narrow jaw and the chin pushed forward by the toothless mouth.
+    QPainterPath face;
+    face.moveTo(at(0, -27));
+    face.cubicTo(at(14, -27), at(23, -20), at(23, -8));
+    face.cubicTo(at(24, 0), at(24, 6), at(21, 12));
+    face.cubicTo(at(18, 18), at(16, 24), at(11, 30));
+    face.cubicTo(at(7, 35), at(3, 37), at(0, 37));
+    face.cubicTo(at(-3, 37), at(-7, 35), at(-11, 30));
+    face.cubicTo(at(-16, 24), at(-18, 18), at(-21, 12));
+    face.cubicTo(at(-24, 6), at(-24, 0), at(-23, -8));
+    face.cubicTo(at(-23, -20), at(-14, -27), at(0, -27));
+    QLinearGradient fl(at(-26 * side, 0), at(26 * side, 0));
+    fl.setColorAt(0, skin.darker(300));
+    fl.setColorAt(0.35, skin.darker(165));
+    fl.setColorAt(0.7, skin);
+    fl.setColorAt(1, skin.lighter(115));
+    c.p.setBrush(fl);
+    c.p.drawPath(face);
+    c.p.save();
+    c.p.setClipPath(face, Qt::IntersectClip);
+    auto blob = [&](QPointF centre, double rx, double ry, QColor col) {
+        QRadialGradient g(centre, std::max(rx, ry));
+        g.setColorAt(0, col);
+        col.setAlpha(0);
+        g.setColorAt(1, col);
+        c.p.setBrush(g);
+        c.p.drawEllipse(centre, rx, ry);
+    };
+    // The face turning away at its edges, into the kerchief's shade.
+    c.p.strokePath(face, QPen(QColor(34, 20, 14, 110), 7 * s));
+    c.p.strokePath(face, QPen(QColor(34, 20, 14, 90), 3 * s));
+    // The fire's warmth on the cheekbone, forehead and chin of its side.
+    blob(at(12 * side, 4), 12 * s, 10 * s, QColor(255, 196, 140, 90));
+    blob(at(6 * side, -18), 12 * s, 7 * s, QColor(255, 200, 150, 60));
+    blob(at(2 * side, 32), 7 * s, 5 * s, QColor(255, 196, 140, 70));
+    // The hollows: under the cheekbones, at the temples, the deep sockets.
+    blob(at(-15, 17), 8 * s, 9 * s, QColor(40, 22, 14, side < 0 ? 110 : 150));
+    blob(at(15, 17), 8 * s, 9 * s, QColor(40, 22, 14, side > 0 ? 110 : 150));
+    for (int sgn = -1; sgn <= 1; sgn += 2)
+        blob(at(sgn * 10, -4), 9 * s, 7 * s, QColor(36, 20, 14, sgn == side ? 150 : 200));
+    // The shadow the nose throws away from the fire, and under it.
+    c.p.setBrush(QColor(40, 24, 16, 110));
+    c.p.drawPath(poly({at(-1 * side, -4), at(-7 * side, 14), at(-1 * side, 16)}));
+    blob(at(0, 18.5), 6 * s, 2.6 * s, QColor(30, 18, 12, 150));
+    blob(at(0, 31), 7 * s, 2.2 * s, QColor(30, 18, 12, 120));   // under the lower lip
+    c.p.restore();
+    // A few grey locks escaping the kerchief over the forehead.
     c.p.setBrush(Qt::NoBrush);
-    c.p.setPen(QPen(skin.darker(175), 1.0 * s));   // the wrinkles
-    for (int i = 0; i < 3; ++i)
-        c.p.drawArc(QRectF(head.x() - 14 * s, head.y() - (22 - i * 4) * s, 28 * s, 10 * s), 20 * 16, 140 * 16);
-    c.p.drawArc(QRectF(head.x() - 20 * s, head.y() + 8 * s, 14 * s, 18 * s), 200 * 16, 80 * 16);
-    c.p.drawArc(QRectF(head.x() + 6 * s, head.y() + 8 * s, 14 * s, 18 * s), 260 * 16, 80 * 16);
-    c.p.drawLine(head + QPointF(-8 * s, 24 * s), head + QPointF(8 * s, 24 * s));   // the thin mouth
-    c.p.setPen(Qt::NoPen);
-    c.p.setBrush(skin.darker(130));   // the nose
-    c.p.drawPath(poly({head + QPointF(0, -4 * s), head + QPointF(-5 * s, 14 * s), head + QPointF(4 * s, 14 * s)}));
-    // The blind eyes: sunken, filmed white, no pupil.
-    for (int sgn = -1; sgn <= 1; sgn += 2) {
-        const QPointF e = head + QPointF(sgn * 10 * s, -4 * s);
-        c.p.setBrush(skin.darker(190));
-        c.p.drawEllipse(e, 6.5 * s, 4.5 * s);
-        c.p.setBrush(QColor(170, 178, 180));
-        c.p.drawEllipse(e + QPointF(0, 0.6 * s), 4 * s, 2.4 * s);
-        c.p.setBrush(QColor(214, 222, 222, 170));
-        c.p.drawEllipse(e + QPointF(-0.8 * s, 0.2 * s), 2 * s, 1.2 * s);
-        c.p.setBrush(skin.darker(150));   // the heavy lid over it
-        c.p.drawChord(QRectF(e.x() - 5 * s, e.y() - 3.4 * s, 10 * s, 6 * s), 0, 180 * 16);
+    c.p.setPen(QPen(QColor(170, 164, 152, 200), 1.1 * s, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 5; ++k) {
+        const double x = -13 + k * 6.5;
+        QPainterPath lock;
+        lock.moveTo(at(x, -27));
+        lock.quadTo(at(x + 3, -24), at(x + 1 + (k % 2) * 2, -20 - (k % 3)));
+        c.p.drawPath(lock);
     }
+    // The kerchief's front edge laid over the top of the forehead.
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(kg);
+    c.p.drawPath(poly({at(-25, -14), at(-22, -25), at(-10, -31), at(10, -31), at(22, -25), at(25, -14), at(18, -25), at(8, -28), at(-8, -28), at(-18, -25)}));
+    c.p.setPen(QPen(kerchief.lighter(150), 1.0 * s));   // its folded rim catching the fire
+    c.p.setBrush(Qt::NoBrush);
+    c.p.drawArc(QRectF(head.x() - 20 * s, head.y() - 29 * s, 40 * s, 16 * s), (side > 0 ? 10 : 110) * 16, 60 * 16);
+    // The brow bone above each socket, lit on the fire's side; the heavy lids
+    // drooping over eyes filmed milky grey, no pupil, barely open.
+    const QColor line = skin.darker(210);
+    for (int sgn = -1; sgn <= 1; sgn += 2) {
+        const QPointF e = at(sgn * 10, -3);
+        const bool lit = sgn == side;
+        c.p.setPen(QPen(lit ? skin.lighter(125) : skin.darker(150), 1.3 * s, Qt::SolidLine, Qt::RoundCap));
+        c.p.drawArc(QRectF(e.x() - 8 * s, e.y() - 9 * s, 16 * s, 10 * s), 30 * 16, 120 * 16);
+        c.p.setPen(Qt::NoPen);
+        c.p.setBrush(QColor(128, 128, 118, lit ? 230 : 160));   // the milky eye, a sliver
+        c.p.drawEllipse(e + QPointF(0, 0.8 * s), 4.6 * s, 1.9 * s);
+        c.p.setBrush(QColor(184, 188, 178, lit ? 130 : 60));
+        c.p.drawEllipse(e + QPointF(side * 1.2 * s, 0.6 * s), 1.6 * s, 1.0 * s);
+        c.p.setBrush(lit ? skin.darker(105) : skin.darker(170));   // the upper lid hanging over it
+        QPainterPath lid;
+        lid.moveTo(e + QPointF(-6 * s, 0.4 * s));
+        lid.cubicTo(e + QPointF(-4 * s, -4 * s), e + QPointF(4 * s, -4 * s), e + QPointF(6 * s, 0.8 * s));
+        lid.cubicTo(e + QPointF(3 * s, -0.6 * s), e + QPointF(-3 * s, -0.8 * s), e + QPointF(-6 * s, 0.4 * s));
+        c.p.drawPath(lid);
+        c.p.setBrush(Qt::NoBrush);
+        c.p.setPen(QPen(line, 0.9 * s, Qt::SolidLine, Qt::RoundCap));
+        c.p.drawArc(QRectF(e.x() - 5 * s, e.y() - 2.6 * s, 10 * s, 5.6 * s), 200 * 16, 140 * 16);   // the lower lid
+        c.p.drawArc(QRectF(e.x() - 5.5 * s, e.y() + 0.5 * s, 11 * s, 6 * s), 210 * 16, 120 * 16);   // the bag under it
+        for (int k = 0; k < 3; ++k)   // crows' feet at the outer corner
+            c.p.drawLine(e + QPointF(sgn * 6.5 * s, (k - 1) * 1.6 * s), e + QPointF(sgn * 10 * s, (k - 1) * 3 * s));
+        c.p.setPen(Qt::NoPen);
+    }
+    // The long nose: its ridge lit, the rounded tip, a dark nostril.
+    c.p.setBrush(skin.darker(115));
+    c.p.drawPath(poly({at(-2.2, -5), at(2.2, -5), at(4.5, 14), at(0, 17), at(-4.5, 14)}));
+    c.p.setBrush(skin.lighter(110));
+    c.p.drawEllipse(at(0.6 * side, 13.6), 3.8 * s, 3.2 * s);
+    c.p.setPen(QPen(skin.lighter(135), 1.1 * s, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawLine(at(1.2 * side, -4), at(2.2 * side, 12));
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(40, 22, 16));
+    c.p.drawEllipse(at(-2.6, 16.2), 1.5 * s, 0.9 * s);
+    c.p.drawEllipse(at(2.6, 16.2), 1.5 * s, 0.9 * s);
+    // The creases: the forehead, from the nose's wings to the mouth, the
+    // puckered lips drawn in over the gums, the chin.
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(line, 0.9 * s, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i)
+        c.p.drawArc(QRectF(head.x() - (13 - i) * s, head.y() - (21 - i * 3.5) * s, (26 - i * 2) * s, 7 * s), 25 * 16, 130 * 16);
+    QPainterPath fold;
+    fold.moveTo(at(-6, 13));
+    fold.cubicTo(at(-11, 17), at(-12, 23), at(-9, 28));
+    fold.moveTo(at(6, 13));
+    fold.cubicTo(at(11, 17), at(12, 23), at(9, 28));
+    c.p.drawPath(fold);
+    c.p.setPen(QPen(QColor(60, 30, 24), 1.4 * s, Qt::SolidLine, Qt::RoundCap));   // the mouth, drawn in and turned down
+    QPainterPath mouth;
+    mouth.moveTo(at(-7, 25.5));
+    mouth.cubicTo(at(-3, 23.5), at(3, 23.5), at(7, 25.5));
+    c.p.drawPath(mouth);
+    c.p.setPen(QPen(line, 0.8 * s, Qt::SolidLine, Qt::RoundCap));
+    for (int k = -2; k <= 2; ++k) {   // the fine creases round the lips
+        c.p.drawLine(at(k * 2.6, 22.6 + std::abs(k) * 0.4), at(k * 2.9, 21 + std::abs(k) * 0.4));
+        c.p.drawLine(at(k * 2.4, 26.6 - std::abs(k) * 0.2), at(k * 2.6, 28.2 - std::abs(k) * 0.2));
+    }
+    c.p.drawArc(QRectF(head.x() - 5 * s, head.y() + 29 * s, 10 * s, 5 * s), 200 * 16, 140 * 16);   // the chin's fold
+    c.p.setPen(Qt::NoPen);
 }
 
 // The wrong flask: in the same low room as when you came in, the stove and

@@ -46,14 +46,45 @@ void standingShawl(Ctx& c, QPointF head, double s)
     c.p.setPen(Qt::NoPen);
 }
 
-// Both hands held out with the flask: the sleeves coming forward out of the
-// shawl, the left hand under its belly, the right fingers round its side.
+// Both hands held out with the flask: the forearms coming forward from under
+// the shawl, which lies over her upper arms, its edge and fringe falling over
+// the sleeves where they come out; the left hand under the flask's belly, the
+// right fingers round its side.
 void offeredFlask(Ctx& c, QPointF at, double s)
 {
-    const QColor sleeve(70, 30, 24), skin(170, 136, 110);
-    c.p.setBrush(sleeve);
-    c.p.drawPath(poly({at + QPointF(-70 * s, -40 * s), at + QPointF(-20 * s, 4 * s), at + QPointF(-16 * s, 20 * s), at + QPointF(-76 * s, -14 * s)}));
-    c.p.drawPath(poly({at + QPointF(72 * s, -42 * s), at + QPointF(22 * s, -4 * s), at + QPointF(20 * s, 14 * s), at + QPointF(78 * s, -14 * s)}));
+    const QColor sleeve(64, 30, 24), skin(170, 136, 110);
+    auto q = [&](double x, double y) { return at + QPointF(x * s, y * s); };
+    for (int sgn = -1; sgn <= 1; sgn += 2) {
+        QPainterPath arm;   // the forearm, thick at the elbow, narrowing to the wrist
+        arm.moveTo(q(sgn * 44, -34));
+        arm.cubicTo(q(sgn * 36, -26), q(sgn * 28, -14), q(sgn * 20, -2 + (sgn < 0 ? 6 : 0)));
+        arm.lineTo(q(sgn * 18, (sgn < 0 ? 20 : 14)));
+        arm.cubicTo(q(sgn * 30, 8), q(sgn * 42, 0), q(sgn * 52, -8));
+        arm.closeSubpath();
+        QLinearGradient ag(q(sgn * 50, -20), q(sgn * 20, 6));
+        ag.setColorAt(0, sleeve.darker(190));
+        ag.setColorAt(1, sgn > 0 ? sleeve.lighter(120) : sleeve);
+        c.p.setBrush(ag);
+        c.p.drawPath(arm);
+        c.p.setBrush(Qt::NoBrush);   // the creases of the sleeve at the elbow's bend
+        c.p.setPen(QPen(sleeve.darker(200), 0.9));
+        for (int k = 0; k < 2; ++k)
+            c.p.drawArc(QRectF(q(sgn * (40 - k * 8) - 4, -24 + k * 6), QSizeF(8 * s, 14 * s)), (sgn < 0 ? 270 : 90) * 16, 120 * 16);
+        c.p.setPen(Qt::NoPen);
+        c.p.setBrush(sleeve.lighter(140));   // the worn cuff at the wrist
+        c.p.drawPath(poly({q(sgn * 22, -4 + (sgn < 0 ? 6 : 0)), q(sgn * 25, -6 + (sgn < 0 ? 6 : 0)), q(sgn * 22, (sgn < 0 ? 21 : 15)), q(sgn * 19, (sgn < 0 ? 20 : 14))}));
+        // The shawl's edge over the elbow: the cloth, its shadow and its fringe.
+        c.p.setBrush(QColor(0, 0, 0, 110));
+        c.p.drawEllipse(q(sgn * 44, -20), 7 * s, 9 * s);
+        c.p.setPen(QPen(QColor(98, 42, 32).darker(sgn < 0 ? 140 : 105), 3.2 * s, Qt::SolidLine, Qt::RoundCap));
+        c.p.drawLine(q(sgn * 40, -38), q(sgn * 50, -8));
+        c.p.setPen(QPen(QColor(120, 58, 40), 1.0));
+        for (int k = 0; k < 6; ++k) {
+            const QPointF a = q(sgn * (40.5 + k * 1.8), -36 + k * 5.4);
+            c.p.drawLine(a, a + QPointF(-sgn * 4.0 * s, 5 * s));
+        }
+        c.p.setPen(Qt::NoPen);
+    }
     c.p.setBrush(skin.darker(115));   // the left palm cupped under it
     c.p.drawEllipse(at + QPointF(-4 * s, 12 * s), 20 * s, 9 * s);
     flask(c, at.x(), at.y() + 8 * s, 12 * s, true);

@@ -100,10 +100,47 @@ void drawSwampdeath(Ctx& c)
     water.setColorAt(0, QColor(22, 30, 28));
     water.setColorAt(1, QColor(4, 6, 5));
     c.p.fillRect(QRectF(0, 172, W, H - 172), water);
-    for (int i = 0; i < 260; ++i) {
-        const double t = c.r(0, 1), y = 172 + t * t * (H - 172), k = 0.3 + 2.6 * t * t;
-        c.p.setBrush(c.ri(0, 3) ? QColor(34, 48, 28, 160) : QColor(60, 76, 40, 140));
-        c.p.drawEllipse(QPointF(c.r(0, W), y), c.r(2, 7) * k, c.r(0.6, 1.6) * k);
+    // The duckweed: no leaves but a skin of tiny fronds, grown together into
+    // drifting mats with black leads of open water between them; the mats
+    // flatten into thin bands towards the bank, and near you the fronds are
+    // still only specks, crowded, a few catching the cold light.
+    Ctx w{c.p, std::mt19937(3207)};
+    for (int m = 0; m < 34; ++m) {
+        const double t = std::sqrt(w.r(0.02, 1)), cy = 174 + t * t * (H - 174), cx = w.r(-40, W + 40);
+        const double k = 0.25 + 1.9 * t * t;
+        if (std::abs(cx - 352) < 150 && cy > 250)   // your struggling has torn the mat here
+            continue;
+        const double rx = w.r(50, 140) * k, ry = w.r(3, 7) * k;
+        QPainterPath mat;
+        for (int i = 0; i < 14; ++i) {
+            const double a = 2 * M_PI * i / 14, q = w.r(0.6, 1.15);
+            const QPointF pt(cx + rx * q * std::cos(a), cy + ry * q * std::sin(a));
+            if (i == 0)
+                mat.moveTo(pt);
+            else
+                mat.lineTo(pt);
+        }
+        mat.closeSubpath();
+        c.p.setBrush(QColor(32, 46, 24, 190));
+        c.p.drawPath(mat);
+        const int n = int(60 + rx * ry * 0.18);
+        for (int i = 0; i < std::min(n, 1400); ++i) {   // the fronds, packed in the mat
+            const double a = w.r(0, 2 * M_PI), d = std::sqrt(w.r(0, 1));
+            const QPointF f(cx + rx * d * std::cos(a), cy + ry * d * std::sin(a));
+            const int tone = w.ri(0, 9);
+            c.p.setBrush(tone == 0 ? QColor(96, 122, 74, 200) : tone < 5 ? QColor(50, 68, 32, 210) : QColor(40, 56, 28, 200));
+            const double fs = w.r(0.6, 1.4) * (0.6 + 1.3 * t);
+            c.p.drawEllipse(f, fs * 1.3, fs * 0.7);
+        }
+    }
+    for (int i = 0; i < 420; ++i) {   // torn fronds adrift on the rings round you
+        const double a = w.r(M_PI, 2 * M_PI), ring = w.ri(1, 3) * w.r(0.92, 1.08);
+        const QPointF f(352 + 110 * ring * std::cos(a), 300 + 16 * ring * std::sin(a));
+        if (f.y() > H || f.y() < 230)
+            continue;
+        c.p.setBrush(w.ri(0, 6) ? QColor(48, 66, 30, 200) : QColor(92, 118, 70, 200));
+        const double fs = w.r(0.7, 1.5);
+        c.p.drawEllipse(f + QPointF(w.r(-3, 3), w.r(-1.5, 1.5)), fs * 1.3, fs * 0.7);
     }
     c.p.setPen(QPen(QColor(20, 26, 20), 2));
     for (int i = 0; i < 70; ++i) {   // reeds along the bank

@@ -369,10 +369,64 @@ void drawAttic(Ctx& c)
 void drawTavern(Ctx& c)
 {
     stoneWall(c, QRectF(0, 0, W, 200), QColor(70, 52, 40));
-    c.p.fillRect(QRectF(20, 80, 130, 120), QColor(20, 12, 8));
-    c.p.fillRect(QRectF(12, 70, 146, 12), QColor(60, 44, 32));
-    glow(c, QPointF(85, 185), 110, QColor(255, 90, 30, 140));
-    glow(c, QPointF(85, 190), 36, QColor(255, 160, 60, 220));
+    // The hearth, smouldering: a surround of big dressed stones under a beam
+    // for a mantel, the sooted back, charred logs fallen in over a bed of
+    // embers that still glow, a low flame or two, and their red light thrown
+    // up the stones, on the mantel's underside and out over the floor.
+    {
+        Ctx e{c.p, std::mt19937(909)};
+        const QRectF open(28, 96, 114, 104);
+        for (int row = 0; row < 6; ++row)   // the surround's stones, lit from below
+            for (int side = 0; side < 2; ++side) {
+                const double y = 84 + row * 19.4, x0 = side ? open.right() : 8;
+                const int lift = 4 + row * 9;
+                c.p.setBrush(QColor(66 + lift, 46 + lift / 3, 34));
+                c.p.drawRoundedRect(QRectF(x0 + 1, y + 1, 19 - 2, 19.4 - 2), 2, 2);
+            }
+        QLinearGradient back(0, open.top(), 0, open.bottom());   // the sooted back, red low down
+        back.setColorAt(0, QColor(8, 5, 4));
+        back.setColorAt(0.6, QColor(30, 12, 6));
+        back.setColorAt(1, QColor(70, 20, 6));
+        c.p.fillRect(open, back);
+        c.p.setBrush(QColor(54, 34, 22));   // the mantel beam
+        c.p.drawRect(QRectF(2, 72, 166, 14));
+        c.p.fillRect(QRectF(2, 84, 166, 3), QColor(150, 70, 30));   // its underside lit by the embers
+        c.p.setPen(QPen(QColor(30, 18, 12), 1.0));
+        for (int k = 0; k < 4; ++k)
+            c.p.drawLine(QPointF(10 + k * 40, 76 + k % 2 * 3), QPointF(40 + k * 40, 77 + k % 2 * 3));
+        c.p.setPen(Qt::NoPen);
+        glow(c, QPointF(85, 196), 64, QColor(255, 70, 20, 80));
+        for (int i = 0; i < 90; ++i) {   // the embers, bright where they are deepest
+            const QPointF q(e.r(40, 130), e.r(186, 199));
+            const int heat = e.ri(0, 4);
+            c.p.setBrush(heat == 0 ? QColor(255, 210, 110) : heat < 3 ? QColor(230, 90, 24) : QColor(120, 30, 10));
+            c.p.drawEllipse(q, e.r(1.2, 3.2), e.r(0.8, 1.8));
+        }
+        const double logs[][4] = {{44, 194, 128, 182}, {58, 182, 134, 196}, {76, 190, 112, 178}};
+        for (const auto& l : logs) {   // charred logs, their cracks glowing
+            c.p.setPen(QPen(QColor(20, 12, 10), 9, Qt::SolidLine, Qt::RoundCap));
+            c.p.drawLine(QPointF(l[0], l[1]), QPointF(l[2], l[3]));
+            c.p.setPen(QPen(QColor(240, 110, 30, 200), 1.2, Qt::SolidLine, Qt::RoundCap));
+            for (int k = 1; k < 5; ++k) {
+                const QPointF m = QPointF(l[0], l[1]) + (QPointF(l[2], l[3]) - QPointF(l[0], l[1])) * (k / 5.0);
+                c.p.drawLine(m + QPointF(-1, 3), m + QPointF(1, -3));
+            }
+            c.p.setPen(Qt::NoPen);
+            c.p.setBrush(QColor(90, 40, 20));   // the cut end, burnt through
+            c.p.drawEllipse(QPointF(l[2], l[3]), 4.5, 4.5);
+        }
+        for (int f = 0; f < 3; ++f) {   // a low flame or two licking up
+            const double x = 66 + f * 22 + e.r(-3, 3), h = e.r(10, 22);
+            QPainterPath fl;
+            fl.moveTo(x - 5, 186);
+            fl.quadTo(x - 6, 186 - h * 0.6, x + e.r(-2, 3), 186 - h);
+            fl.quadTo(x + 6, 186 - h * 0.5, x + 5, 186);
+            c.p.setBrush(QColor(255, 140, 46, 150));
+            c.p.drawPath(fl);
+        }
+        glow(c, QPointF(85, 192), 26, QColor(255, 160, 60, 150));
+        flameLight(c, QPointF(85, 204), 220, QColor(60, 20, 6));
+    }
     // The back door, open on the night yard.
     c.p.fillRect(QRectF(612, 60, 70, 140), QColor(24, 28, 50));
     c.p.fillRect(QRectF(612, 150, 70, 50), QColor(26, 26, 26));
@@ -387,8 +441,19 @@ void drawTavern(Ctx& c)
     c.p.fillRect(QRectF(170, 196, 150, 12), QColor(60, 38, 22));
     c.p.fillRect(QRectF(182, 208, 10, 50), QColor(40, 26, 14));
     c.p.fillRect(QRectF(298, 208, 10, 50), QColor(40, 26, 14));
-    for (int k = 0; k < 3; ++k)
-        c.p.fillRect(QRectF(190 + k * 42, 182, 14, 14), QColor(110, 90, 60));
+    for (int k = 0; k < 3; ++k) {   // the full mugs, staved, each with its handle
+        const double mx = 190 + k * 42;
+        c.p.fillRect(QRectF(mx, 182, 14, 14), QColor(110, 90, 60));
+        c.p.fillRect(QRectF(mx, 185, 14, 1.6), QColor(60, 46, 30));
+        c.p.fillRect(QRectF(mx, 192, 14, 1.6), QColor(60, 46, 30));
+        c.p.fillRect(QRectF(mx, 182, 2, 14), QColor(170, 110, 60));   // the hearth's side of it, lit
+        c.p.setBrush(Qt::NoBrush);
+        c.p.setPen(QPen(QColor(90, 70, 46), 2));
+        c.p.drawArc(QRectF(mx + 11, 185, 8, 8), -90 * 16, 180 * 16);
+        c.p.setPen(Qt::NoPen);
+        c.p.setBrush(QColor(196, 170, 120));   // the brim, full
+        c.p.drawEllipse(QRectF(mx, 180.5, 14, 3));
+    }
     // The counter with the note on it.
     c.p.fillRect(QRectF(370, 160, 210, 90), QColor(56, 36, 22));
     c.p.fillRect(QRectF(362, 152, 226, 12), QColor(76, 50, 30));

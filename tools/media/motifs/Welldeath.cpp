@@ -11,25 +11,96 @@ namespace media::pic {
 
 namespace {
 
-// Your hand thrown up out of the water, fingers spread, reaching for nothing:
-// a dark shape against the shaft, its edge touched by the sky's grey light.
+// Your hand thrown up out of the water, fingers spread and crooked, reaching
+// for nothing: the wet sleeve at the surface, the palm turned to us, pale and
+// cold in the grey light that comes down the shaft from the sky, its top edges
+// and fingertips lit, the creases and the hollow of the palm in shadow,
+// water running off the wrist.
 void reachingHand(Ctx& c, QPointF wrist)
 {
-    const QColor skin(34, 34, 38);
-    c.p.setBrush(skin);
-    c.p.drawPath(poly({wrist + QPointF(-10, 60), wrist + QPointF(-8, 0), wrist + QPointF(10, -4), wrist + QPointF(14, 60)}));
-    c.p.drawEllipse(wrist + QPointF(2, -14), 14, 16);
-    const double ang[] = {-2.4, -1.85, -1.55, -1.25, -0.95};
-    const double len[] = {20, 28, 32, 30, 24};
-    for (int f = 0; f < 5; ++f) {
-        const QPointF base = wrist + QPointF(2 + std::cos(ang[f]) * 10, -14 + std::sin(ang[f]) * 12);
-        const QPointF tip = base + QPointF(std::cos(ang[f]), std::sin(ang[f])) * len[f];
-        c.p.setPen(QPen(skin, f == 0 ? 8 : 6.5, Qt::SolidLine, Qt::RoundCap));
-        c.p.drawLine(base, tip);
-        c.p.setPen(QPen(QColor(120, 130, 150, 150), 1.0, Qt::SolidLine, Qt::RoundCap));   // the grey light on its edge
-        c.p.drawLine(base + QPointF(3, 0), tip + QPointF(3, 0));
-    }
+    const QColor lit(150, 158, 170), skin(96, 102, 114), dark(40, 42, 50);
+    glow(c, wrist + QPointF(4, -22), 70, QColor(80, 92, 112, 60));   // the sky's light on the wet stone behind it
+    c.p.save();
+    c.p.translate(wrist);
+    c.p.rotate(10);   // reaching up towards the sky's circle
+    // The sleeve, soaked black, coming up out of the water, its wet edge lit.
+    QPainterPath sleeve = poly({{-13, 70}, {-11, 10}, {-12, 4}, {13, 2}, {12, 8}, {16, 70}});
+    QLinearGradient sg(QPointF(-13, 0), QPointF(16, 0));
+    sg.setColorAt(0, QColor(14, 14, 18));
+    sg.setColorAt(1, QColor(40, 42, 50));
+    c.p.setBrush(sg);
+    c.p.drawPath(sleeve);
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(QColor(120, 130, 150, 130), 1.0));
+    c.p.drawLine(QPointF(12, 8), QPointF(15, 60));
+    c.p.drawLine(QPointF(-12, 4), QPointF(13, 2));
+    c.p.setPen(QPen(QColor(8, 8, 10, 160), 1.0));   // its wet folds
+    c.p.drawLine(QPointF(-4, 14), QPointF(-6, 50));
+    c.p.drawLine(QPointF(5, 12), QPointF(6, 44));
     c.p.setPen(Qt::NoPen);
+    // The wrist and palm.
+    QPainterPath palm;
+    palm.moveTo(-9, 4);
+    palm.cubicTo(-12, -6, -15, -16, -14, -28);
+    palm.lineTo(13, -31);
+    palm.cubicTo(15, -20, 14, -8, 10, 4);
+    palm.closeSubpath();
+    QRadialGradient pg(QPointF(4, -24), 26);
+    pg.setColorAt(0, lit);
+    pg.setColorAt(0.6, skin);
+    pg.setColorAt(1, dark);
+    c.p.setBrush(pg);
+    c.p.drawPath(palm);
+    // The thumb, out to the side and bent up.
+    c.p.setPen(QPen(skin.darker(115), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    c.p.drawPolyline(QPolygonF{{-11, -6}, {-22, -16}, {-28, -28}});
+    c.p.setPen(QPen(lit, 1.2, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawPolyline(QPolygonF{{-12, -10}, {-21, -19}, {-26, -31}});
+    // The four fingers spread, each crooked at its joints like a claw.
+    const double baseX[] = {-10, -2, 6, 12};
+    const double ang[] = {-1.92, -1.66, -1.42, -1.16};   // radians, up is -pi/2
+    const double seg[][3] = {{13, 10, 8}, {15, 11, 9}, {14, 10, 8}, {11, 8, 7}};
+    for (int f = 0; f < 4; ++f) {
+        QPointF p0(baseX[f], -28 - (f == 1 || f == 2 ? 2 : 0));
+        QPolygonF bone{p0};
+        double a = ang[f];
+        for (int k = 0; k < 3; ++k) {
+            a += (k == 0 ? 0.0 : 0.36);   // curling forward at each joint
+            p0 += QPointF(std::cos(a), std::sin(a)) * seg[f][k];
+            bone << p0;
+        }
+        for (int k = 0; k < 3; ++k) {   // thicker at the knuckle, thin at the tip
+            c.p.setPen(QPen(k == 0 ? skin : skin.lighter(104 + k * 4), 6.4 - k * 0.9, Qt::SolidLine, Qt::RoundCap));
+            c.p.drawLine(bone[k], bone[k + 1]);
+        }
+        c.p.setPen(QPen(alpha(lit, 170), 1.0, Qt::SolidLine, Qt::RoundCap));   // the sky's light along its upper edge
+        c.p.drawPolyline(QPolygonF{bone[0] + QPointF(2.4, 0), bone[1] + QPointF(2.2, -0.6), bone[2] + QPointF(1.8, -0.8), bone[3] + QPointF(1, -1)});
+        c.p.setPen(QPen(alpha(dark, 150), 1.0, Qt::SolidLine, Qt::RoundCap));   // the shadowed side and the creases at the joints
+        c.p.drawLine(bone[0] + QPointF(-2.6, 0.6), bone[1] + QPointF(-2.4, 0.6));
+        for (int k = 1; k <= 2; ++k) {
+            const QPointF d = bone[k + 1] - bone[k - 1];
+            const QPointF n(-d.y(), d.x());
+            const double len = std::hypot(n.x(), n.y());
+            c.p.drawLine(bone[k] - n / len * 1.2, bone[k] + n / len * 1.6);
+        }
+        c.p.setPen(Qt::NoPen);
+        c.p.setBrush(QColor(200, 210, 222, 170));   // the wet glint on the fingertip
+        c.p.drawEllipse(bone[3] + QPointF(0.6, -0.4), 1.2, 1.0);
+    }
+    // The palm's hollow and its lines, in shadow.
+    QRadialGradient hollow(QPointF(-1, -12), 10);
+    hollow.setColorAt(0, QColor(30, 32, 40, 80));
+    hollow.setColorAt(1, QColor(30, 32, 40, 0));
+    c.p.setBrush(hollow);
+    c.p.drawEllipse(QPointF(-1, -12), 10, 10);
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(alpha(dark, 110), 0.8, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawArc(QRectF(-12, -27, 22, 10), 210 * 16, 100 * 16);
+    c.p.drawArc(QRectF(-8, -20, 12, 22), 100 * 16, 100 * 16);
+    c.p.setPen(QPen(lit, 1.2, Qt::SolidLine, Qt::RoundCap));   // the lit heel of the hand and the wrist's edge
+    c.p.drawLine(QPointF(13, -28), QPointF(10, 2));
+    c.p.setPen(Qt::NoPen);
+    c.p.restore();
     c.p.setBrush(QColor(140, 160, 190, 90));   // water running off the wrist
     for (int i = 0; i < 5; ++i)
         c.p.drawEllipse(wrist + QPointF(c.r(-10, 14), c.r(10, 50)), 1.4, 2.6);
