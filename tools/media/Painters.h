@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -171,6 +172,8 @@ void drawHut(Ctx& c);
 void drawHutinside(Ctx& c);
 // motifs/Hut.cpp
 void flask(Ctx& c, double x, double base, double r, bool glowing);
+// The six flasks on the stove's shelf: 1 glowing, 0 dark, -1 the ring one left.
+void flaskShelf(Ctx& c, const std::array<int, 6>& lit);
 void blindCrone(Ctx& c, QPointF head, double s, QPointF fire);
 void drawHutWrongflask(Ctx& c);
 // motifs/Grip.cpp

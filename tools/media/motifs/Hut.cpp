@@ -27,6 +27,19 @@ void flask(Ctx& c, double x, double base, double r, bool glowing)
     c.p.drawPath(poly({{x - r * 0.4, base - 2 * r - r * 0.95}, {x - r * 0.15, base - 2 * r - r * 0.95}, {x - r * 0.28, base - 2 * r - r * 0.4}}));
 }
 
+void flaskShelf(Ctx& c, const std::array<int, 6>& lit)
+{
+    for (int i = 0; i < 6; ++i) {
+        const double x = 530 + i * 27;
+        if (lit[i] < 0) {   // a clean ring in the dust
+            c.p.setBrush(QColor(96, 72, 46));
+            c.p.drawEllipse(QPointF(x, 80), 8, 1.6);
+            continue;
+        }
+        flask(c, x, 80, 8 + (i % 3) * 0.8, lit[i] == 1);
+    }
+}
+
 // The herbalist's face and shoulders, turned to us: the kerchief knotted under
 // the chin, a few grey locks under its edge; an old, thin face modelled by the
 // fire on one side and falling into shadow on the other: the brow bone over
@@ -192,16 +205,7 @@ void drawHutWrongflask(Ctx& c)
     const QPointF fire(548, 222);
     hutRoom(c, {70.0, 160.0, 250.0, 400.0, 676.0});
     stoveCorner(c, QRectF(470, 20, 54, 84), 514, QRectF(438, 100, 230, 140), fire, QRectF(508, 80, 190, 7));
-    const int lit[] = {1, 0, 1, -1, 0, 1};   // -1: where the dark flask was taken from
-    for (int i = 0; i < 6; ++i) {
-        const double x = 530 + i * 27;
-        if (lit[i] < 0) {
-            c.p.setBrush(QColor(96, 72, 46));
-            c.p.drawEllipse(QPointF(x, 80), 8, 1.6);
-            continue;
-        }
-        flask(c, x, 80, 8 + (i % 3) * 0.8, lit[i] == 1);
-    }
+    flaskShelf(c, {1, 0, 1, -1, 0, 1});   // -1: where the dark flask was taken from
     hutTable(c, QRectF(0, 196, 190, 10), 18, 166, 60, 22);
     c.p.fillRect(QRectF(0, 196, 40, 2), QColor(130, 92, 56));
     // The old woman, her face turned a little towards the sound, eyes white.

@@ -116,16 +116,7 @@ void drawHutinside(Ctx& c)
     // The stove at the right, its chimney on the wall side; the shelf above it
     // with the flasks, the one you chose gone, a clean ring in the dust.
     stoveCorner(c, QRectF(470, 20, 54, 84), 514, QRectF(438, 100, 230, 140), fire, QRectF(508, 80, 190, 7));
-    const int lit[] = {0, 1, -1, 0, 1, 0};   // -1: the empty place
-    for (int i = 0; i < 6; ++i) {
-        const double x = 530 + i * 27;
-        if (lit[i] < 0) {
-            c.p.setBrush(QColor(96, 72, 46));
-            c.p.drawEllipse(QPointF(x, 80), 8, 1.6);
-            continue;
-        }
-        flask(c, x, 80, 8 + (i % 3) * 0.8, lit[i] == 1);
-    }
+    flaskShelf(c, {0, 1, -1, 0, 1, 0});   // -1: the empty place
     // The table at the left: the candle guttering on it, a mortar and pestle,
     // a bunch of wormwood laid out to be stripped.
     hutTable(c, QRectF(0, 196, 190, 10), 18, 166, 60, 22);
