@@ -6,7 +6,6 @@
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
-#include <QPointer>
 #include <QAccessibleWidget>
 #include <QAccessibleObject>
 #include <QApplication>
@@ -14,6 +13,7 @@
 #include <QWindow>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <vector>

@@ -14,17 +14,18 @@ KeyMode& KeyMode::instance()
     return *mode;
 }
 
-KeyMode::KeyMode()
-{
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->installEventFilter(this);
-}
+KeyMode::KeyMode() = default;
 
 void KeyMode::keyUsed()
 {
-    if (!m_on)
-        m_pointerAtKey = QCursor::pos();
+    if (m_on)
+        return;
+    m_pointerAtKey = QCursor::pos();
     m_on = true;
+    // Only while keys are in use does every event pass by here, to see the
+    // pointer move.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
 }
 
 void KeyMode::reset()
@@ -32,6 +33,8 @@ void KeyMode::reset()
     if (!m_on)
         return;
     m_on = false;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
     emit ended();
 }
 

@@ -18,7 +18,6 @@
 #include "scene/PictureView.h"
 
 #include <QAccessible>
-#include <algorithm>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
