@@ -198,12 +198,42 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
                              "/share/doc/kelvarra/changelog.gz",
                              "/share/kelvarra/game/Config.ini", "/share/kelvarra/game/Data/02_s.dat",
                              "/share/doc/kelvarra/copyright", "/share/doc/kelvarra/LICENSE-content",
+                             "/share/doc/kelvarra/authoring.md", "/share/doc/kelvarra/authoring.en.md",
+                             "/share/lintian/overrides/kelvarra",
                              "/share/icons/hicolor/48x48/apps/org.example.kelvarra.png",
                              "/share/icons/hicolor/128x128/apps/org.example.kelvarra.png",
                              "/share/icons/hicolor/256x256/apps/org.example.kelvarra.png",
                              "/share/icons/hicolor/scalable/apps/org.example.kelvarra.svg"})
         EXPECT_TRUE(QFileInfo::exists(usr + QLatin1String(path))) << path;
     EXPECT_EQ(QImage(usr + QStringLiteral("/share/icons/hicolor/48x48/apps/org.example.kelvarra.png")).size(), QSize(48, 48));
+
+    // The manual pages keep their Russian words and name the guides.
+    for (const char* page : {"/share/man/man1/kelstory.1.gz", "/share/man/man6/kelvarra.6.gz"}) {
+        const QString text = runAll(QStringLiteral("zcat"), {usr + QLatin1String(page)}, &rc);
+        ASSERT_EQ(rc, 0) << page;
+        EXPECT_FALSE(text.contains(QStringLiteral("??"))) << page << ":\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("authoring.md")) && text.contains(QStringLiteral("authoring.en.md"))
+                    && text.contains(QStringLiteral("/usr/share/doc/kelvarra/"))) << page;
+    }
+    EXPECT_TRUE(runAll(QStringLiteral("zcat"), {usr + QStringLiteral("/share/man/man1/kelstory.1.gz")}, &rc)
+                    .contains(QStringLiteral("Загрузить игру")));
+
+    // The installed story tool points a new author at the installed guides.
+    const QString newStory = runAll(usr + QStringLiteral("/bin/kelstory"),
+                                    {QStringLiteral("new"), out + QStringLiteral("/story")}, &rc);
+    ASSERT_EQ(rc, 0) << newStory.toStdString();
+    const QString skeleton = QString::fromUtf8(readWhole(out + QStringLiteral("/story/story.txt")));
+    for (const char* guide : {"/share/doc/kelvarra/authoring.md", "/share/doc/kelvarra/authoring.en.md"})
+        EXPECT_TRUE(skeleton.contains(QLatin1Char(' ') + usr + QLatin1String(guide))) << guide << " in:\n"
+            << skeleton.left(300).toStdString();
+
+    // Installed under a prefix of its own, the game takes none of the package's own files.
+    const QString prefix = top.path() + QStringLiteral("/prefix");
+    const QString installLog = runAll(QStringLiteral(KEL_CMAKE),
+        {QStringLiteral("--install"), QStringLiteral(KEL_BINARY_DIR), QStringLiteral("--prefix"), prefix}, &rc);
+    ASSERT_EQ(rc, 0) << installLog.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(prefix + QStringLiteral("/share/doc/kelvarra/authoring.en.md")));
+    EXPECT_FALSE(QFileInfo::exists(prefix + QStringLiteral("/share/lintian"))) << installLog.toStdString();
 
     // The package as a Debian reviewer sees it: lintian's errors and warnings,
     // pedantic ones included, are all faults here.
@@ -214,13 +244,37 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(lintian.contains(QStringLiteral("hardening-"))) << lintian.toStdString();
 
-    // Every program built with the hardening features. Control flow protection
-    // is left out: Debian 12's C start-up files lack it, so no program linked
-    // with them can have it.
-    const QString hardening = runAll(QStringLiteral("hardening-check"),
-        {QStringLiteral("--nocfprotection"), usr + QStringLiteral("/games/kelvarra"),
-         usr + QStringLiteral("/lib/kelvarra/Kelvarra"), usr + QStringLiteral("/bin/kelstory")}, &rc);
-    EXPECT_EQ(rc, 0) << hardening.toStdString();
+    // Every program built with the hardening features. hardening-check sees
+    // five of them in the programs; of the other two it can tell nothing here:
+    // its stack clash line knows only the probes of variable-length arrays and
+    // alloca, which this code has none of ("unknown"), and its control-flow
+    // line looks for a marker that Debian 12's C start-up files lack, so no
+    // program linked with them has it ("no"). The build's own record of each
+    // compiled unit shows that both were asked for.
+    const QStringList installedPrograms = {usr + QStringLiteral("/games/kelvarra"),
+        usr + QStringLiteral("/lib/kelvarra/Kelvarra"), usr + QStringLiteral("/bin/kelstory")};
+    const QString hardening = runAll(QStringLiteral("hardening-check"), installedPrograms, &rc);
+    for (const QString& program : installedPrograms) {
+        const int at = hardening.indexOf(program + QLatin1Char(':'));
+        ASSERT_GE(at, 0) << hardening.toStdString();
+        const int next = hardening.indexOf(QRegularExpression(QStringLiteral("\n\S")), at + 1);
+        const QString report = hardening.mid(at, next < 0 ? -1 : next - at);
+        for (const char* line : {"Position Independent Executable: yes", "Stack protected: yes",
+                                 "Fortify Source functions: yes", "Read-only relocations: yes",
+                                 "Immediate binding: yes", "Stack clash protection: unknown",
+                                 "Control flow integrity: no"})
+            EXPECT_TRUE(report.contains(QLatin1String(line))) << line << " in:\n" << report.toStdString();
+    }
+    for (const QString& built : QStringLiteral(KEL_BUILT_PROGRAMS).split(QLatin1Char('|'))) {
+        const QString info = runAll(QStringLiteral("readelf"), {QStringLiteral("--debug-dump=info"), built}, &rc);
+        ASSERT_EQ(rc, 0) << built.toStdString();
+        const QStringList units = info.split(QLatin1Char('\n')).filter(QStringLiteral("DW_AT_producer"))
+                                      .filter(QStringLiteral("GNU C++"));
+        ASSERT_FALSE(units.isEmpty()) << built.toStdString();
+        for (const QString& unit : units)
+            for (const char* flag : {"-fstack-clash-protection", "-fcf-protection"})
+                ASSERT_TRUE(unit.contains(QLatin1String(flag))) << built.toStdString() << ": " << unit.toStdString();
+    }
 
     // The menu entry starts the launcher by its absolute path, wherever PATH points.
     const QString entryFile = usr + QStringLiteral("/share/applications/org.example.kelvarra.desktop");
