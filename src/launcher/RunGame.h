@@ -19,7 +19,8 @@ namespace kel::launcher {
 // folder and with this process's environment, and waits until the game has
 // ended. Returns the status the launcher ends with: the exit status of the
 // last of the game's processes to end. When that process was killed by a
-// signal, the launcher ends by the same signal and this does not return.
+// signal, the launcher ends by the same signal and this does not return (or
+// returns 128 + the signal's number, where that signal cannot end it).
 // When the program cannot be started, returns -1 and says why in `why`.
 int runGame(const std::string& program, const std::vector<std::string>& argv, std::string& why);
 
