@@ -1,7 +1,9 @@
 // The Debian package as a player meets it: built with CPack, unpacked into an
 // empty read-only tree, its launcher started as an unprivileged user with a
 // fresh home. The sound switch and a save land in that user's own game folder,
-// a second start finds both, the tree stays as it was unpacked; the package
+// a second start finds both, the tree stays as it was unpacked; the launcher
+// stays until the game ends, across the return to the menu, even as the one
+// command of a session bus (`dbus-run-session -- kelvarra`); the package
 // names its dependencies, lintian finds nothing to warn of, its programs carry
 // the hardening features, its menu entry and metadata pass the validators, and
 // the windows carry the menu entry's icon and class.
@@ -63,6 +65,40 @@ QStringList snapshot(const QString& root)
     return out;
 }
 
+// The live children of `pid` whose command is `comm`.
+std::vector<qint64> childrenOf(qint64 pid, const QString& comm)
+{
+    std::vector<qint64> out;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 child = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        const QByteArray stat = readWhole(QStringLiteral("/proc/%1/stat").arg(child));
+        const int open = stat.indexOf('('), close = stat.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toLongLong() == pid && fields[0] != "Z" &&
+            QString::fromUtf8(stat.mid(open + 1, close - open - 1)) == comm)
+            out.push_back(child);
+    }
+    return out;
+}
+
+qint64 waitForChild(qint64 pid, const QString& comm, int ms = 10000)
+{
+    QElapsedTimer t;
+    t.start();
+    do {
+        const std::vector<qint64> found = childrenOf(pid, comm);
+        if (found.size() == 1)
+            return found.front();
+        QThread::msleep(50);
+    } while (t.elapsed() < ms);
+    return 0;
+}
+
 // The launcher started as the player: `nobody` when the test runs as root,
 // otherwise the user running it.
 class Player {
@@ -75,16 +111,17 @@ public:
                 ::kill(static_cast<pid_t>(pid), SIGKILL);
     }
 
-    // Starts the launcher; the program replaces it in the same process.
-    qint64 start()
+    // Starts the launcher, by `wrapper` when given (a command that runs the
+    // command after it), and returns the process started; the launcher runs
+    // the program as its child.
+    qint64 start(const QStringList& wrapper = {})
     {
-        QStringList args;
-        QString program = m_launcher;
-        if (::geteuid() == 0) {
-            program = QStringLiteral("setpriv");
-            args << QStringLiteral("--reuid=nobody") << QStringLiteral("--regid=nogroup") << QStringLiteral("--clear-groups")
-                 << QStringLiteral("--") << m_launcher;
-        }
+        QStringList args = wrapper;
+        args << m_launcher;
+        if (::geteuid() == 0)
+            args = QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                               QStringLiteral("--clear-groups"), QStringLiteral("--")} + args;
+        const QString program = ::geteuid() == 0 ? QStringLiteral("setpriv") : args.takeFirst();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), m_home);
         env.remove(QStringLiteral("XDG_DATA_HOME"));
@@ -106,6 +143,14 @@ public:
     }
 
     void track(qint64 pid) { m_pids.push_back(pid); }
+
+    // Whether the process started has ended, with status 0, within `ms`.
+    bool endsCleanly(int ms)
+    {
+        QProcess& p = *m_procs.back();
+        return p.waitForFinished(ms) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    bool running() { return processAlive(m_procs.back()->processId()); }
 
 private:
     QString m_home, m_launcher;
@@ -320,8 +365,11 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
 
     {
         Player player(home, launcher);
-        const qint64 pid = player.start();
-        ASSERT_NE(pid, 0);
+        const qint64 launched = player.start();
+        ASSERT_NE(launched, 0);
+        const qint64 pid = waitForChild(launched, QStringLiteral("Kelvarra"));
+        ASSERT_NE(pid, 0) << "the program runs as the launcher's child";
+        player.track(pid);
         const auto menu = waitForWindow(kMain, 15000, pid);
         ASSERT_TRUE(menu) << "the menu appears; windows: " << describeWindows().toStdString();
         QThread::msleep(500);
@@ -368,9 +416,15 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
         ASSERT_TRUE(restarted) << "the restarted program's menu; windows: " << describeWindows().toStdString();
         player.track(restarted->pid);
         EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/cwd").arg(restarted->pid)).symLinkTarget(), folder);
+        // The old process ends; the launcher stays with the new one as its child.
+        EXPECT_TRUE(waitProcessEnd(pid, 8000));
+        QThread::msleep(1500);
+        EXPECT_TRUE(player.running()) << "the launcher stays after the return to the menu";
+        EXPECT_EQ(childrenOf(launched, QStringLiteral("Kelvarra")), std::vector<qint64>{restarted->pid});
         QThread::msleep(500);
         click(*restarted, kExit.x(), kExit.y());
         EXPECT_TRUE(waitProcessEnd(restarted->pid, 8000)) << "the menu's exit ends the program";
+        EXPECT_TRUE(player.endsCleanly(5000)) << "and the launcher with it";
     }
 
     // The player's own files; the game's files are links into the unpacked tree.
@@ -380,11 +434,19 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
               usr + QStringLiteral("/share/kelvarra/game/Data/01_s.dat"));
     EXPECT_EQ(QFileInfo(folder + QStringLiteral("/Kelvarra")).symLinkTarget(), usr + QStringLiteral("/lib/kelvarra/Kelvarra"));
 
-    // A second start finds the sound off and the saved game.
+    // A second start finds the sound off and the saved game; this time the
+    // launcher is the one command of a session bus of its own, which ends
+    // with it.
     {
         Player player(home, launcher);
-        const qint64 pid = player.start();
-        ASSERT_NE(pid, 0);
+        const qint64 session = player.start({QStringLiteral("dbus-run-session"), QStringLiteral("--")});
+        ASSERT_NE(session, 0);
+        const qint64 launched = waitForChild(session, QStringLiteral("kelvarra"));
+        ASSERT_NE(launched, 0) << "the launcher runs in the session";
+        player.track(launched);
+        const qint64 pid = waitForChild(launched, QStringLiteral("Kelvarra"));
+        ASSERT_NE(pid, 0) << "the program runs as the launcher's child";
+        player.track(pid);
         const auto menu = waitForWindow(kMain, 15000, pid);
         ASSERT_TRUE(menu) << "the menu appears again";
         QThread::msleep(500);
@@ -403,9 +465,13 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
         const std::optional<Win> restarted = waitForRestart(pid);
         ASSERT_TRUE(restarted) << "the restarted program's menu";
         player.track(restarted->pid);
-        QThread::msleep(500);
+        EXPECT_TRUE(waitProcessEnd(pid, 8000));
+        QThread::msleep(1500);
+        EXPECT_TRUE(player.running()) << "the session lives on after the return to the menu";
+        EXPECT_TRUE(processAlive(launched));
         click(*restarted, kExit.x(), kExit.y());
         EXPECT_TRUE(waitProcessEnd(restarted->pid, 8000)) << "the menu's exit ends the program";
+        EXPECT_TRUE(player.endsCleanly(5000)) << "and the launcher and the session with it";
     }
     EXPECT_TRUE(readWhole(folder + QStringLiteral("/Data/02_s.dat")).startsWith("sg20=2\r\n"));
     EXPECT_TRUE(readWhole(folder + QStringLiteral("/Config.ini")).contains("Sound=0"));
