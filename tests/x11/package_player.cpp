@@ -308,7 +308,7 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
     for (const QString& program : installedPrograms) {
         const int at = hardening.indexOf(program + QLatin1Char(':'));
         ASSERT_GE(at, 0) << hardening.toStdString();
-        const int next = hardening.indexOf(QRegularExpression(QStringLiteral("\n\S")), at + 1);
+        const int next = hardening.indexOf(QRegularExpression(QStringLiteral("\\n\\S")), at + 1);
         const QString report = hardening.mid(at, next < 0 ? -1 : next - at);
         for (const char* line : {"Position Independent Executable: yes", "Stack protected: yes",
                                  "Fortify Source functions: yes", "Read-only relocations: yes",
