@@ -55,6 +55,10 @@ const char* const kSkeleton = R"(# Моя история.
 # author: Имя Автора
 # mail: author@example.org
 # web: https://example.org
+# Строки титров под ссылками: чем сделана игра, где и когда (не заданы — пусты):
+# tool: Сделано на движке Kelvarra
+# place: г. Мой город
+# year: 2027 г.
 # Картинка вступления, JPEG 600 x 328:
 # intro-picture: media/intro.jpg
 # Текст помощи, UTF-8:

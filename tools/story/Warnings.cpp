@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImageReader>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include "present/Memo.h"
 #include <QTextBlock>
@@ -32,6 +33,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -227,11 +229,29 @@ QStringList lookWarnings(const std::string& gameDir)
     const fs::path game(gameDir);
     auto path = [&](const char* name) { return game / fs::path(name); };
 
-    // The links the credits open.
+    // The links the credits open, and the lines too wide for them.
     const QString info = lookText(path(gamefiles::kGameInfo));
     if (!info.isEmpty()) {
         ValueList values;
         values.setLines(ValueList::parse(toCp1251(info)));
+        // Each line in its font in the credits; the title stands there in capitals between quotes.
+        const struct {
+            const char* key;
+            int px;
+            bool bold;
+        } lines[] = {{"Title", 16, true}, {"Author", 19, true}, {"Tool", 16, false}, {"Place", 16, false}, {"Year", 16, false}};
+        for (const auto& l : lines) {
+            const QString text = fromCp1251(values.ValueOf(l.key)).trimmed();
+            if (text.isEmpty())
+                continue;
+            QLabel label(l.key == std::string_view("Title") ? u'"' + text.toUpper() + u'"' : text);
+            label.setFont(gameFont("Times New Roman", l.px, l.bold));
+            label.adjustSize();
+            if (label.width() > kCreditsLineWidth)
+                out << QStringLiteral("%1: %2 \"%3\" is %4 px wide in the credits' font, wider than the %5 px "
+                                      "they show; both its ends are cut off")
+                           .arg(q(gamefiles::kGameInfo), q(l.key), text).arg(label.width()).arg(kCreditsLineWidth);
+        }
         const QString mail = fromCp1251(values.ValueOf("Mail")).trimmed();
         const QString web = fromCp1251(values.ValueOf("Web")).trimmed();
         if (!mail.isEmpty() && mailLinkOf(mail).isEmpty())
