@@ -62,6 +62,21 @@ void savePicture(const std::string& file, int w, int h, const char* format, QCol
 }
 
 // A new story ("story") with media for a full game block.
+// The line number (from 1) of the "=== game" line of a story source.
+int blockLine(const std::string& source)
+{
+    int line = 1;
+    for (size_t at = 0; at < source.size(); ++line) {
+        const size_t end = source.find('\n', at);
+        if (source.compare(at, 8, "=== game") == 0)
+            return line;
+        if (end == std::string::npos)
+            break;
+        at = end + 1;
+    }
+    return -1;
+}
+
 struct LookStory {
     kel::test::ScratchDir dir;
     std::string story, game, source;
@@ -166,25 +181,25 @@ TEST(StoryGameBlock, MistakesAreBuildErrorsWithFileAndLineAndTheFolderStays)
     for (int i = 1; i <= 15; ++i)
         fifteen += "line " + std::to_string(i) + "\n";
     auto none = [](const LookStory&) {};
-    // The skeleton's block starts at line 19 ("=== game"); its keys follow it.
+    // Each message's line, counted from the block's "=== game" line (+0).
     const Case cases[] = {
-        {"=== game\ncolour: red\n\n", none, ":20: unknown key \"colour\""},
-        {"=== game\ntitle: A\n\n=== game\n\n", none, ":22: a second === game block"},
-        {fifteen, none, ":35: the intro has more than 14 lines"},
-        {"=== game\ntitle: Лес ☃\n\n", none, ":20: \"☃\" (U+2603) has no Windows-1251 byte"},
-        {"=== game\ntitle: Лес\nplace: Лес ♠\n\n", none, ":21: \"♠\" (U+2660) has no Windows-1251 byte"},
-        {"=== game\nyear:\n\n", none, ":20: year needs a value"},
-        {"=== game\n\nПервая\nВторая 😀\n", none, ":22: \"😀\" (U+1F600) has no Windows-1251 byte"},
-        {"=== game\nintro-picture: media/splash.png\n\n", none, ":20: intro-picture: "},
-        {"=== game\nsplash: media/intro.jpg\n\n", none, ":20: splash: "},
-        {"=== game\nmenu: media/nothing.png\n\n", none, ":20: menu: "},
-        {"=== game\nstrip: media\n\n", none, ":20: strip: "},
+        {"=== game\ncolour: red\n\n", none, ":+1: unknown key \"colour\""},
+        {"=== game\ntitle: A\n\n=== game\n\n", none, ":+3: a second === game block"},
+        {fifteen, none, ":+16: the intro has more than 14 lines"},
+        {"=== game\ntitle: Лес ☃\n\n", none, ":+1: \"☃\" (U+2603) has no Windows-1251 byte"},
+        {"=== game\ntitle: Лес\nplace: Лес ♠\n\n", none, ":+2: \"♠\" (U+2660) has no Windows-1251 byte"},
+        {"=== game\nyear:\n\n", none, ":+1: year needs a value"},
+        {"=== game\n\nПервая\nВторая 😀\n", none, ":+3: \"😀\" (U+1F600) has no Windows-1251 byte"},
+        {"=== game\nintro-picture: media/splash.png\n\n", none, ":+1: intro-picture: "},
+        {"=== game\nsplash: media/intro.jpg\n\n", none, ":+1: splash: "},
+        {"=== game\nmenu: media/nothing.png\n\n", none, ":+1: menu: "},
+        {"=== game\nstrip: media\n\n", none, ":+1: strip: "},
         {"=== game\nhelp: help.txt\n\n", [](const LookStory& s) { s.dir.write("story/help.txt", std::string_view("\xff\xfe\0h", 4)); },
-         ":20: help: "},
-        {"=== game\nhelp: help.txt\n\n", [](const LookStory& s) { s.dir.write("story/help.txt", ""); }, ":20: help: "},
+         ":+1: help: "},
+        {"=== game\nhelp: help.txt\n\n", [](const LookStory& s) { s.dir.write("story/help.txt", ""); }, ":+1: help: "},
         {"=== game\nhelp: help.txt\n\n",
-         [](const LookStory& s) { s.dir.write("story/help.txt", "Строка\nснежинка ☃\n"); }, ":20: help: "},
-        {"=== game\ntitle:\n\n", none, ":20: title needs a value"},
+         [](const LookStory& s) { s.dir.write("story/help.txt", "Строка\nснежинка ☃\n"); }, ":+1: help: "},
+        {"=== game\ntitle:\n\n", none, ":+1: title needs a value"},
     };
     for (const Case& c : cases) {
         LookStory s;
@@ -196,7 +211,12 @@ TEST(StoryGameBlock, MistakesAreBuildErrorsWithFileAndLineAndTheFolderStays)
             buildGame(s.story, s.game);
             ADD_FAILURE() << "built: " << c.block;
         } catch (const kel::Error& e) {
-            const QString expected = QString::fromStdString(s.story + "/story.txt") + QString::fromUtf8(c.said);
+            // The block stands where the skeleton has its own.
+            const std::string said(c.said);
+            const int offset = std::stoi(said.substr(2));
+            const int line = blockLine(withGameBlock(s.source, c.block)) + offset;
+            const QString expected = QString::fromStdString(s.story + "/story.txt:" + std::to_string(line)
+                                                            + said.substr(said.find(':', 1)));
             EXPECT_TRUE(e.message().startsWith(expected)) << e.message().toStdString() << "\n  expected: "
                                                           << expected.toStdString();
         }
