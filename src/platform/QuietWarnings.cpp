@@ -28,7 +28,8 @@ void filter(QtMsgType type, const QMessageLogContext& context, const QString& me
 
 bool isRuntimeFolderWarning(QtMsgType type, const QString& message)
 {
-    if (type != QtWarningMsg || !message.startsWith(QLatin1String("QStandardPaths: ")))
+    // A folder it cannot make comes as a critical message with the system's reason.
+    if ((type != QtWarningMsg && type != QtCriticalMsg) || !message.startsWith(QLatin1String("QStandardPaths: ")))
         return false;
     // "XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'", and what
     // it says of a folder it cannot use: not made, not a folder, not the
@@ -38,11 +39,9 @@ bool isRuntimeFolderWarning(QtMsgType type, const QString& message)
 
 void quietRuntimeFolderWarnings()
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    g_previous = qInstallMessageHandler(filter);
+    const QtMessageHandler previous = qInstallMessageHandler(filter);
+    if (previous != filter)   // called again: the filter stays in front once
+        g_previous = previous;
 }
 
 } // namespace kel

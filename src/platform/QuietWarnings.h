@@ -14,8 +14,8 @@ namespace kel {
 // main, before the application object, which already looks the folder up.
 void quietRuntimeFolderWarnings();
 
-// Whether a message is that talk: a warning of the toolkit's standard paths
-// about the runtime folder.
+// Whether a message is that talk: a warning (or the critical note of a folder
+// it cannot make) of the toolkit's standard paths about the runtime folder.
 bool isRuntimeFolderWarning(QtMsgType type, const QString& message);
 
 } // namespace kel

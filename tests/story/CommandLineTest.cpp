@@ -75,3 +75,46 @@ TEST(StoryCommandLine, AnswersAndRefusals)
 }
 
 } // namespace
+
+namespace {
+
+// Without a desktop session the runtime folder is unset or unusable; the
+// commands that use the toolkit's fonts still say only their own lines.
+TEST(StoryCommandLine, NothingOfTheRuntimeFolderWithoutASession)
+{
+    kel::test::ScratchDir dir;
+    fs::create_directories(dir.path() + "/open");
+    fs::permissions(dir.path() + "/open", fs::perms(0755));
+    kel::test::writeFile(dir.path() + "/file", "x");
+    const std::pair<const char*, std::string> runtimes[] = {
+        {"unset", ""}, {"a folder others can read", dir.path() + "/open"}, {"a file", dir.path() + "/file"},
+        {"a folder not there", dir.path() + "/none/run"}};
+    int k = 0;
+    for (const auto& [what, runtime] : runtimes) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        if (runtime.empty())
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        else
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime));
+        const QString story = QString::fromStdString(dir.path() + "/story" + std::to_string(k++));
+        const QString game = story + QStringLiteral("-game");
+        const std::pair<QStringList, std::string> runs[] = {
+            {{QStringLiteral("new"), story}, story.toStdString() + ": a new story; build it with: kelstory build "},
+            {{QStringLiteral("check"), story}, story.toStdString() + ": the game is sound"},
+            {{QStringLiteral("build"), story, game}, ""},
+        };
+        for (const auto& [args, says] : runs) {
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(QStringLiteral(KEL_STORY_TOOL), args);
+            ASSERT_TRUE(p.waitForFinished(60000)) << what;
+            const std::string out = p.readAllStandardOutput().toStdString();
+            EXPECT_EQ(p.exitCode(), 0) << what << ": " << args.join(u' ').toStdString() << "\n" << out;
+            EXPECT_EQ(out.rfind(says, 0), 0u) << what << ": " << out;
+            EXPECT_EQ(p.readAllStandardError().toStdString(), "") << what << ": " << args.join(u' ').toStdString();
+        }
+    }
+}
+
+} // namespace
