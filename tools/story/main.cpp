@@ -83,7 +83,7 @@ struct Option {
 struct Command {
     const char* name;
     const char* synopsis;        // the "Usage:" lines
-    const char* text;            // what it does, and its options but --help
+    const char* text;            // what it does, and its options
     std::vector<Option> options;
 };
 
