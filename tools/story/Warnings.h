@@ -1,7 +1,8 @@
 #pragma once
 // What a player would see go wrong in a game folder that the program does not
 // refuse: action captions cut off by the panel's edge, pictures that are fitted
-// into the picture area, narratives that need scrolling, RTF the view ignores.
+// into the picture area, narratives that need scrolling, RTF the view ignores,
+// descriptor lines whose key has a space beside it (so the game reads another key).
 #include <QImage>
 #include <QStringList>
 #include <vector>
