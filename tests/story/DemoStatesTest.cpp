@@ -204,9 +204,8 @@ TEST(DemoStates, TheWalkNamesEachKindOfFault)
     EXPECT_TRUE(named) << joined(spent.faults);
 }
 
-// The steps of a way at which an item is granted and the way then comes back,
-// before the item is used, to a scene it had passed before the grant: the
-// item was found by leaving the way forward.
+// The items a way fetches by a detour: granted at a scene, after which the way
+// comes back, before the item's use, to a scene it had passed before the grant.
 std::set<int> detourItems(const Game& g, const std::vector<Step>& way)
 {
     std::vector<int> scenes{way.front().from};
@@ -237,7 +236,9 @@ TEST(DemoStates, TheShortestWinLeavesTheWayForwardForThreeItems)
     ASSERT_TRUE(way.has_value());
     // The knife from the headman's wall, the flask and the cross from the
     // herbalist's, whose hut lies off the graveyard: each is fetched and the
-    // way goes back to where it turned off.
+    // way goes back to where it turned off. (That she gives the cross only to
+    // one holding her flask, so that no one meets the bride, and goes on to the
+    // castle, without it, the walk over every state proves: each can still win.)
     EXPECT_EQ(detourItems(g, *way), (std::set<int>{1, 2, 5}));
     // The places that may offer their item again are those detours' own.
     const auto passes = [&](int scene) {
