@@ -1,6 +1,9 @@
 #include "platform/Fonts.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QFontDatabase>
+#include <QResource>
 #include <array>
 
 // The faces are this library's resources (qt_add_resources on its target
@@ -46,8 +49,18 @@ bool registerGameFonts()
 {
     static const bool registered = [] {
         bool all = true;
-        for (const char* file : kFaceFiles)
-            all = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && all;
+        for (const char* file : kFaceFiles) {
+            // The faces are stored uncompressed: the font database reads them
+            // where the program file holds them, with no copy of its own, so
+            // only the pages of the glyphs drawn come into memory.
+            const QResource res(QString::fromLatin1(file));
+            QByteArray data;
+            if (res.isValid() && res.compressionAlgorithm() == QResource::NoCompression)
+                data = QByteArray::fromRawData(reinterpret_cast<const char*>(res.data()), qsizetype(res.size()));
+            else if (QFile f(QString::fromLatin1(file)); f.open(QIODevice::ReadOnly))
+                data = f.readAll();
+            all = !data.isEmpty() && QFontDatabase::addApplicationFontFromData(data) >= 0 && all;
+        }
         return all;
     }();
     return registered;
