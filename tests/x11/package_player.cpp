@@ -228,8 +228,10 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
     const QRegularExpression dependsLine(QStringLiteral("^ Depends: (.*)$"), QRegularExpression::MultilineOption);
     const QString depends = dependsLine.match(info).captured(1);
     for (const char* need : {"libqt6widgets6", "libqt6core6", "libsdl2-mixer-2.0-0", "libjpeg62-turbo", "libc6",
-                             "timgm6mb-soundfont", "fonts-liberation2"})
+                             "timgm6mb-soundfont"})
         EXPECT_TRUE(depends.contains(QLatin1String(need))) << need << " in: " << depends.toStdString();
+    // The fonts are the program's own: no font package is needed.
+    EXPECT_FALSE(depends.contains(QLatin1String("fonts-"))) << depends.toStdString();
 
     // Unpacked, not installed; then nothing in it can be written.
     const QString unpack = runAll(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb, root}, &rc);
