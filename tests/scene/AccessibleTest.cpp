@@ -1,6 +1,6 @@
 // What a screen reader sees of each window, through Qt's accessibility
 // interfaces: roles, names, press actions, hidden controls left out, the
-// alert's description, and the events and focus of a scene change.
+// alert's lines, and the events and focus of a scene change.
 #include "KeyInput.h"
 #include "SceneFixture.h"
 #include "SceneWindowView.h"
@@ -261,17 +261,17 @@ TEST_F(AccessibleTest, InventoryListsTheHeldItemsByName)
     EXPECT_EQ(inv->text(QAccessible::Name), QStringLiteral("Использовать предмет"));
     EXPECT_EQ(children(inventoryWindow()), (std::vector<Seen>{{kLabel, str(kel::itemHint())},
                                                                {kLabel, "Использовать предмет:"},
-                                                               {kButton, str(kel::itemName(2))},
-                                                               {kButton, str(kel::itemName(4))},
+                                                               {kButton, str(kel::itemName(2) + QStringLiteral(" (2)"))},
+                                                               {kButton, str(kel::itemName(4) + QStringLiteral(" (4)"))},
                                                                {kButton, "Отмена"}}));
     std::vector<int> chosen;
     QObject::connect(inventoryWindow(), &InventoryWindow::itemChosen, inventoryWindow(),
                      [&](int k) { chosen.push_back(k); });
     modals.then(inventoryWindow(), [&](QDialog*) {
-        pressAsReader(find(inventoryWindow(), kButton, kel::itemName(2)));
+        pressAsReader(find(inventoryWindow(), kButton, kel::itemName(2) + QStringLiteral(" (2)")));
         // The refusal is what the hint line reads now.
         EXPECT_EQ(children(inventoryWindow())[0], (Seen{kLabel, str(kel::itemRefusal(2))}));
-        pressAsReader(find(inventoryWindow(), kButton, kel::itemName(4)));
+        pressAsReader(find(inventoryWindow(), kButton, kel::itemName(4) + QStringLiteral(" (4)")));
     });
     pressAsReader(find(sceneWindow(), kButton, QStringLiteral("Использовать предмет...")));
     EXPECT_EQ(chosen, (std::vector<int>{2, 4}));
@@ -279,14 +279,15 @@ TEST_F(AccessibleTest, InventoryListsTheHeldItemsByName)
     EXPECT_FALSE(inventoryWindow()->isVisible());
 }
 
-TEST_F(AccessibleTest, MessageBoxIsAnAlertDescribedByItsLines)
+TEST_F(AccessibleTest, MessageBoxIsAnAlertReadByItsLines)
 {
     messageWindow()->setNotice(1, QStringLiteral("Первая часть"));
     messageWindow()->setNotice(2, QString(20, QLatin1Char(' ')) + QStringLiteral("и вторая."));
     QAccessibleInterface* box = face(messageWindow());
     EXPECT_EQ(box->role(), QAccessible::AlertMessage);
     EXPECT_EQ(box->text(QAccessible::Name), kTitle());
-    EXPECT_EQ(box->text(QAccessible::Description), QStringLiteral("Первая часть и вторая."));
+    // The lines alone carry the text: a description would be said twice.
+    EXPECT_EQ(box->text(QAccessible::Description), QString());
     EXPECT_EQ(children(messageWindow()),
               (std::vector<Seen>{{kLabel, "Первая часть"}, {kLabel, "и вторая."}, {kButton, "Ok"}}));
 
