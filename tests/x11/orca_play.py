@@ -410,6 +410,7 @@ class Play:
         mark = self.t.mark()
         key("Return")
         at = self.ears.says("the help window named for help", mark, self.title + " — помощь dialog")
+        check("Escape" in self.t.said[at], "the help window says Escape is its Ok: %r" % self.t.said[at])
         help_lines = lines_of(tree.builtin_or_game_text(self.dir, self.source, "help.txt"))
         how = [i for i, l in enumerate(help_lines) if l.startswith("КАК ИГРАТЬ")]
         start = how[0] if how else 0
@@ -482,6 +483,7 @@ class Play:
         self.save(1, True)
         death_at, death_way = find_death(self.dir, self.steps)
         check(death_at is not None, "the way passes a scene with a death off it and the way back")
+        print("a death and the way back from scene %s: %r" % (death_at, death_way), flush=True)
         restart_at = len(self.steps) // 2
         restarted = False
         for i, step in enumerate(self.steps):
