@@ -458,10 +458,18 @@ void install()
 void adopt(QWidget* window)
 {
     // Qt's own interfaces for its label and text classes come first where both
-    // would make one: this file's take their place.
-    for (QWidget* w : window->findChildren<QWidget*>()) {
+    // would make one: this file's take their place. While a reader listens
+    // every interface of the window is made anew: a reader keeps the states it
+    // learnt of an object, and the bridge never tells it that a window made
+    // while hidden is visible now (its review of the window would be empty).
+    const bool renew = QAccessible::isActive();
+    QList<QWidget*> all = window->findChildren<QWidget*>();
+    all.prepend(window);
+    for (QWidget* w : all) {
         QAccessibleInterface* current = QAccessible::queryAccessibleInterface(w);
-        if (current && dynamic_cast<Control*>(current))
+        if (current && !renew && (dynamic_cast<Control*>(current) || dynamic_cast<Window*>(current)))
+            continue;
+        if (isNotice(w))
             continue;
         QAccessibleInterface* ours = factory(QString(), w);
         if (!ours)

@@ -43,7 +43,8 @@ void install();
 // interfaces come from here).
 void markWindow(QWidget* window);
 // Every control of `window` takes its interface from here (Qt's own for its
-// label and text classes would come first); at each showing of the window.
+// label and text classes would come first), made anew while a reader listens
+// (a reader keeps what it learnt of the hidden window); at each showing.
 void adopt(QWidget* window);
 void markAlert(QWidget* window);
 // `control` (a KLabel or KeyedImage) is a push button; `name`: what a reader

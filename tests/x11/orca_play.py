@@ -10,7 +10,8 @@ game must ask for the keyboard focus itself, and give it back when a window
 closes; the keys are xdotool's, sent to whatever window has the focus.
 
 The way is the shortest winning one that `kelstory path` prints. On the way:
-the menu's entries one by one, help (its "КАК ИГРАТЬ" among the first words
+the menu's entries one by one, Orca's flat review of the menu and of a
+scene, help (its "КАК ИГРАТЬ" among the first words
 spoken, its next line read by Down) and closed with Escape, the sound entry
 switched off and on, a new game with its intro, every scene announced on
 arrival (its heading and words of its narrative) whether it was reached by a
@@ -473,12 +474,24 @@ class Play:
         key("Return")
         self.heard_scene(scene, mark, "loaded")
 
+    def review(self, what, names):
+        """Orca's flat review of the active window (KP_8, its "current line",
+        with Num Lock off) finds one of `names`, not an empty window."""
+        mark = self.t.mark()
+        key("KP_Up")
+        at = self.ears.wait("its flat review of %s" % what, mark, lambda u: u.strip() != "")
+        check(any(n in self.t.said[at] for n in names),
+              "Orca's flat review of %s finds %r, not %r" % (what, names, self.t.said[at]))
+
     def play(self):
         mark = self.t.mark()
         self.menu(mark)
+        # Orca was there before the windows came up: it reviews them all the same.
+        self.review("the menu", ["Новая игра", "Загрузить игру", "звук", "Помощь", "Выход"])
         self.help_and_sound()
         self.new_game()
         scene = 1
+        self.review("the scene window", ["сохранить", "В главное меню"])
         self.read_on(1)
         self.save(1, True)
         death_at, death_way = find_death(self.dir, self.steps)
