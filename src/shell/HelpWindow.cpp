@@ -139,11 +139,7 @@ HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* pare
     m_goodLuck->adjustSize();
     m_goodLuck->move(189, 1304);
 
-    // A reader reads the sheet as one text (makeReading); its lines are not
-    // read apart, and "Ok" is Escape.
-    for (QLabel* line : m_sheet->findChildren<QLabel*>())
-        if (!line->property("kelAccessibleButton").toBool())
-            kel::access::leaveOut(line);
+    // A reader reads the sheet as one text (makeReading), and "Ok" is Escape.
     kel::access::makeReadable(m_helpText);
     setAccessibleDescription(QStringLiteral("Ok — Escape"));
 
@@ -177,7 +173,11 @@ void HelpWindow::showHelp()
 
 void HelpWindow::makeReading()
 {
-    // The sheet's shown lines from its top, the help text, the closing line.
+    // The sheet's shown lines from its top, the help text, the closing line;
+    // the lines are not read apart (the links stay buttons).
+    for (QLabel* line : m_sheet->findChildren<QLabel*>())
+        if (!line->property("kelAccessibleButton").toBool())
+            kel::access::leaveOut(line);
     std::vector<QWidget*> lines;
     for (QWidget* w : m_sheet->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (!w->isHidden() && (qobject_cast<QLabel*>(w) || w == m_helpText))

@@ -215,6 +215,7 @@ void MenuWindow::makeIntro()
     m_skipHint->setObjectName(QStringLiteral("Label3"));
     m_skipHint->setPressedByRightButton(true);
     kel::access::markButton(m_skipHint, QStringLiteral("Пропустить вступление"));
+    kel::access::setKeyName(m_skipHint, QStringLiteral("Enter"));
     m_skipHint->setFont(kel::gameFont("MS Sans Serif", 16, true));
     m_skipHint->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
     m_skipHint->adjustSize();
