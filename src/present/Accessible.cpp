@@ -176,6 +176,13 @@ bool& readerFocusOnNotice()
     return onNotice;
 }
 
+// The notice given the reader's focus last.
+QPointer<QWidget>& lastNotice()
+{
+    static QPointer<QWidget> last;
+    return last;
+}
+
 // The widget of a notice: a class of its own, so that its interface is this
 // file's (a plain widget's is Qt's). It comes up, given the reader's focus,
 // at once in the active window, else once its window is activated: a reader
@@ -225,9 +232,10 @@ private:
         m_presented = true;
         lower();
         show();
+        lastNotice() = this;
+        readerFocusOnNotice() = true;
         QAccessibleEvent focus(this, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
-        readerFocusOnNotice() = true;
     }
     bool m_presented = false;
 };
@@ -247,12 +255,13 @@ public:
     {
         QAccessible::State s = Control::state();
         s.focusable = true;
-        s.focused = true;
+        s.focused = readerFocusOnNotice() && lastNotice() == widget();
         return s;
     }
 };
 
-// A read-only text view: its whole text can be read; no caret, no selection.
+// A read-only text view: its whole text (or the one it reads instead) can be
+// read; its caret is the reading position, never drawn; no selection.
 class ReadOnlyText : public Control, public QAccessibleTextInterface {
 public:
     explicit ReadOnlyText(QWidget* w)
