@@ -1,6 +1,7 @@
 // What a screen reader sees of each window, through Qt's accessibility
 // interfaces: roles, names, press actions, hidden controls left out, the
-// alert's lines, and the events and focus of a scene change.
+// alert's lines, the events and focus of a scene change, what a reader is told
+// beyond the tree (notices), and the reading position the arrow keys move.
 #include "KeyInput.h"
 #include "SceneFixture.h"
 #include "SceneWindowView.h"
