@@ -74,7 +74,7 @@ void Game::showHelp()
 {
     player->Stop();
     makeSceneWindows();
-    help->showCredits();
+    help->showHelp();
     // Back from the credits: the menu music again from its beginning.
     if (session->soundOn() && files::fileExists(gamefiles::kMainMusic)) {
         player->FileName = gamefiles::kMainMusic;

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "present/Controls.h"
 #include "present/KeyedImage.h"
+#include "present/Keys.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -10,10 +11,12 @@
 #include <QAccessibleObject>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QWindow>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <vector>
@@ -25,8 +28,14 @@ namespace {
 const char* const kWindowProperty = "kelAccessibleWindow";
 const char* const kAlertProperty = "kelAccessibleAlert";
 const char* const kButtonProperty = "kelAccessibleButton";
+const char* const kLeftOutProperty = "kelAccessibleLeftOut";
+const char* const kKeyProperty = "kelAccessibleKey";
+const char* const kNoticeProperty = "kelAccessibleNotice";
+const char* const kReadingAtProperty = "kelReadingAt";
+const char* const kReadingTextProperty = "kelReadingText";
 
 bool isButton(const QWidget* w) { return w->property(kButtonProperty).toBool(); }
+bool isNotice(const QWidget* w) { return w->property(kNoticeProperty).toBool(); }
 
 QTextDocument* textDocument(const QWidget* w)
 {
@@ -42,6 +51,8 @@ enum class Kind { Node, Through, Left };
 
 Kind kindOf(const QWidget* w)
 {
+    if (w->property(kLeftOutProperty).toBool() || isNotice(w))
+        return Kind::Left;
     if (isButton(w) || textDocument(w))
         return Kind::Node;
     if (auto* l = qobject_cast<const QLabel*>(w))
@@ -106,6 +117,14 @@ public:
     {
     }
     QAccessible::Role role() const override { return isButton(widget()) ? QAccessible::Button : QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        // A button takes the focus from the keys (the window gives it).
+        QAccessible::State s = Control::state();
+        if (isButton(widget()))
+            s.focusable = true;
+        return s;
+    }
     QString text(QAccessible::Text t) const override
     {
         // Leading spaces only place a line.
@@ -142,10 +161,107 @@ public:
             },
             Qt::QueuedConnection);
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    QStringList keyBindingsForAction(const QString&) const override
+    {
+        const QString key = widget()->property(kKeyProperty).toString();
+        return key.isEmpty() ? QStringList() : QStringList{key};
+    }
 };
 
-// A read-only text view: its whole text can be read; no caret, no selection.
+// A notice has the reader's focus, the keyboard's focus having stayed where
+// it was (until the keyboard's moves).
+bool& readerFocusOnNotice()
+{
+    static bool onNotice = false;
+    return onNotice;
+}
+
+// The notice given the reader's focus last.
+QPointer<QWidget>& lastNotice()
+{
+    static QPointer<QWidget> last;
+    return last;
+}
+
+// The widget of a notice: a class of its own, so that its interface is this
+// file's (a plain widget's is Qt's). It comes up, given the reader's focus,
+// at once in the active window, else once its window is activated: a reader
+// leaves out what comes from a window other than the one it is in.
+class NoticeWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit NoticeWidget(QWidget* parent)
+        : QWidget(parent)
+    {
+        setProperty(kNoticeProperty, true);
+        // An interface made while the widget was only being made is not a notice's.
+        if (QAccessible::isActive())
+            if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(this);
+                made && made->role() != QAccessible::StaticText)
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        // Nothing of it is seen or takes the pointer.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+        hide();
+    }
+    bool presented() const { return m_presented; }
+    void presentNowOrOnActivation()
+    {
+        if (parentWidget()->isActiveWindow())
+            present();
+        else
+            parentWidget()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::WindowActivate) {
+            parentWidget()->removeEventFilter(this);
+            // After the window's own focus has been told.
+            QMetaObject::invokeMethod(this, [this] { present(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void present()
+    {
+        m_presented = true;
+        lower();
+        show();
+        lastNotice() = this;
+        readerFocusOnNotice() = true;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    bool m_presented = false;
+};
+
+// A notice a reader says as it comes up: static text that is given the
+// reader's focus (not the keyboard's), named by its title and text. A reader
+// says what is focused; the bridge at hand has no notification or
+// announcement a reader would say. The next key that moves the focus or the
+// reading position takes the reader back.
+class Notice : public Control {
+public:
+    explicit Notice(QWidget* w)
+        : Control(w, QAccessible::StaticText)
+    {
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = Control::state();
+        s.focusable = true;
+        s.focused = readerFocusOnNotice() && lastNotice() == widget();
+        return s;
+    }
+};
+
+// A read-only text view: its whole text (or the one it reads instead) can be
+// read; its caret is the reading position, never drawn; no selection.
 class ReadOnlyText : public Control, public QAccessibleTextInterface {
 public:
     explicit ReadOnlyText(QWidget* w)
@@ -179,8 +295,8 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
+    int cursorPosition() const override { return qBound(0, readingAt(widget()), characterCount()); }
+    void setCursorPosition(int position) override { setReadingAt(widget(), position); }
     QString text(int start, int end) const override
     {
         const QString all = plain();
@@ -194,17 +310,15 @@ public:
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* start, int* end) const override
     {
+        // The whole text is in Russian: a reader takes its voice's language
+        // from this attribute, not from the program's locale.
         *start = 0;
         *end = characterCount();
-        return {};
+        return QStringLiteral("language:ru;");
     }
 
 private:
-    QString plain() const
-    {
-        const QTextDocument* doc = textDocument(widget());
-        return doc ? doc->toPlainText() : QString();
-    }
+    QString plain() const { return readingText(widget()); }
 };
 
 // One of the game's windows: its controls as collect() finds them.
@@ -247,13 +361,10 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Description && role() == QAccessible::AlertMessage) {
-            QStringList lines;
-            for (QWidget* c : controlsOf(widget()))
-                if (auto* l = qobject_cast<QLabel*>(c); l && !isButton(l))
-                    lines << l->text().trimmed();
-            return lines.join(QLatin1Char(' '));
-        }
+        // An alert is read by its lines; a description would be said after
+        // them once more.
+        if (t == QAccessible::Description && role() == QAccessible::AlertMessage)
+            return {};
         return QAccessibleWidget::text(t);
     }
 };
@@ -332,6 +443,8 @@ QAccessibleInterface* factory(const QString&, QObject* object)
             return nullptr;
     if (textDocument(w))
         return new ReadOnlyText(w);
+    if (isNotice(w))
+        return new Notice(w);
     if (isButton(w) || qobject_cast<QLabel*>(w) || qobject_cast<KeyedImage*>(w))
         return new Label(w);
     return nullptr;
@@ -343,9 +456,37 @@ void install()
 {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
+        // The keyboard's focus moving takes the reader's with it.
+        if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+            QObject::connect(app, &QApplication::focusChanged, app, [] { readerFocusOnNotice() = false; });
         return true;
     }();
     (void)installed;
+}
+
+void adopt(QWidget* window)
+{
+    // Qt's own interfaces for its label and text classes come first where both
+    // would make one: this file's take their place. While a reader listens
+    // every interface of the window is made anew: a reader keeps the states it
+    // learnt of an object, and the bridge never tells it that a window made
+    // while hidden is visible now (its review of the window would be empty).
+    const bool renew = QAccessible::isActive();
+    QList<QWidget*> all = window->findChildren<QWidget*>();
+    all.prepend(window);
+    for (QWidget* w : all) {
+        QAccessibleInterface* current = QAccessible::queryAccessibleInterface(w);
+        if (current && !renew && (dynamic_cast<Control*>(current) || dynamic_cast<Window*>(current)))
+            continue;
+        if (isNotice(w))
+            continue;
+        QAccessibleInterface* ours = factory(QString(), w);
+        if (!ours)
+            continue;
+        if (current)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+        QAccessible::registerAccessibleInterface(ours);
+    }
 }
 
 void markWindow(QWidget* window)
@@ -367,6 +508,155 @@ void markButton(QWidget* control, const QString& name)
         control->setAccessibleName(name);
 }
 
+void leaveOut(QWidget* control) { control->setProperty(kLeftOutProperty, true); }
+
+void setKeyName(QWidget* control, const QString& key) { control->setProperty(kKeyProperty, key); }
+
+bool inUse() { return KeyMode::instance().on() || QAccessible::isActive(); }
+
+void speak(QWidget* window, const QString& title, const QString& text)
+{
+    emit Announcements::instance().spoken(window, title, text);
+    if (!window || !QAccessible::isActive())
+        return;
+    // A new notice each time: a reader keeps what it learnt of an object, and
+    // would take a notice shown again for the one it has said. The last one
+    // said stays a while for a reader still asking about it; older ones, and
+    // one still waiting, go.
+    NoticeWidget* said = nullptr;
+    for (NoticeWidget* n : window->findChildren<NoticeWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!n->presented()) {
+            n->deleteLater();
+            continue;
+        }
+        if (said)
+            said->deleteLater();
+        said = n;
+    }
+    auto* notice = new NoticeWidget(window);
+    notice->setAccessibleName(text.isEmpty() ? title : title.isEmpty() ? text : title + QLatin1Char('\n') + text);
+    notice->presentNowOrOnActivation();
+}
+
+int readingAt(const QWidget* view) { return view->property(kReadingAtProperty).toInt(); }
+
+QString readingText(const QWidget* view)
+{
+    const QVariant own = view->property(kReadingTextProperty);
+    if (own.isValid() && !own.toString().isEmpty())
+        return own.toString();
+    const QTextDocument* doc = textDocument(view);
+    return doc ? doc->toPlainText() : QString();
+}
+
+void setReadingText(QWidget* view, const QString& text)
+{
+    view->setProperty(kReadingTextProperty, text);
+    setReadingAt(view, 0);
+}
+
+void setReadingAt(QWidget* view, int offset)
+{
+    const QString text = readingText(view);
+    offset = qBound(0, offset, int(text.size()));
+    const bool moved = offset != readingAt(view);
+    view->setProperty(kReadingAtProperty, offset);
+    // The line read comes into view: the view's own cursor stands there, never
+    // drawn (the views take no text interaction from the keys).
+    const QVariant own = view->property(kReadingTextProperty);
+    if (!own.isValid() || own.toString().isEmpty()) {
+        if (auto* t = qobject_cast<QTextEdit*>(view); t && t->textCursor().position() != offset) {
+            QTextCursor c(t->document());
+            c.setPosition(qMin(offset, t->document()->characterCount() - 1));
+            t->setTextCursor(c);
+            t->ensureCursorVisible();
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(view); p && p->textCursor().position() != offset) {
+            QTextCursor c(p->document());
+            c.setPosition(qMin(offset, p->document()->characterCount() - 1));
+            p->setTextCursor(c);
+            p->ensureCursorVisible();
+        }
+    }
+    if (moved && QAccessible::isActive()) {
+        QAccessibleTextCursorEvent caret(view, offset);
+        QAccessible::updateAccessibility(&caret);
+    }
+}
+
+namespace {
+
+// The starts of a text's lines that hold more than white space (the first
+// line's start whatever it holds).
+std::vector<int> lineStarts(const QString& text)
+{
+    std::vector<int> starts{0};
+    int start = 0;
+    for (int i = 0; i <= int(text.size()); ++i) {
+        if (i < int(text.size()) && text[i] != QLatin1Char('\n'))
+            continue;
+        if (start > 0 && !text.mid(start, i - start).trimmed().isEmpty())
+            starts.push_back(start);
+        start = i + 1;
+    }
+    return starts;
+}
+
+class ReadingKeys : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* view = qobject_cast<QWidget*>(watched);
+        return view && moveReading(view, static_cast<QKeyEvent*>(event));
+    }
+};
+
+} // namespace
+
+bool moveReading(QWidget* view, const QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    const int key = e->key();
+    const bool plainKey = mods == Qt::NoModifier;
+    const bool ends = key == Qt::Key_Home || key == Qt::Key_End;
+    if (!(plainKey || (ends && mods == Qt::ControlModifier)))
+        return false;
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_PageUp && key != Qt::Key_PageDown && !ends)
+        return false;
+    KeyMode::instance().keyUsed();
+    const std::vector<int> starts = lineStarts(readingText(view));
+    const int at = readingAt(view);
+    int line = 0;
+    while (line + 1 < int(starts.size()) && starts[std::size_t(line) + 1] <= at)
+        ++line;
+    const int last = int(starts.size()) - 1;
+    constexpr int kPage = 8;
+    switch (key) {
+    case Qt::Key_Up: line = qMax(0, line - 1); break;
+    case Qt::Key_Down: line = qMin(last, line + 1); break;
+    case Qt::Key_PageUp: line = qMax(0, line - kPage); break;
+    case Qt::Key_PageDown: line = qMin(last, line + kPage); break;
+    case Qt::Key_Home: line = 0; break;
+    default: line = last; break;
+    }
+    setReadingAt(view, starts[std::size_t(line)]);
+    // After a notice the reader follows the reading position once the view
+    // has its focus back; it then says the view and the line reached.
+    if (readerFocusOnNotice() && view->hasFocus() && QAccessible::isActive()) {
+        readerFocusOnNotice() = false;
+        QAccessibleEvent focus(view, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    return true;
+}
+
+void makeReadable(QWidget* view)
+{
+    static auto* keys = new ReadingKeys; // lives as long as the program
+    view->installEventFilter(keys);
+}
+
 Announcements& Announcements::instance()
 {
     static auto* a = new Announcements; // lives as long as the program
@@ -385,3 +675,5 @@ void announce(QWidget* window)
 }
 
 } // namespace kel::access
+
+#include "Accessible.moc"

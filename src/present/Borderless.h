@@ -5,13 +5,22 @@
 // at a restore after minimising). The window manager's close is ignored and
 // handed to closeRequested(), unless the window lets closings through. A
 // screen reader sees the window as present/Accessible.h says.
+//
+// Each showing by the program asks for the keyboard focus (a bare X server or
+// a desktop that keeps the focus where it was would leave the keys elsewhere);
+// hiding the window by the program gives it back to the window that had it
+// before, when that one is still shown.
 #include "platform/Errors.h"
 #include "present/Accessible.h"
 #include "present/Placement.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QShowEvent>
+#include <QWidget>
 
 namespace kel {
 
@@ -36,6 +45,31 @@ protected:
     {
         W::showEvent(e);
         placeOnFirstShowing(e);
+        askForFocus(e);
+    }
+
+    void hideEvent(QHideEvent* e) override
+    {
+        W::hideEvent(e);
+        if (e->spontaneous())
+            return;
+        QWidget* active = QApplication::activeWindow();
+        QPointer<QWidget> beneath = m_beneath;
+        m_beneath = nullptr;
+        if ((active == this || !active) && beneath && beneath->isVisible() && !beneath->isMinimized())
+            beneath->activateWindow();
+    }
+
+    // The focus asked for (and the controls' interfaces made this program's),
+    // for a window whose show handler does more first.
+    void askForFocus(QShowEvent* e)
+    {
+        if (e->spontaneous())
+            return;
+        guarded([&] { access::adopt(this); });
+        if (QWidget* active = QApplication::activeWindow(); active != this)
+            m_beneath = active;
+        this->activateWindow();
     }
 
     // The centring alone, for a window whose show handler does more first.
@@ -63,6 +97,7 @@ private:
     bool m_centre;
     Closing m_closing;
     bool m_placed = false;
+    QPointer<QWidget> m_beneath;   // had the focus before this window's showing
 };
 
 } // namespace kel

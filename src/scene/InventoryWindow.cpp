@@ -11,6 +11,8 @@
 #include "present/Keys.h"
 
 #include <QKeyEvent>
+#include <QShowEvent>
+#include <algorithm>
 
 namespace {
 
@@ -77,7 +79,9 @@ InventoryWindow::InventoryWindow(kel::Session& session, QWidget* parent)
         item->setCursor(Qt::PointingHandCursor);
         item->setMouseTracking(true);
         item->hide();
-        kel::access::markButton(item, kel::itemName(k));
+        // A reader hears the item's key with its name.
+        kel::access::markButton(item, QStringLiteral("%1 (%2)").arg(kel::itemName(k)).arg(k));
+        kel::access::setKeyName(item, QString::number(k));
         m_items[k - 1] = item;
         connect(item, &kel::KeyedImage::mouseMoved, this,
                 [this, k] { kel::guarded([&] { m_itemName->setText(kel::itemName(k)); }); });
@@ -133,7 +137,54 @@ void InventoryWindow::backgroundHover()
         m_itemName->setText(kel::noItemsText());
 }
 
-void InventoryWindow::showRefusal(int k) { m_hint->setText(kel::itemRefusal(k)); }
+void InventoryWindow::showRefusal(int k)
+{
+    m_hint->setText(kel::itemRefusal(k));
+    kel::access::speak(this, kel::itemRefusal(k));
+}
+
+std::vector<QWidget*> InventoryWindow::ring() const
+{
+    std::vector<QWidget*> out;
+    for (kel::KeyedImage* item : m_items)
+        if (!item->isHidden())
+            out.push_back(item);
+    out.push_back(m_cancel);
+    return out;
+}
+
+void InventoryWindow::focusControl(QWidget* control)
+{
+    control->setFocus(Qt::OtherFocusReason);
+    // The keys' mark: the item's name on its line, as under the pointer.
+    const auto at = std::find(m_items.begin(), m_items.end(), control);
+    if (at != m_items.end())
+        m_itemName->setText(kel::itemName(int(at - m_items.begin()) + 1));
+    else
+        m_itemName->clear();
+}
+
+bool InventoryWindow::focusNextPrevChild(bool next)
+{
+    kel::KeyMode::instance().keyUsed();
+    const auto all = ring();
+    const auto at = std::find(all.begin(), all.end(), focusWidget());
+    const int n = int(all.size());
+    const int i = at == all.end() ? (next ? 0 : n - 1) : (int(at - all.begin()) + (next ? 1 : n - 1)) % n;
+    focusControl(all[std::size_t(i)]);
+    return true;
+}
+
+void InventoryWindow::showEvent(QShowEvent* e)
+{
+    Borderless::showEvent(e);
+    if (e->spontaneous() || !kel::access::inUse())
+        return;
+    // The focus on the first held item (a reader names it), else on "Отмена".
+    focusControl(ring().front());
+    if (!m_session.anyHeld())
+        kel::access::speak(this, kel::noItemsText());
+}
 
 void InventoryWindow::reject()
 {
@@ -151,5 +202,21 @@ void InventoryWindow::keyPressEvent(QKeyEvent* e)
     } else if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         kel::KeyMode::instance().keyUsed();
         kel::guarded([&] { m_cancel->press(); });
+    } else if (e->modifiers() == Qt::NoModifier && (e->key() == Qt::Key_Right || e->key() == Qt::Key_Down ||
+                                                     e->key() == Qt::Key_Left || e->key() == Qt::Key_Up)) {
+        focusNextPrevChild(e->key() == Qt::Key_Right || e->key() == Qt::Key_Down);
+    } else if ((kel::keys::isEnter(e) || e->key() == Qt::Key_Space) && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        // The control the keys reached.
+        const auto all = ring();
+        if (std::find(all.begin(), all.end(), focusWidget()) == all.end())
+            return;
+        kel::KeyMode::instance().keyUsed();
+        QWidget* focused = focusWidget();
+        kel::guarded([&] {
+            if (auto* item = qobject_cast<kel::KeyedImage*>(focused))
+                item->press();
+            else
+                m_cancel->press();
+        });
     }
 }

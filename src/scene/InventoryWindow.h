@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <array>
+#include <vector>
 
 class QLabel;
 namespace kel {
@@ -27,7 +28,7 @@ public:
 
     // Shows the pictures of the items the session holds.
     void showHeldItems();
-    // Item k was refused: the hint line says why.
+    // Item k was refused: the hint line says why, and so is a reader told.
     void showRefusal(int k);
     // "Отмена", or an accepted item once its scene shows: the hint comes back,
     // the name line empties, the inventory closes.
@@ -43,10 +44,19 @@ signals:
     void itemChosen(int k);
 
 protected:
-    // 1 ... 5 use item 1 ... 5 when it is held; Escape is "Отмена".
+    // 1 ... 5 use item 1 ... 5 when it is held; Escape is "Отмена"; Enter and
+    // Space take the item (or "Отмена") the keys reached.
     void keyPressEvent(QKeyEvent* e) override;
+    // Tab, Shift+Tab and the arrows move among the held items and "Отмена"; a
+    // reader names each (the item with its key).
+    bool focusNextPrevChild(bool next) override;
+    // With keys or a reader in use the focus starts on the first held item
+    // (else on "Отмена"), and a reader hears that nothing is held.
+    void showEvent(QShowEvent* e) override;
 
 private:
+    std::vector<QWidget*> ring() const;
+    void focusControl(QWidget* control);
     // The pointer over the background: the hint comes back.
     void backgroundHover();
 

@@ -1,5 +1,6 @@
 #include "scene/NarrativeView.h"
 
+#include "present/Accessible.h"
 #include "present/NarrativeDocument.h"
 
 #include <QPalette>
@@ -92,12 +93,14 @@ void NarrativeView::toStart()
     if (textCursor().position() != 0)
         moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
+    access::setReadingAt(this, 0);
 }
 
 void NarrativeView::clearText()
 {
     clear();
     setCurrentCharFormat(QTextCharFormat());
+    access::setReadingAt(this, 0);
 }
 
 void NarrativeView::setDefaultColour(const QColor& c)

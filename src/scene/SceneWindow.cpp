@@ -201,6 +201,7 @@ void SceneWindow::makeScenePanel()
     narrative->viewport()->setMouseTracking(true);
     narrative->viewport()->installEventFilter(this);
     narrative->installEventFilter(this);
+    kel::access::makeReadable(narrative);
 
     sprite = new kel::KeyedImage(scenePanel);
     sprite->setObjectName(QStringLiteral("imSprite"));
@@ -299,7 +300,10 @@ bool SceneWindow::focusNextPrevChild(bool next)
     }
     if (m_restartPending)
         return true;
-    const auto shown = shownActions();
+    // The ring: the shown actions, and "Уррраааа!!!" once it stands.
+    auto shown = shownActions();
+    if (!closingLabel->isHidden())
+        shown.push_back(closingLabel);
     if (shown.empty())
         return true;
     kel::KeyMode::instance().keyUsed();
@@ -311,7 +315,8 @@ bool SceneWindow::focusNextPrevChild(bool next)
     else
         i = (int(at - shown.begin()) + (next ? 1 : n - 1)) % n;
     shown[i]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    moveHighlightTo(shown[i]);
+    if (shown[i] != closingLabel)
+        moveHighlightTo(shown[i]);
     return true;
 }
 
@@ -360,6 +365,20 @@ void SceneWindow::announceScene()
         narrative->setFocus(Qt::OtherFocusReason);
     }
     kel::access::announce(this);
+    // A reader says the scene's heading, then its whole narrative (the
+    // focus alone reads one line, and none when it stays where it was); the
+    // last scene's text, once it is out, with its closing button.
+    if (narrative->isHidden())
+        return;
+    const QString text = narrative->toPlainText();
+    QStringList lines = text.split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.front().trimmed().isEmpty())
+        lines.pop_front();
+    const QString heading = lines.isEmpty() ? QString() : lines.takeFirst().simplified();
+    QString rest = lines.join(QLatin1Char('\n')).trimmed();
+    if (!closingLabel->isHidden())
+        rest += QStringLiteral("\n") + closingLabel->text() + QStringLiteral(" — Enter.");
+    kel::access::speak(this, heading, rest);
 }
 
 void SceneWindow::moveHighlightTo(QWidget* action)
@@ -456,6 +475,7 @@ void SceneWindow::showPleaseWait()
     saveLabel->hide();
     minimiseLabel->hide();
     closeLabel->hide();
+    kel::access::speak(this, waitPanel->text());
 }
 
 void SceneWindow::minimiseApplication()

@@ -48,8 +48,8 @@ public:
     void setFinalStrip(const QString& path);
 
     // "x" was accepted and the program restarts shortly: the please-wait panel
-    // covers the scene and the title bar's buttons go. Later close requests are
-    // ignored.
+    // covers the scene and the title bar's buttons go (a reader is told to
+    // wait). Later close requests are ignored.
     void showPleaseWait();
 
     // "_": every visible window of the program is minimised.
@@ -77,7 +77,8 @@ protected:
     // 1, 2, 3 take the author's actions, I the inventory, Ctrl+S saves, Escape
     // is "x", Enter takes the action the keys reached (or "Уррраааа!!!").
     void keyPressEvent(QKeyEvent* e) override;
-    // Tab and Shift+Tab move among the shown actions, marked by the highlight.
+    // Tab and Shift+Tab move among the shown actions, marked by the highlight,
+    // and to "Уррраааа!!!" once it stands.
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -90,8 +91,9 @@ private:
     // The actions shown, "Использовать предмет..." first.
     std::vector<kel::KLabel*> shownActions() const;
     // After a scene change: the window named anew after the scene and, with
-    // keys or a screen reader in use, the focus brought to the narrative again,
-    // so that a reader reads the new scene.
+    // keys or a screen reader in use, the focus brought to the narrative again
+    // (its reading position at its start, the arrow keys moving it by line);
+    // a reader is told the scene's heading and its whole narrative.
     void announceScene();
     // The game's title and the narrative's first line, as a reader hears the window.
     QString sceneName() const;

@@ -22,6 +22,8 @@
 #include <QShowEvent>
 #include <QTextOption>
 #include <QUrl>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -139,6 +141,10 @@ HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* pare
     m_goodLuck->adjustSize();
     m_goodLuck->move(189, 1304);
 
+    // A reader reads the sheet as one text (makeReading), and "Ok" is Escape.
+    kel::access::makeReadable(m_helpText);
+    setAccessibleDescription(QStringLiteral("Ok — Escape"));
+
     m_crawlTimer.setInterval(100);
     connect(&m_crawlTimer, &QTimer::timeout, this, [this] { kel::guarded([&] { crawlTick(); }); });
     m_panel->setFocus();
@@ -153,8 +159,55 @@ void HelpWindow::crawlTick()
 
 void HelpWindow::showCredits()
 {
+    m_openedForHelp = false;
+    setAccessibleName(kel::applicationTitle() + QStringLiteral(" — титры"));
     m_crawlTimer.start();
     exec();
+}
+
+void HelpWindow::showHelp()
+{
+    m_openedForHelp = true;
+    setAccessibleName(kel::applicationTitle() + QStringLiteral(" — помощь"));
+    m_crawlTimer.start();
+    exec();
+}
+
+void HelpWindow::makeReading()
+{
+    // The sheet's shown lines from its top, the help text, the closing line;
+    // the lines are not read apart (the links stay buttons).
+    for (QLabel* line : m_sheet->findChildren<QLabel*>())
+        if (!line->property("kelAccessibleButton").toBool())
+            kel::access::leaveOut(line);
+    std::vector<QWidget*> lines;
+    for (QWidget* w : m_sheet->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->isHidden() && (qobject_cast<QLabel*>(w) || w == m_helpText))
+            lines.push_back(w);
+    std::stable_sort(lines.begin(), lines.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    QString text;
+    int helpAt = 0;
+    for (QWidget* w : lines) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        if (w == m_helpText) {
+            helpAt = int(text.size());
+            text += m_helpText->toPlainText();
+        } else if (w == m_goodLuck) {
+            text += QStringLiteral("УДАЧИ!");
+        } else {
+            text += static_cast<QLabel*>(w)->text();
+        }
+    }
+    kel::access::setReadingText(m_helpText, text);
+    // From the menu the reading starts where the help says how to play, else
+    // at the help's start; the credits from the top.
+    int at = 0;
+    if (m_openedForHelp) {
+        const int howTo = m_helpText->toPlainText().indexOf(QStringLiteral("КАК ИГРАТЬ"));
+        at = helpAt + qMax(0, howTo);
+    }
+    kel::access::setReadingAt(m_helpText, at);
 }
 
 void HelpWindow::showLinks(bool show)
@@ -217,7 +270,13 @@ void HelpWindow::showEvent(QShowEvent* e)
         m_sheet->move(m_sheet->x(), kSheetStart);
     });
     placeOnFirstShowing(e);
-    m_panel->setFocus();
+    kel::guarded([&] { makeReading(); });
+    askForFocus(e);
+    // With keys or a reader in use the focus rests on the text, so a reader reads it.
+    if (kel::access::inUse())
+        m_helpText->setFocus(Qt::OtherFocusReason);
+    else
+        m_panel->setFocus();
 }
 
 void HelpWindow::closeEvent(QCloseEvent* e)

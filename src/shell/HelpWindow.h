@@ -32,8 +32,13 @@ public:
     // The credits music plays through `player` when the session's sound is on.
     HelpWindow(kel::Session& session, kel::Player* player, QWidget* parent = nullptr);
 
-    // The crawl starts and the window is shown modally until it closes.
+    // The crawl starts and the window is shown modally until it closes; it is
+    // named for what it shows: the credits (after the ending) or the help
+    // (from the menu). A reader reads the whole sheet as one text, from its
+    // top for the credits, from where the help says how to play for the help;
+    // with keys or a reader in use the focus rests on that text.
     void showCredits();
+    void showHelp();
     // The download links, shown when the settings ask for them.
     void showLinks(bool show);
 
@@ -58,6 +63,7 @@ protected:
 private:
     void crawlTick();                // one step of the crawl; closes the window at its end
     void closing();                  // every closing: music and crawl stop
+    void makeReading();              // the sheet's text for a reader, its reading position
 
     // Where the sheet's top stands in the viewport when the crawl starts.
     static constexpr int kSheetStart = 344;
@@ -85,4 +91,5 @@ private:
     QPlainTextEdit* m_helpText = nullptr;
     QLabel* m_goodLuck = nullptr;        // "У Д А Ч И !"
     QTimer m_crawlTimer;                 // 100 ms
+    bool m_openedForHelp = false;        // from the menu's "Помощь"
 };

@@ -2,6 +2,7 @@
 
 #include "platform/App.h"
 #include "platform/Errors.h"
+#include "present/Accessible.h"
 #include "present/Drag.h"
 #include "present/Hover.h"
 #include "present/KeyedImage.h"
@@ -111,6 +112,34 @@ void MenuWindow::choose(int entry)
     const auto all = entries();
     for (int i = 0; i < int(all.size()); ++i)
         kel::showHoverMark(all[i], i == entry);
+    // The chosen entry has the focus, so a reader names it.
+    if (entry >= 0)
+        all[entry]->setFocus(Qt::OtherFocusReason);
+}
+
+bool MenuWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The focused intro text leaves its skipping keys to the window (a text
+    // view would scroll on Space).
+    if (watched == m_introText && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (kel::keys::isEnter(key) || key->key() == Qt::Key_Space || key->key() == Qt::Key_Escape) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return Borderless::eventFilter(watched, event);
+}
+
+bool MenuWindow::focusNextPrevChild(bool next)
+{
+    // Tab and Shift+Tab choose among the entries as Down and Up do.
+    if (!m_intro->isHidden())
+        return true;
+    kel::KeyMode::instance().keyUsed();
+    const int count = int(entries().size());
+    choose(m_chosen < 0 ? (next ? 0 : count - 1) : (m_chosen + (next ? 1 : count - 1)) % count);
+    return true;
 }
 
 void MenuWindow::keyPressEvent(QKeyEvent* e)
@@ -155,6 +184,7 @@ void MenuWindow::makeEntries()
     m_sound = entry("lbSound", QStringLiteral("Выключить звук"), 352, &MenuWindow::soundSwitchAsked);
     m_help = entry("Label4", QStringLiteral("Помощь"), 392, &MenuWindow::helpAsked);
     m_exit = entry("lbExit", QStringLiteral("Выход"), 432, &MenuWindow::exitAsked);
+    m_sound->setAccessibleDescription(QStringLiteral("Звук включён"));
     raisedLine(this, 8, 8, 705)->setObjectName(QStringLiteral("Bevel1"));
     raisedLine(this, 8, 544, 705)->setObjectName(QStringLiteral("Bevel2"));
 }
@@ -185,6 +215,7 @@ void MenuWindow::makeIntro()
     m_skipHint->setObjectName(QStringLiteral("Label3"));
     m_skipHint->setPressedByRightButton(true);
     kel::access::markButton(m_skipHint, QStringLiteral("Пропустить вступление"));
+    kel::access::setKeyName(m_skipHint, QStringLiteral("Enter"));
     m_skipHint->setFont(kel::gameFont("MS Sans Serif", 16, true));
     m_skipHint->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
     m_skipHint->adjustSize();
@@ -196,6 +227,8 @@ void MenuWindow::makeIntro()
     m_scrollingText->setObjectName(QStringLiteral("Panel2"));
     m_introText = kel::makeCentredMemo(m_scrollingText, "mIntro", QRect(0, 16, 697, 329));
     m_introText->setAccessibleName(QStringLiteral("Вступление"));
+    kel::access::makeReadable(m_introText);
+    m_introText->installEventFilter(this);
     {
         QFile f(QStringLiteral(":/assets/intro.txt"));
         if (f.open(QIODevice::ReadOnly))
@@ -238,6 +271,14 @@ void MenuWindow::closeRequested()
 
 void MenuWindow::showIntro()
 {
+    // A reader hears the intro as it starts, the window named after it; the
+    // focus rests on its text, whose lines the arrow keys read.
+    setAccessibleName(kel::applicationTitle() + QStringLiteral(" — вступление"));
+    if (kel::access::inUse())
+        m_introText->setFocus(Qt::OtherFocusReason);
+    kel::access::speak(this, QStringLiteral("Вступление"),
+                       m_introText->toPlainText() +
+                           QStringLiteral("\nEnter, пробел или Escape пропускают вступление."));
     m_intro->setGeometry(0, 0, width(), height());
     m_introScroll = kIntroScrollStart;
     m_scrollingText->move(m_scrollingText->x(), m_introScroll);
@@ -274,6 +315,12 @@ void MenuWindow::figureTick()
 
 void MenuWindow::showSoundSetting(bool soundOn)
 {
-    m_sound->setText(soundOn ? QStringLiteral("Выключить звук") : QStringLiteral("Включить звук"));
+    const QString caption = soundOn ? QStringLiteral("Выключить звук") : QStringLiteral("Включить звук");
+    const bool switched = !m_sound->text().isEmpty() && m_sound->text() != caption && isVisible();
+    m_sound->setText(caption);
     m_sound->adjustSize();
+    m_sound->setAccessibleDescription(soundOn ? QStringLiteral("Звук включён") : QStringLiteral("Звук выключен"));
+    // A reader hears the switch, and the entry's new name.
+    if (switched)
+        kel::access::speak(this, m_sound->accessibleDescription(), caption);
 }

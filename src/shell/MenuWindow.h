@@ -36,7 +36,8 @@ public:
     void showSoundSetting(bool soundOn);
     // The intro covers the window: the story's text from its start, scrolling
     // up a pixel every 300 ms, and the figure cycling through its frames every
-    // 700 ms. It stays until the owner takes the menu away.
+    // 700 ms. It stays until the owner takes the menu away. A reader hears it
+    // whole as it starts, and the window is named after it.
     void showIntro();
     // The scroll and the figure stop (the game takes over).
     void stopIntro();
@@ -55,9 +56,13 @@ signals:
 protected:
     void closeRequested() override;
     void showEvent(QShowEvent* e) override;
-    // Down and Up choose among the entries, Enter takes the chosen one; while
-    // the intro stands, Enter, Space and Escape skip it.
+    // Down and Up choose among the entries (the chosen one takes the focus, so
+    // a reader names it), Enter takes the chosen one; while the intro stands,
+    // Enter, Space and Escape skip it.
     void keyPressEvent(QKeyEvent* e) override;
+    // Tab and Shift+Tab: as Down and Up.
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void makeEntries();

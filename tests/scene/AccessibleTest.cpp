@@ -1,6 +1,7 @@
 // What a screen reader sees of each window, through Qt's accessibility
 // interfaces: roles, names, press actions, hidden controls left out, the
-// alert's description, and the events and focus of a scene change.
+// alert's lines, the events and focus of a scene change, what a reader is told
+// beyond the tree (notices), and the reading position the arrow keys move.
 #include "KeyInput.h"
 #include "SceneFixture.h"
 #include "SceneWindowView.h"
@@ -21,6 +22,7 @@
 #include "shell/SplashWindow.h"
 
 #include <QAccessible>
+#include <QPlainTextEdit>
 
 using namespace scenetest;
 using kel::test::SignalLog;
@@ -261,17 +263,17 @@ TEST_F(AccessibleTest, InventoryListsTheHeldItemsByName)
     EXPECT_EQ(inv->text(QAccessible::Name), QStringLiteral("Использовать предмет"));
     EXPECT_EQ(children(inventoryWindow()), (std::vector<Seen>{{kLabel, str(kel::itemHint())},
                                                                {kLabel, "Использовать предмет:"},
-                                                               {kButton, str(kel::itemName(2))},
-                                                               {kButton, str(kel::itemName(4))},
+                                                               {kButton, str(kel::itemName(2) + QStringLiteral(" (2)"))},
+                                                               {kButton, str(kel::itemName(4) + QStringLiteral(" (4)"))},
                                                                {kButton, "Отмена"}}));
     std::vector<int> chosen;
     QObject::connect(inventoryWindow(), &InventoryWindow::itemChosen, inventoryWindow(),
                      [&](int k) { chosen.push_back(k); });
     modals.then(inventoryWindow(), [&](QDialog*) {
-        pressAsReader(find(inventoryWindow(), kButton, kel::itemName(2)));
+        pressAsReader(find(inventoryWindow(), kButton, kel::itemName(2) + QStringLiteral(" (2)")));
         // The refusal is what the hint line reads now.
         EXPECT_EQ(children(inventoryWindow())[0], (Seen{kLabel, str(kel::itemRefusal(2))}));
-        pressAsReader(find(inventoryWindow(), kButton, kel::itemName(4)));
+        pressAsReader(find(inventoryWindow(), kButton, kel::itemName(4) + QStringLiteral(" (4)")));
     });
     pressAsReader(find(sceneWindow(), kButton, QStringLiteral("Использовать предмет...")));
     EXPECT_EQ(chosen, (std::vector<int>{2, 4}));
@@ -279,14 +281,15 @@ TEST_F(AccessibleTest, InventoryListsTheHeldItemsByName)
     EXPECT_FALSE(inventoryWindow()->isVisible());
 }
 
-TEST_F(AccessibleTest, MessageBoxIsAnAlertDescribedByItsLines)
+TEST_F(AccessibleTest, MessageBoxIsAnAlertReadByItsLines)
 {
     messageWindow()->setNotice(1, QStringLiteral("Первая часть"));
     messageWindow()->setNotice(2, QString(20, QLatin1Char(' ')) + QStringLiteral("и вторая."));
     QAccessibleInterface* box = face(messageWindow());
     EXPECT_EQ(box->role(), QAccessible::AlertMessage);
     EXPECT_EQ(box->text(QAccessible::Name), kTitle());
-    EXPECT_EQ(box->text(QAccessible::Description), QStringLiteral("Первая часть и вторая."));
+    // The lines alone carry the text: a description would be said twice.
+    EXPECT_EQ(box->text(QAccessible::Description), QString());
     EXPECT_EQ(children(messageWindow()),
               (std::vector<Seen>{{kLabel, "Первая часть"}, {kLabel, "и вторая."}, {kButton, "Ok"}}));
 
@@ -372,4 +375,184 @@ TEST_F(AccessibleTest, TheProgramListsTheWindowsOnScreenOnly)
     EXPECT_FALSE(has(messageWindow()));
     for (QObject* o : listed)
         EXPECT_TRUE(static_cast<QWidget*>(o)->isVisible()) << o->objectName().toStdString();
+}
+
+namespace {
+
+// What a reader is told beyond the tree, in order: each notice's title and text.
+struct Spoken {
+    Spoken()
+    {
+        QObject::connect(&kel::access::Announcements::instance(), &kel::access::Announcements::spoken, &guard,
+                         [this](QWidget*, const QString& title, const QString& text) {
+                             said.push_back(str(title) + "|" + str(text));
+                         });
+    }
+    QObject guard;
+    std::vector<std::string> said;
+};
+
+const kel::test::Key kDownKey{Qt::Key_Down};
+const kel::test::Key kUpKey{Qt::Key_Up};
+const kel::test::Key kEndKey{Qt::Key_End};
+const kel::test::Key kHomeKey{Qt::Key_Home};
+const kel::test::Key kTabKey{Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")};
+const kel::test::Key kOne{Qt::Key_1, Qt::NoModifier, QStringLiteral("1")};
+
+} // namespace
+
+TEST_F(AccessibleTest, EachSceneIsSpokenWholeAndTheArrowsReadItLineByLine)
+{
+    descriptor(5, {{"act2", "Налево"}, {"2", "6"}});
+    narrative(5, "Развилка\n\nПервая строка.\n \nВторая строка.\nТретья.");
+    descriptor(6, {{"act2", "Назад"}, {"2", "5"}});
+    narrative(6, "Лес\nТемно.");
+    start(5);
+    Spoken spoken;
+    kel::test::type(sceneWindow(), kOne);
+    ASSERT_EQ(session().scene(), 6);
+    ASSERT_TRUE(view().narrativeFocused());
+    QWidget* text = sceneWindow()->focusWidget();
+    // The heading, then the rest of the narrative.
+    EXPECT_EQ(spoken.said, (std::vector<std::string>{"Лес|Темно."}));
+    EXPECT_EQ(kel::access::readingAt(text), 0);
+    kel::test::type(sceneWindow(), kDownKey);
+    EXPECT_EQ(kel::access::readingAt(text), 4);
+    kel::test::type(sceneWindow(), kDownKey);   // the last line: it stays
+    EXPECT_EQ(kel::access::readingAt(text), 4);
+    kel::test::type(sceneWindow(), kUpKey);
+    EXPECT_EQ(kel::access::readingAt(text), 0);
+    // A reader follows the reading position as the caret.
+    EXPECT_EQ(face(text)->textInterface()->cursorPosition(), 0);
+
+    // The focus already on the narrative (a digit): the scene is spoken all the
+    // same, and the reading starts again at its top; blank lines are passed by.
+    kel::test::type(sceneWindow(), kOne);
+    ASSERT_EQ(session().scene(), 5);
+    EXPECT_EQ(spoken.said.back(), "Развилка|Первая строка.\n \nВторая строка.\nТретья.");
+    EXPECT_EQ(kel::access::readingAt(text), 0);
+    const QString whole = kel::access::readingText(text);
+    std::vector<int> reached;
+    for (const auto& k : {kDownKey, kDownKey, kDownKey, kHomeKey, kEndKey}) {
+        kel::test::type(sceneWindow(), k);
+        reached.push_back(kel::access::readingAt(text));
+    }
+    EXPECT_EQ(reached, (std::vector<int>{int(whole.indexOf(QStringLiteral("Первая"))),
+                                         int(whole.indexOf(QStringLiteral("Вторая"))),
+                                         int(whole.indexOf(QStringLiteral("Третья"))), 0,
+                                         int(whole.indexOf(QStringLiteral("Третья")))}));
+    EXPECT_EQ(face(text)->textInterface()->cursorPosition(), reached.back());
+    // The arrows read, they take no action and change no scene.
+    EXPECT_EQ(session().scene(), 5);
+
+    // The text says it is Russian, where a reader takes its voice's language from.
+    int start = -1, end = -1;
+    EXPECT_TRUE(face(text)->textInterface()->attributes(3, &start, &end).contains(QStringLiteral("language:ru")));
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, int(whole.size()));
+}
+
+TEST_F(AccessibleTest, TheInventoryIsReachedByTabItsItemsNamedWithTheirKeys)
+{
+    descriptor(20, {{"usit", "4"}, {"1", "21"}});
+    descriptor(21, {});
+    start(20);
+    kel::KeyMode::instance().keyUsed();
+    Spoken spoken;
+    // Nothing held: the focus on "Отмена", and a reader is told so.
+    modals.then(inventoryWindow(), [&](QDialog*) {
+        EXPECT_EQ(face(inventoryWindow()->focusWidget())->text(QAccessible::Name), QStringLiteral("Отмена"));
+        kel::test::type(inventoryWindow(), {Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")});
+    });
+    kel::test::type(sceneWindow(), {Qt::Key_I, Qt::NoModifier, QStringLiteral("i")});
+    EXPECT_EQ(spoken.said, (std::vector<std::string>{str(kel::noItemsText()) + "|"}));
+
+    spoken.said.clear();
+    session().grant(4);
+    session().grant(2);
+    std::vector<std::string> focused;
+    modals.then(inventoryWindow(), [&](QDialog*) {
+        auto name = [] { return str(face(inventoryWindow()->focusWidget())->text(QAccessible::Name)); };
+        // The focus starts on the first held item; Tab goes on and comes round.
+        focused.push_back(name());
+        for (int i = 0; i < 3; ++i) {
+            kel::test::type(inventoryWindow(), kTabKey);
+            focused.push_back(name());
+        }
+        QAccessibleInterface* item = face(inventoryWindow()->focusWidget());
+        EXPECT_EQ(item->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                  QStringList{QStringLiteral("2")});
+        // Enter takes the item reached: refused here, which a reader is told.
+        kel::test::type(inventoryWindow(), {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")});
+        EXPECT_EQ(spoken.said, (std::vector<std::string>{str(kel::itemRefusal(2)) + "|"}));
+        kel::test::type(inventoryWindow(), kel::test::Key{Qt::Key_Right});
+        kel::test::type(inventoryWindow(), {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")});
+    });
+    kel::test::type(sceneWindow(), {Qt::Key_I, Qt::NoModifier, QStringLiteral("i")});
+    EXPECT_EQ(focused, (std::vector<std::string>{str(kel::itemName(2) + QStringLiteral(" (2)")),
+                                                 str(kel::itemName(4) + QStringLiteral(" (4)")), "Отмена",
+                                                 str(kel::itemName(2) + QStringLiteral(" (2)"))}));
+    EXPECT_EQ(session().scene(), 21);
+    EXPECT_FALSE(inventoryWindow()->isVisible());
+}
+
+TEST_F(AccessibleTest, TheMenusChosenEntryHasTheFocusAndTheSoundSwitchIsSpoken)
+{
+    MenuWindow* w = menuWindow();
+    QObject::disconnect(w, &MenuWindow::soundSwitchAsked, nullptr, nullptr);
+    auto focusedName = [w] { return w->focusWidget() ? str(face(w->focusWidget())->text(QAccessible::Name)) : ""; };
+    std::vector<std::string> reached;
+    for (const auto& k : {kDownKey, kDownKey, kTabKey, kUpKey}) {
+        kel::test::type(w, k);
+        reached.push_back(focusedName());
+    }
+    EXPECT_EQ(reached, (std::vector<std::string>{"Новая игра", "Загрузить игру", "Выключить звук", "Загрузить игру"}));
+    EXPECT_TRUE(face(w->focusWidget())->state().focusable);
+
+    Spoken spoken;
+    w->show();
+    menuWindow()->showSoundSetting(false);
+    menuWindow()->showSoundSetting(false);   // no switch: nothing said
+    menuWindow()->showSoundSetting(true);
+    EXPECT_EQ(spoken.said, (std::vector<std::string>{"Звук выключен|Включить звук", "Звук включён|Выключить звук"}));
+
+    // The intro: the window named after it, read whole as it starts.
+    menuWindow()->showIntro();
+    EXPECT_EQ(face(w)->text(QAccessible::Name), kTitle() + QStringLiteral(" — вступление"));
+    ASSERT_EQ(spoken.said.size(), 3u);
+    EXPECT_EQ(spoken.said[2].rfind("Вступление|", 0), 0u) << spoken.said[2];
+    menuWindow()->stopIntro();
+}
+
+TEST_F(AccessibleTest, HelpAndCreditsReadTheWholeSheetFromWhereEachStarts)
+{
+    kel::KeyMode::instance().keyUsed();
+    QString helpName, creditsName, sheet;
+    int helpAt = -1, creditsAt = -1;
+    QPlainTextEdit* text = helpView().helpText();
+    auto closeWith = [&](QString& name, int& at) {
+        return [&](QDialog*) {
+            name = face(helpWindow())->text(QAccessible::Name);
+            at = kel::access::readingAt(text);
+            sheet = kel::access::readingText(text);
+            EXPECT_EQ(helpWindow()->focusWidget(), text);
+            kel::test::type(helpWindow(), {Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")});
+        };
+    };
+    modals.then(helpWindow(), closeWith(helpName, helpAt));
+    helpWindow()->showHelp();
+    EXPECT_EQ(helpName, kTitle() + QStringLiteral(" — помощь"));
+    // One text: the credits' lines first, then the help, then the closing line.
+    EXPECT_TRUE(sheet.startsWith(QStringLiteral("\"KELVARRA\"\n"))) << str(sheet.left(40));
+    EXPECT_TRUE(sheet.contains(text->toPlainText()));
+    EXPECT_TRUE(sheet.endsWith(QStringLiteral("\nУДАЧИ!")));
+    EXPECT_EQ(sheet.mid(helpAt, 10), QStringLiteral("КАК ИГРАТЬ"));
+
+    modals.then(helpWindow(), closeWith(creditsName, creditsAt));
+    helpWindow()->showCredits();
+    EXPECT_EQ(creditsName, kTitle() + QStringLiteral(" — титры"));
+    EXPECT_EQ(creditsAt, 0);
+    // The sheet's lines are read in the text, not apart.
+    for (const Seen& s : children(helpWindow()))
+        EXPECT_NE(s.role, kLabel) << s;
 }

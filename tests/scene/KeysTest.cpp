@@ -221,7 +221,8 @@ TEST_F(SceneKeysTest, InventoryDigitsUseItemsByTheirNumber)
                      [&](int k) { chosen.push_back(k); });
     modals.then(inventoryWindow(), [&](QDialog*) {
         // Not held: nothing. Held but refused: the refusal, as for a click.
-        type(inventoryWindow(), {digit(1), digit(3), digit(5), digit(6), kReturn, kSpace});
+        // (Enter and Space take the item the keys reached: AccessibleTest.)
+        type(inventoryWindow(), {digit(1), digit(3), digit(5), digit(6)});
         EXPECT_TRUE(chosen.empty());
         type(inventoryWindow(), digit(2));
         refusals.push_back(inventoryView().hint().toStdString());

@@ -449,7 +449,9 @@ class Play:
         text = wait_for("the help text", lambda: one(helpwin, "text", "Помощь"), 5, game)
         want = plain(builtin_or_game_text(self.dir, self.source, "help.txt"))
         got = plain(text_of(text) or "")
-        check(got == want, "the help text reads whole from the tree (%d of %d characters)" % (len(got), len(want)))
+        # The whole sheet reads as one text: the credits' lines, the help, the closing line.
+        check(want in got and got.endswith("УДАЧИ!"),
+              "the help text reads whole from the tree, in the sheet's text (%d characters)" % len(got))
         check(safe(lambda: text.getState().contains(pyatspi.STATE_READ_ONLY) or
                    not text.getState().contains(pyatspi.STATE_EDITABLE), False), "the help text is read-only")
         press(button(helpwin, "Ok", game), "the help's Ok")
@@ -533,9 +535,10 @@ class Play:
         press(button(win, "сохранить", game), "сохранить")
         box = wait_for("the save notice", lambda: game.window("alert", self.title), 5, game)
         desc = plain(safe(lambda: box.description, "") or "")
-        lines = [plain(name(lb)) for lb in find(box, "label") if name(lb).strip()]
-        check(desc and desc == " ".join(lines),
-              "the notice's description %r is its lines %r" % (desc, lines))
+        lines = [name(lb) for lb in find(box, "label") if name(lb).strip()]
+        # Read by its lines, without their padding; no description says them again.
+        check(lines and all(lb == lb.strip() for lb in lines) and not desc,
+              "the notice reads by its lines %r, unpadded, with no description (%r)" % (lines, desc))
         if scene != 1:
             self.slot = slot_text(scene, self.held)
         check(read_file(os.path.join(self.dir, "Data", "02_s.dat")) == self.slot,
@@ -555,12 +558,12 @@ class Play:
         press(button(win, "Использовать предмет...", game), "Использовать предмет...")
         inv = wait_for("the inventory", lambda: game.window("dialog", "Использовать предмет"), 5, game)
         # The held items in item order, then "Отмена".
-        wanted = [ITEM_NAMES[j] for j in sorted(self.held)] + ["Отмена"]
+        wanted = ["%s (%d)" % (ITEM_NAMES[j], j) for j in sorted(self.held)] + ["Отмена"]
         got = wait_for("the inventory's buttons", lambda: (lambda b: b if sorted(b) == sorted(wanted) else None)(
             [name(b) for b in find(inv, "push button") if showing(b)]), 5, game)
         check(got == wanted, "the inventory lists the held items %r, in that order: %r" % (wanted, got))
         check(step["caption"] == ITEM_NAMES[k], "the way names item %d %r" % (k, step["caption"]))
-        press(one(inv, "push button", ITEM_NAMES[k]), ITEM_NAMES[k])
+        press(one(inv, "push button", "%s (%d)" % (ITEM_NAMES[k], k)), ITEM_NAMES[k])
         wait_for("the inventory to close", lambda: game.window("dialog", "Использовать предмет") is None, 5, game)
         self.focus_scene(game, win)
         self.held.discard(k)
@@ -670,9 +673,10 @@ class Play:
               "the final scene offers no inventory")
         wait_for("the final narrative to hold the focus", lambda: focused(node), 5, game)
         press(urra, "Уррраааа!!!")
-        credits = wait_for("the credits", lambda: game.window("dialog", self.title + " — помощь"), 5, game)
-        check(one(credits, "label", "У Д А Ч И !") is not None, "the credits' closing line is in the tree")
-        check(one(credits, "text", "Помощь") is not None, "the credits carry the help text")
+        credits = wait_for("the credits", lambda: game.window("dialog", self.title + " — титры"), 5, game)
+        sheet = one(credits, "text", "Помощь")
+        check(sheet is not None and plain(text_of(sheet) or "").endswith("УДАЧИ!"),
+              "the credits carry the help text and the closing line")
         check(self.proc.poll() is None if game.pid == self.proc.pid else os.path.exists("/proc/%d" % game.pid),
               "the program waits while the credits stand")
         press(button(credits, "Ok", game), "the credits' Ok")
