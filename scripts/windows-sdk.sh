@@ -49,7 +49,7 @@ need_pkgs() {
 }
 
 key() {
-  { printf '%s\n' "${SOURCES[@]}"; cat "$0" "$TOOLCHAIN"; } | sha256sum | cut -c1-16
+  { printf '%s\n' "${SOURCES[@]}"; cat "$ROOT/scripts/windows-sdk.sh" "$TOOLCHAIN"; } | sha256sum | cut -c1-16
 }
 
 CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/kelvarra
@@ -170,7 +170,8 @@ for s in "${SOURCES[@]}"; do
   echo "$name $(sed -n 's/^Version: //p' "$dsc")"
 done >"$STAGE/licenses/SOURCES"
 
-build libjpeg-turbo "$JPEG_SRC" -DENABLE_STATIC=OFF -DENABLE_SHARED=ON -DWITH_TURBOJPEG=OFF \
+# (its install folders are taken as relative to the working folder unless absolute)
+build libjpeg-turbo "$JPEG_SRC" -DCMAKE_INSTALL_LIBDIR="$STAGE/lib" -DENABLE_STATIC=OFF -DENABLE_SHARED=ON -DWITH_TURBOJPEG=OFF \
   -DWITH_SIMD=ON -DWITH_JAVA=OFF
 
 build sdl2 "$SDL_SRC" -DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=OFF
