@@ -26,7 +26,7 @@ t0=$(date +%s)
 step() { echo "== $* ($(( $(date +%s) - t0 )) s)"; }
 
 scripts/setup.sh
-PKGS=(wine wine64 nsis libgtest-dev xvfb xauth xdotool x11-utils imagemagick)
+PKGS=(wine wine64 fonts-wine nsis libgtest-dev xvfb xauth xdotool x11-utils imagemagick)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -142,7 +142,8 @@ makensis -V2 -DGAME_DIR="$GAME" -DLAUNCHER="$OUT/game/launcher/kelvarra-launcher
 if [[ ${KEL_WINDOWS_TESTS:-1} != 0 ]]; then
   # --- Wine: a prefix of its own ---------------------------------------------
   # No drive for the host's root (Z:) and no host folders as the user's
-  # folders; no host fonts (fontconfig sees none, Wine keeps its own). The
+  # folders; no host fonts (fontconfig sees none; Wine's own fonts are put in
+  # the prefix's Windows\Fonts). The
   # test programs' drives: S: this source, B: the Windows build folder.
   step "Wine prefix"
   WINE=$OUT/wine
@@ -157,6 +158,8 @@ if [[ ${KEL_WINDOWS_TESTS:-1} != 0 ]]; then
   ln -sfn "$ROOT" "$WINEPREFIX/dosdevices/s:"
   ln -sfn "$OUT/game" "$WINEPREFIX/dosdevices/b:"
   find "$WINEPREFIX/drive_c/users" -maxdepth 2 -type l | while read -r l; do rm "$l"; mkdir -p "$l"; done
+  # The system's fonts, as a Windows system has them in its Fonts folder: Wine's own.
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 
   step "unit tests under Wine"
   failed=()
