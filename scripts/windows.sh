@@ -40,8 +40,7 @@ if ((${#missing[@]})); then
 fi
 
 step "Windows SDK"
-SDK=$(scripts/windows-sdk.sh | tail -1)
-echo "   $SDK"
+SDK=$(scripts/windows-sdk.sh | tee /dev/stderr | tail -1)   # its progress shown, its last line kept
 
 step "the build machine's tools ($OUT/host)"
 cmake -S . -B "$OUT/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKEL_TESTS=ON -DKEL_BENCH=OFF >/dev/null
