@@ -272,7 +272,7 @@ TEST(Wine, PlayFromTheZip)
 // The installer run silently, then the installed game started by its
 // launcher: the per-user copy is made and refreshed (a file the installed game
 // does not have goes, the player's settings and save stay), the game plays
-// there, and the launcher ends with it.
+// there, and the launcher ends with it; then the silent uninstall.
 TEST(Wine, InstallerAndLauncher)
 {
     const QString setup = env("KEL_WINE_SETUP"), prefix = env("WINEPREFIX");
@@ -351,4 +351,19 @@ TEST(Wine, InstallerAndLauncher)
     EXPECT_TRUE(waitNoTemp(user, 10000));
     EXPECT_EQ(readFile(user + QStringLiteral("/Config.ini")), players) << "the player's settings stay";
     EXPECT_EQ(readFile(user + QStringLiteral("/Data/02_s.dat")), save) << "the player's save stays";
+
+    // Uninstalled silently: the installation and its Start-menu entry go, the player's copy stays.
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.start(QStringLiteral("wine"), {QStringLiteral("C:\\Program Files\\Kelvarra\\uninstall.exe"), QStringLiteral("/S")});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0);
+        // The uninstaller goes on from a copy of itself: its end is the prefix's.
+        QProcess::execute(QStringLiteral("wineserver"), {QStringLiteral("-w")});
+    }
+    EXPECT_FALSE(QFileInfo::exists(installed)) << "the installation folder is removed";
+    EXPECT_FALSE(QFileInfo::exists(
+        prefix + QStringLiteral("/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kelvarra.lnk")));
+    EXPECT_EQ(readFile(user + QStringLiteral("/Data/02_s.dat")), save) << "the player's save outlives the game";
 }
