@@ -130,6 +130,15 @@ done < <(find assets -iname 'OFL*' -print0 2>/dev/null)
   echo "  libwinpthread-1.dll: mingw-w64's winpthreads licence (mingw-w64-runtime/)."
 } >"$LIC/README.txt"
 
+# Hardened as built: placed anywhere (64-bit addresses too), data never run,
+# and the stack protector's checks in the game.
+for f in "$GAME/Kelvarra.exe" "$OUT/game/launcher/kelvarra-launcher.exe"; do
+  flags=$((16#$($MINGW-objdump -p "$f" | sed -n 's/^DllCharacteristics[[:space:]]*//p')))
+  (( (flags & 0x160) == 0x160 )) || { echo "$f: not --dynamicbase --nxcompat --high-entropy-va" >&2; exit 1; }
+done
+$MINGW-objdump -p "$GAME/Kelvarra.exe" | grep '__stack_chk_fail' >/dev/null ||
+  { echo "Kelvarra.exe: no stack protector" >&2; exit 1; }
+
 ZIP=$OUT/Kelvarra-$VERSION-windows-x86_64.zip
 rm -f "$ZIP"
 (cd "$OUT" && cmake -E tar cf "$ZIP" --format=zip Kelvarra)
