@@ -6,9 +6,11 @@
 #include "platform/Errors.h"
 #include "present/Keys.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -60,10 +62,19 @@ void resetRecorders()
 ScratchDir::ScratchDir()
 {
     m_oldCwd = fs::current_path().string();
-    std::string tmpl = (fs::temp_directory_path() / "kel-test-XXXXXX").string();
-    if (!mkdtemp(tmpl.data()))
-        throw std::runtime_error("mkdtemp failed");
-    m_path = tmpl;
+    // A new folder of a name nobody has: create_directory() makes it only if
+    // nothing of that name is there.
+    static std::mt19937 rng{std::random_device{}()};
+    const fs::path tmp = fs::temp_directory_path();
+    for (int attempt = 0; m_path.empty(); ++attempt) {
+        if (attempt == 100)
+            throw std::runtime_error("no scratch folder could be made in " + tmp.string());
+        char name[32];
+        std::snprintf(name, sizeof name, "kel-test-%08x", unsigned(rng()));
+        std::error_code ec;
+        if (fs::create_directory(tmp / name, ec))
+            m_path = (tmp / name).string();
+    }
     fs::current_path(m_path);
 }
 
