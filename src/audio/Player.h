@@ -31,8 +31,9 @@ public:
     virtual std::int64_t length() const = 0;
 };
 
-// SDL2_mixer: ".mid" through FluidSynth and a General MIDI soundfont, ".mp3"
-// through the MPEG decoder; a silent output when no audio device opens.
+// SDL2_mixer: ".mid" through FluidSynth and a General MIDI soundfont (on
+// Windows through the system's own MIDI synthesizer), ".mp3" through the MPEG
+// decoder; a silent output when no audio device opens.
 std::unique_ptr<AudioBackend> makeDefaultBackend();
 
 // Starts the one audio loader thread: it opens the audio output and the

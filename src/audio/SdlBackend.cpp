@@ -105,11 +105,9 @@ bool SdlMixerBackend::open(const std::string& path, QString& error)
         return false;
     }
     if (type == MUS_MID) {
-        const std::string font = findSoundFont();
-        if (font.empty()) {
-            error = QStringLiteral("No General MIDI soundfont found for MIDI playback");
+        std::string font;
+        if (!synth::midiPlayable(font, error))
             return false;
-        }
         // MIDI is kept in memory: FluidSynth cannot seek, so a rewind loads it anew.
         if (!synth::readMidiFile(path, m_midi, error))
             return false;
@@ -133,7 +131,7 @@ bool SdlMixerBackend::open(const std::string& path, QString& error)
             error = m_audioError;
             return false;
         }
-        mix().Mix_SetSoundFonts(font.c_str());
+        synth::useSoundFont(font);
         Mix_Music* music = synth::loadMidi(m_midi, error);
         if (!music) {
             m_midi.clear();

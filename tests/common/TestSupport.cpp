@@ -13,6 +13,9 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -121,6 +124,26 @@ std::string fixture(const std::string& rel)
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+bool midiOutputPresent()
+{
+#ifdef _WIN32
+    using NumDevs = UINT(WINAPI*)();
+    const HMODULE winmm = ::LoadLibraryW(L"winmm.dll");
+    const auto count = winmm ? reinterpret_cast<NumDevs>(reinterpret_cast<void*>(::GetProcAddress(winmm, "midiOutGetNumDevs")))
+                             : nullptr;
+    return count && count() > 0;
+#else
+    return true;
+#endif
+}
+
+QStringList noMidiOutputBoxes()
+{
+    if (midiOutputPresent())
+        return {};
+    return {QStringLiteral("No MIDI output device found for MIDI playback.")};
 }
 
 std::string cp1251(const char* utf8) { return toCp1251(QString::fromUtf8(utf8)); }

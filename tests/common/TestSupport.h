@@ -54,6 +54,13 @@ private:
 void makeGame(const QStringList& args = {}, bool allWindows = true);
 void endGame();
 
+// Whether MIDI plays on this PC. Windows plays it on the system's synthesizer,
+// which takes a MIDI output (a PC or a Wine without one gets the failed open's
+// box for every MIDI track); elsewhere the mixer synthesizes it: always.
+bool midiOutputPresent();
+// The box a MIDI track's open gives where there is no MIDI output, else empty.
+QStringList noMidiOutputBoxes();
+
 // A fixture file from tests/fixtures, read whole.
 std::string fixture(const std::string& rel);
 // Text in the program's Windows-1251 bytes, from UTF-8 source text.
