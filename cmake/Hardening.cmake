@@ -10,6 +10,24 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES C CXX)
 
+if(WIN32 AND MINGW)
+  # dpkg-buildflags tells the build machine's flags, not the target's, and
+  # mingw's linker has no -z relro/now. mingw's own: the stack protector (its
+  # checks live in libssp, which the program then needs beside it), fortified
+  # calls, and a program that Windows may place anywhere (64-bit addresses
+  # too) with data that is never run.
+  if(KEL_HARDEN AND NOT KEL_SANITIZE AND NOT KEL_FUZZ)
+    set(KEL_HARDEN_FLAGS -fstack-protector-strong "$<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>")
+    # At the link, -fstack-protector-strong brings in libssp after the objects.
+    set(KEL_HARDEN_LDFLAGS -fstack-protector-strong
+        "LINKER:--dynamicbase" "LINKER:--nxcompat" "LINKER:--high-entropy-va")
+    add_compile_options(${KEL_HARDEN_FLAGS})
+    add_link_options(${KEL_HARDEN_LDFLAGS})
+    message(STATUS "Hardening flags: -fstack-protector-strong -D_FORTIFY_SOURCE=2 --dynamicbase --nxcompat --high-entropy-va")
+  endif()
+  return()
+endif()
+
 find_program(KEL_DPKG_BUILDFLAGS dpkg-buildflags)
 if(KEL_HARDEN AND KEL_DPKG_BUILDFLAGS AND NOT KEL_SANITIZE AND NOT KEL_FUZZ)
   # One flag a line: the flags of `name` for hardening only. The optimisation
