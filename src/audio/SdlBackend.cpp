@@ -105,12 +105,15 @@ bool SdlMixerBackend::open(const std::string& path, QString& error)
         return false;
     }
     if (type == MUS_MID) {
-        std::string font;
-        if (!synth::midiPlayable(font, error))
-            return false;
-        // MIDI is kept in memory: FluidSynth cannot seek, so a rewind loads it anew.
+        // MIDI is kept in memory: FluidSynth cannot seek, so a rewind loads it
+        // anew. A file that is no MIDI file is said so, wherever it is opened.
         if (!synth::readMidiFile(path, m_midi, error))
             return false;
+        std::string font;
+        if (!synth::midiPlayable(font, error)) {
+            m_midi.clear();
+            return false;
+        }
         bool done = false;
         if (std::shared_ptr<MidiLoad> job = synth::queueMidiLoad(m_midi, font, this, done)) {
             // The synthesizer loads its soundfont on the loader's thread; the

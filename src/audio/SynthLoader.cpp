@@ -195,11 +195,6 @@ bool openOutputOrSilence(QString& error)
         mix().SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
     if (open) {
-#ifdef _WIN32
-        // The system's synthesizer before any other the mixer may bring, as
-        // long as there is a MIDI output to play it on.
-        mix().SDL_SetHint("SDL_NATIVE_MUSIC", "1");
-#endif
         mix().Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
         mix().Mix_HookMusicFinished(onMusicFinished);
     }
@@ -228,18 +223,22 @@ void clearMusicFinished()
 namespace {
 
 // Whether the MIDI stream the mixer's native MIDI plays on opens (the MIDI
-// mapper, onto the system's synthesizer or another output). winmm is reached at
-// run time: the mixer has loaded it by then, and the program file needs it not.
+// mapper, onto the system's synthesizer or another output). Asked only when
+// there is a MIDI output at all: Wine, after a stream that failed to open,
+// may crash in the next opening. winmm is reached at run time: the mixer has
+// loaded it by then, and the program file needs it not.
 bool midiOutputOpens()
 {
+    using NumDevs = UINT(WINAPI*)();
     using StreamOpen = MMRESULT(WINAPI*)(LPHMIDISTRM, LPUINT, DWORD, DWORD_PTR, DWORD_PTR, DWORD);
     using StreamClose = MMRESULT(WINAPI*)(HMIDISTRM);
     static const HMODULE winmm = ::LoadLibraryW(L"winmm.dll");
     if (!winmm)
         return false;
+    const auto count = reinterpret_cast<NumDevs>(reinterpret_cast<void*>(::GetProcAddress(winmm, "midiOutGetNumDevs")));
     const auto open = reinterpret_cast<StreamOpen>(reinterpret_cast<void*>(::GetProcAddress(winmm, "midiStreamOpen")));
     const auto close = reinterpret_cast<StreamClose>(reinterpret_cast<void*>(::GetProcAddress(winmm, "midiStreamClose")));
-    if (!open || !close)
+    if (!count || !open || !close || count() == 0)
         return false;
     HMIDISTRM stream = nullptr;
     UINT device = MIDI_MAPPER;

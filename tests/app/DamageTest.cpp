@@ -29,7 +29,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
-#include <unistd.h>
 
 using namespace kel::test;
 namespace fs = std::filesystem;
@@ -73,7 +72,7 @@ const char* damageName(Damage d)
     return "?";
 }
 
-constexpr off_t kHugeSize = 50 * 1024 * 1024;
+constexpr std::uintmax_t kHugeSize = 50 * 1024 * 1024;
 
 // What the game does with the damage.
 struct Outcome {
@@ -223,7 +222,7 @@ protected:
         case Damage::Huge:
             // The good content, then zero bytes up to 50 MB (a sparse file).
             dir.write(f.path, good);
-            ASSERT_EQ(::truncate(f.path.c_str(), kHugeSize), 0);
+            fs::resize_file(f.path, kHugeSize);
             break;
         }
     }

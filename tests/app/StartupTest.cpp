@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <chrono>
 #include <filesystem>
-#include <sys/stat.h>
 
 using namespace kel::test;
 
@@ -89,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Splash, FailedStartTest,
 TEST_F(ShellTest, SettingsThatCannotBeReadReportTheOpenFailureAndEnd)
 {
     writeGame();
-    std::remove("Config.ini");
-    ASSERT_EQ(mkfifo("Config.ini", 0600), 0);
+    const kel::test::UnreadableFile unreadable("Config.ini");
+    ASSERT_TRUE(unreadable.made());
     createWindows();
     runSplashTimer();
 

@@ -15,6 +15,8 @@
 #include <stdexcept>
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <sys/stat.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -124,6 +126,28 @@ std::string fixture(const std::string& rel)
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+UnreadableFile::UnreadableFile(const std::string& path)
+{
+    std::error_code ec;
+    fs::remove(path, ec);
+#ifndef _WIN32
+    m_made = ::mkfifo(path.c_str(), 0600) == 0;
+#else
+    const HANDLE h = ::CreateFileW(fs::path(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+    m_made = h != INVALID_HANDLE_VALUE;
+    m_handle = m_made ? h : nullptr;
+#endif
+}
+
+UnreadableFile::~UnreadableFile()
+{
+#ifdef _WIN32
+    if (m_handle)
+        ::CloseHandle(static_cast<HANDLE>(m_handle));
+#endif
 }
 
 bool midiOutputPresent()

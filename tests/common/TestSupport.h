@@ -54,6 +54,23 @@ private:
 void makeGame(const QStringList& args = {}, bool allWindows = true);
 void endGame();
 
+// A file at `path` (relative to the working directory) that is there but
+// cannot be read, for the guard's life: a FIFO, which the program never opens
+// (so nothing blocks); on Windows, which has none, a file the test holds open
+// without sharing it.
+class UnreadableFile {
+public:
+    explicit UnreadableFile(const std::string& path);
+    ~UnreadableFile();
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+    bool made() const { return m_made; }
+
+private:
+    bool m_made = false;
+    void* m_handle = nullptr;   // Windows: the file held open
+};
+
 // Whether MIDI plays on this PC. Windows plays it on the system's synthesizer,
 // which takes a MIDI output (a PC or a Wine without one gets the failed open's
 // box for every MIDI track); elsewhere the mixer synthesizes it: always.

@@ -19,6 +19,8 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
+#else
+#include <windows.h>
 #endif
 
 #include <gtest/gtest.h>
@@ -47,7 +49,20 @@ void ageTwoMinutes(const fs::path& p)
     const timespec times[2] = {{then, 0}, {then, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << p;
 #else
-    fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    // (The library's own setting of a time refuses folders there.)
+    const HANDLE h = ::CreateFileW(p.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE) << p;
+    FILETIME now;
+    ::GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER t;
+    t.LowPart = now.dwLowDateTime;
+    t.HighPart = now.dwHighDateTime;
+    t.QuadPart -= 2ull * 60 * 10000000;   // 100 ns steps
+    const FILETIME then{t.LowPart, t.HighPart};
+    const bool set = ::SetFileTime(h, nullptr, &then, &then);
+    ::CloseHandle(h);
+    ASSERT_TRUE(set) << p;
 #endif
 }
 
@@ -161,7 +176,7 @@ TEST(RemoveStaleTemporaries, InTheTemporaryFolderOnlyTheStagedFilesOwn)
 // twice), and another source over it: each time only the copy stays, with the
 // source's bytes. Two names of one file must not meet in a rename, which on
 // some systems does nothing and leaves the new name behind.
-TEST(CopyFile, ReplacesTheEarlierCopyAndLeavesNothingBeside)
+TEST(StagingCopy, ReplacesTheEarlierCopyAndLeavesNothingBeside)
 {
     ScratchDir dir;
     dir.write("Scripts/5-2.scrp", "picture five");
@@ -181,7 +196,7 @@ TEST(CopyFile, ReplacesTheEarlierCopyAndLeavesNothingBeside)
 #ifdef _WIN32
 // Windows keeps the name of a file that is open: a copy the player still holds
 // is not replaced, and nothing is left beside it for the exit to stumble on.
-TEST(CopyFile, LeavesACopyThatIsOpenAsItIs)
+TEST(StagingCopy, LeavesACopyThatIsOpenAsItIs)
 {
     ScratchDir dir;
     dir.write("Scripts/5-4.scrp", "sound five");

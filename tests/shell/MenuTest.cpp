@@ -244,8 +244,8 @@ INSTANTIATE_TEST_SUITE_P(Slot, LoadGameTest,
 TEST_F(MenuTest, SlotThatCannotBeReadStillShowsTheMenu)
 {
     writeGame();
-    std::remove("Data/02_s.dat");
-    ASSERT_EQ(mkfifo("Data/02_s.dat", 0600), 0);
+    const kel::test::UnreadableFile unreadable("Data/02_s.dat");
+    ASSERT_TRUE(unreadable.made());
     createWindows();
     runSplashTimer();
     EXPECT_TRUE(menuWindow()->isVisible());
