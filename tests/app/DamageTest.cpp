@@ -294,7 +294,7 @@ TEST_P(DamageTest, GameGivesItsOutcomeAndKeepsSettingsAndSave)
     start();
     drive(row.file->place);
 
-    const QStringList boxes = errorBoxes();
+    const QStringList boxes = kel::test::apartFromNoMidiOutput(errorBoxes());
     switch (row.outcome.kind) {
     case Outcome::Nothing:
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
@@ -330,8 +330,12 @@ TEST_P(DamageTest, GameGivesItsOutcomeAndKeepsSettingsAndSave)
 
     EXPECT_TRUE(readAll("Config.ini") == configBefore) << "the settings file changed";
     EXPECT_TRUE(readAll("Data/02_s.dat") == saveBefore) << "the save slot changed";
-    if (row.damage == Damage::Huge)
-        fs::remove(row.file->path);
+    if (row.damage == Damage::Huge) {
+        // Its room given back at once, where the system lets a file the player
+        // still holds open be removed (not Windows: it goes with the scratch folder).
+        std::error_code ec;
+        fs::remove(row.file->path, ec);
+    }
 }
 
 std::vector<Row> rows()

@@ -170,6 +170,13 @@ QStringList noMidiOutputBoxes()
     return {QStringLiteral("No MIDI output device found for MIDI playback.")};
 }
 
+QStringList apartFromNoMidiOutput(QStringList boxes)
+{
+    for (const QString& box : noMidiOutputBoxes())
+        boxes.removeAll(box);
+    return boxes;
+}
+
 std::string cp1251(const char* utf8) { return toCp1251(QString::fromUtf8(utf8)); }
 
 } // namespace kel::test

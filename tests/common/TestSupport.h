@@ -77,6 +77,10 @@ private:
 bool midiOutputPresent();
 // The box a MIDI track's open gives where there is no MIDI output, else empty.
 QStringList noMidiOutputBoxes();
+// The boxes less those: for a test about something else, where a PC without a
+// MIDI output gets that box besides at every MIDI track (the tests of the
+// player and of the menu see that box itself). The same boxes elsewhere.
+QStringList apartFromNoMidiOutput(QStringList boxes);
 
 // A fixture file from tests/fixtures, read whole.
 std::string fixture(const std::string& rel);
