@@ -1,6 +1,7 @@
 # The system's hardening flags for every compiled file and every link: stack
 # protector, fortified libc calls, read-only relocations bound at start-up,
-# position-independent executables. On Debian they come from dpkg-buildflags,
+# position-independent executables, stack clash probes and control-flow
+# enforcement markers. On Debian they come from dpkg-buildflags,
 # as a distribution's own build would set them. The checking builds
 # (sanitizers, fuzzing) keep their own flags, and so does a system without
 # dpkg-buildflags.
@@ -61,6 +62,15 @@ if(KEL_HARDEN AND KEL_DPKG_BUILDFLAGS AND NOT KEL_SANITIZE AND NOT KEL_FUZZ)
     endif()
   endforeach()
   add_compile_options(${KEL_HARDEN_CXXFLAGS})
+  # Two protections Debian 12's dpkg-buildflags does not add, though GCC 12 has
+  # both: probes for large stack frames, and the indirect branch and return
+  # markers of x86's control-flow enforcement.
+  foreach(flag -fstack-clash-protection -fcf-protection)
+    if(NOT flag IN_LIST KEL_HARDEN_CXXFLAGS)
+      list(APPEND KEL_HARDEN_CXXFLAGS ${flag})
+      add_compile_options(${flag})
+    endif()
+  endforeach()
   add_link_options(${KEL_HARDEN_LDFLAGS})
   string(JOIN " " shown ${KEL_HARDEN_CPPFLAGS} ${KEL_HARDEN_CXXFLAGS} ${KEL_HARDEN_LDFLAGS})
   message(STATUS "Hardening flags: ${shown}")

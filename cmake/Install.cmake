@@ -24,6 +24,9 @@ endforeach()
 file(RELATIVE_PATH KEL_BIN_TO_PROGRAM /p/${KEL_INSTALL_GAMESDIR} /p/${KEL_INSTALL_PROGRAMDIR})
 file(RELATIVE_PATH KEL_BIN_TO_GAME /p/${KEL_INSTALL_GAMESDIR} /p/${KEL_INSTALL_GAMEDIR})
 add_executable(kel_launcher ${CMAKE_SOURCE_DIR}/src/launcher/main.cpp)
+if(UNIX)
+  target_sources(kel_launcher PRIVATE ${CMAKE_SOURCE_DIR}/src/launcher/RunGamePosix.cpp)
+endif()
 target_link_libraries(kel_launcher PRIVATE kel_core)
 target_compile_definitions(kel_launcher PRIVATE
   KEL_VERSION="${PROJECT_VERSION}" KEL_BIN_TO_PROGRAM="${KEL_BIN_TO_PROGRAM}" KEL_BIN_TO_GAME="${KEL_BIN_TO_GAME}")
@@ -51,7 +54,9 @@ endif()
 add_custom_target(dist_game ${KEL_DIST_ALL} DEPENDS ${CMAKE_BINARY_DIR}/dist/game.stamp)
 
 # The manual pages are made from the commands' own --help and --version, so
-# the two cannot disagree; the Debian changelog from dist/changelog.in. Both
+# the two cannot disagree (help2man reads them in a UTF-8 locale of its own, or
+# the Russian words would come out as question marks), with a section naming
+# the authors' guides; the Debian changelog from dist/changelog.in. Both
 # are installed compressed, without a name or time in the gzip header.
 set(KEL_MAINTAINER "Kelvarra developers <${KEL_CONTACT_MAIL}>")
 file(STRINGS ${CMAKE_SOURCE_DIR}/dist/changelog.in KEL_CHANGELOG_TOP LIMIT_COUNT 1)
@@ -73,9 +78,10 @@ function(kel_man_page target name section what)
   set(page ${KEL_MAN_DIR}/${name}.${section})
   add_custom_command(OUTPUT ${page}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${KEL_MAN_DIR}
-    COMMAND ${KEL_HELP2MAN} --no-info --section=${section} --name=${what} --output=${page} $<TARGET_FILE:${target}>
+    COMMAND ${KEL_HELP2MAN} --locale=C.UTF-8 --no-info --section=${section} --name=${what}
+            --include=${CMAKE_SOURCE_DIR}/dist/manual-guides.h2m --output=${page} $<TARGET_FILE:${target}>
     COMMAND ${KEL_GZIP} -9nf ${page}
-    DEPENDS ${target}
+    DEPENDS ${target} ${CMAKE_SOURCE_DIR}/dist/manual-guides.h2m
     COMMENT "Manual page ${name}(${section}) from ${name} --help"
     VERBATIM)
   install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
@@ -102,15 +108,20 @@ if(CMAKE_STRIP)
 endif()
 install(DIRECTORY ${KEL_DIST_GAME_DIR}/ DESTINATION ${KEL_INSTALL_GAMEDIR}
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-install(FILES ${CMAKE_SOURCE_DIR}/docs/authoring.md DESTINATION ${KEL_INSTALL_DOCDIR} OPTIONAL)
+# The authors' guides, in Russian and in English; kelstory names them there.
+install(FILES ${CMAKE_SOURCE_DIR}/docs/authoring.md ${CMAKE_SOURCE_DIR}/docs/authoring.en.md
+  DESTINATION ${KEL_INSTALL_DOCDIR})
 # The program's licence is written out in the copyright file; the content's
 # licence summary, which it points to, goes beside it.
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/LICENSE-content
   ${CMAKE_BINARY_DIR}/dist/changelog.gz ${CMAKE_SOURCE_DIR}/dist/copyright
   DESTINATION ${KEL_INSTALL_DOCDIR})
-# What lintian reports of the package that is meant so, with the reasons.
+# What lintian reports of the package that is meant so, with the reasons. It
+# belongs to the Debian package only: a component of its own, which a plain
+# `cmake --install` leaves out and the package takes in (CPACK_COMPONENTS_ALL).
 install(FILES ${CMAKE_SOURCE_DIR}/dist/lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kelvarra)
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kelvarra
+  COMPONENT debian EXCLUDE_FROM_ALL)
 
 # Menu entry, icons, AppStream metadata. The menu entry names the launcher by
 # its path under the prefix being installed to (the package's /usr, or the one
@@ -157,4 +168,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # draws its SVG with graphviz's dot; playing needs neither.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "lame, graphviz")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# One package of everything installed, with the package's own files.
+set(CPACK_COMPONENTS_ALL Unspecified debian)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
 include(CPack)

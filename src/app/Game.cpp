@@ -127,7 +127,7 @@ void Game::makeSceneWindows()
     if (!m_look.helpText.isEmpty())
         help->setHelpText(m_look.helpText);
     if (m_look.info)
-        help->setCredits(m_look.title, m_look.author, m_look.mailLink, m_look.webLink);
+        help->setCredits(m_look);
     // Links asked for by the settings already read.
     if (session->showLinks())
         help->showLinks(true);

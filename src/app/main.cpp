@@ -7,6 +7,7 @@
 #include "app/Start.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
+#include "platform/QuietWarnings.h"
 #include "present/Accessible.h"
 #include "present/StoredPicture.h"
 
@@ -16,6 +17,8 @@
 
 int main(int argc, char** argv)
 {
+    // The toolkit's note on a missing runtime folder is no news to the player.
+    kel::quietRuntimeFolderWarnings();
     kel::beginProcess();
     // A screen reader's first look at the program already finds the game's interfaces.
     kel::access::install();

@@ -22,9 +22,9 @@ inline constexpr const char* kCreditsMusicSource = "Data/03_s.dat";
 inline constexpr const char* kIntroMusicSource = "Data/04_s.dat";
 // What an author may give of the game around its scenes; each optional, the
 // built-in one shown without it. "Data/game.ini": Windows-1251 lines "Title=",
-// "Author=", "Mail=", "Web="; the texts in Windows-1251, a line a line; the
-// pictures in the built-in ones' sizes, the shaped ones cut by the colour of
-// their top-left pixel.
+// "Author=", "Mail=", "Web=", "Tool=", "Place=", "Year="; the texts in
+// Windows-1251, a line a line; the pictures in the built-in ones' sizes, the
+// shaped ones cut by the colour of their top-left pixel.
 inline constexpr const char* kGameInfo = "Data/game.ini";
 inline constexpr const char* kIntroText = "Data/intro.txt";
 inline constexpr const char* kIntroPicture = "Data/intro.jpg";

@@ -87,6 +87,9 @@ GameLook readGameLook()
         look.author = value("Author");
         look.mailLink = mailLinkOf(value("Mail"));
         look.webLink = webLinkOf(value("Web"));
+        look.tool = value("Tool");
+        look.place = value("Place");
+        look.year = value("Year");
     }
     QString intro;
     if (readText(kIntroText, intro))

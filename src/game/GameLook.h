@@ -1,8 +1,10 @@
 #pragma once
 // The game around the scenes as its author gave it: the title, the intro's
-// lines and picture, the help text, the credits' author line and links, the
-// splash and menu backgrounds and the final scene's strip. Each part is empty
-// when the game folder does not have it, and the built-in one is shown.
+// lines and picture, the help text, the credits' author line, links and the
+// lines naming the tool, place and year, the splash and menu backgrounds and
+// the final scene's strip. Each part is empty when the game folder does not
+// have it, and the built-in one is shown; the credits are all the folder's own
+// once it has a game.ini, so a line it does not give stays empty there.
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,9 @@ struct GameLook {
     QString author;           // the credits' author line
     QString mailLink;         // "mailto:<address>", only for an address that is one
     QString webLink;          // an https: address
+    QString tool;             // the credits' line naming what the game is made with
+    QString place;            // the credits' place of making, as the author writes it
+    QString year;             // the credits' year, as the author writes it
     // Paths of the pictures the folder has, relative to it.
     QString introPicture;
     QString splashPicture;

@@ -7,9 +7,12 @@
 // their own Config.ini and save slot. The program is then started there.
 //
 // The program and the game data are found relative to this file, so the whole
-// installed tree may be moved.
+// installed tree may be moved. The launcher stays for the whole game, the
+// program's restarts of itself included, and ends with the game's status
+// (RunGame.h).
 #include "game/GameFiles.h"
 #include "game/PlayFolder.h"
+#include "launcher/RunGame.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -128,11 +131,10 @@ int main(int argc, char** argv)
     // The program is started by its link in the player's folder: the return to
     // the menu restarts it by that name there.
     const std::string link = (player / kel::gamefiles::kProgramFile).string();
-    std::vector<char*> args;
-    args.push_back(const_cast<char*>(link.c_str()));
-    for (std::string& a : pass)
-        args.push_back(a.data());
-    args.push_back(nullptr);
-    ::execv(link.c_str(), args.data());
-    return fail("cannot start " + link + ": " + std::strerror(errno));
+    std::vector<std::string> args{link};
+    args.insert(args.end(), pass.begin(), pass.end());
+    const int status = kel::launcher::runGame(link, args, why);
+    if (status < 0)
+        return fail("cannot start " + link + ": " + why);
+    return status;
 }

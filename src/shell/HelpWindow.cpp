@@ -2,6 +2,7 @@
 
 #include "audio/Player.h"
 #include "game/GameFiles.h"
+#include "game/GameLook.h"
 #include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
@@ -34,9 +35,10 @@ void paintBlack(QWidget* w)
     w->setPalette(pal);
 }
 
-QLabel* creditLine(QWidget* sheet, const QString& text, int x, int y, int px, bool bold = false)
+QLabel* creditLine(QWidget* sheet, const char* name, const QString& text, int x, int y, int px, bool bold = false)
 {
     auto* l = new QLabel(text, sheet);
+    l->setObjectName(QLatin1String(name));
     l->setFont(kel::gameFont("Times New Roman", px, bold));
     l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     l->adjustSize();
@@ -94,24 +96,24 @@ HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* pare
     m_sheet->setGeometry(-2, kSheetStart, 457, 1337);
     paintBlack(m_sheet);
 
-    m_heading = creditLine(m_sheet, QStringLiteral("\"KELVARRA\""), 87, 8, 16, true);
-    m_authorCaption = creditLine(m_sheet, QStringLiteral("Автор и разработчик программы:"), 115, 56, 16);
-    m_author = creditLine(m_sheet, QStringLiteral("Kelvarra Team"), 85, 80, 19, true);
-    m_mailCaption = creditLine(m_sheet, QStringLiteral("Написать мне:"), 180, 128, 16);
+    m_heading = creditLine(m_sheet, "Label2", QStringLiteral("\"KELVARRA\""), 87, 8, 16, true);
+    m_authorCaption = creditLine(m_sheet, "Label3", QStringLiteral("Автор и разработчик программы:"), 115, 56, 16);
+    m_author = creditLine(m_sheet, "Label4", QStringLiteral("Kelvarra Team"), 85, 80, 19, true);
+    m_mailCaption = creditLine(m_sheet, "Label5", QStringLiteral("Написать мне:"), 180, 128, 16);
     m_mailLink = QStringLiteral("mailto:") + QStringLiteral(KEL_CONTACT_MAIL);
     m_webLink = QStringLiteral(KEL_WEB_ADDRESS);
     m_mail = linkLine(m_sheet, QStringLiteral(KEL_CONTACT_MAIL), 170, 152);
     m_mail->setObjectName(QStringLiteral("Label6"));
-    m_linksCaption = creditLine(m_sheet, QStringLiteral("Скачать ещё программ:"), 151, 184, 16);
-    m_linksCaption->setObjectName(QStringLiteral("lbLink1"));
+    m_linksCaption = creditLine(m_sheet, "lbLink1", QStringLiteral("Скачать ещё программ:"), 151, 184, 16);
     m_webAddress = linkLine(m_sheet, QStringLiteral(KEL_WEB_ADDRESS), 106, 208);
     m_webAddress->setObjectName(QStringLiteral("lbLink2"));
     m_linksCaption->hide();
     m_webAddress->hide();
-    creditLine(m_sheet, QStringLiteral("Сделано на C++ и Qt 6"), 117, 240, 16);
-    creditLine(m_sheet, QStringLiteral("Версия: 1.0"), 189, 264, 16);
-    creditLine(m_sheet, QStringLiteral("г. Петрозаводск"), 161, 288, 16);
-    creditLine(m_sheet, QStringLiteral("2026 г."), 197, 312, 16);
+    // The built-in game's own; a game with its own credits gives these three.
+    m_tool = creditLine(m_sheet, "Label7", QStringLiteral("Сделано на C++ и Qt 6"), 117, 240, 16);
+    creditLine(m_sheet, "Label8", QStringLiteral("Версия: 1.0"), 189, 264, 16);
+    m_place = creditLine(m_sheet, "Label9", QStringLiteral("г. Петрозаводск"), 161, 288, 16);
+    m_year = creditLine(m_sheet, "Label10", QStringLiteral("2026 г."), 197, 312, 16);
 
     kel::access::markButton(m_mail);
     kel::access::markButton(m_webAddress);
@@ -176,19 +178,22 @@ void setCreditLine(QLabel* line, const QString& text)
 }
 } // namespace
 
-void HelpWindow::setCredits(const QString& title, const QString& author, const QString& mailLink, const QString& webLink)
+void HelpWindow::setCredits(const kel::GameLook& look)
 {
-    setCreditLine(m_heading, title.isEmpty() ? QString() : QLatin1Char('"') + title.toUpper() + QLatin1Char('"'));
-    setCreditLine(m_author, author);
-    m_authorCaption->setVisible(!author.isEmpty());
-    m_mailLink = mailLink;
-    QString address = mailLink;
+    setCreditLine(m_heading, look.title.isEmpty() ? QString() : QLatin1Char('"') + look.title.toUpper() + QLatin1Char('"'));
+    setCreditLine(m_author, look.author);
+    m_authorCaption->setVisible(!look.author.isEmpty());
+    m_mailLink = look.mailLink;
+    QString address = look.mailLink;
     address.remove(0, int(qstrlen("mailto:")));
-    setCreditLine(m_mail, mailLink.isEmpty() ? QString() : address);
-    m_mailCaption->setVisible(!mailLink.isEmpty());
-    m_webLink = webLink;
-    setCreditLine(m_webAddress, webLink);
+    setCreditLine(m_mail, look.mailLink.isEmpty() ? QString() : address);
+    m_mailCaption->setVisible(!look.mailLink.isEmpty());
+    m_webLink = look.webLink;
+    setCreditLine(m_webAddress, look.webLink);
     showLinks(m_linksAsked);
+    setCreditLine(m_tool, look.tool);
+    setCreditLine(m_place, look.place);
+    setCreditLine(m_year, look.year);
 }
 
 void HelpWindow::closing()

@@ -3,9 +3,15 @@
 // sheet starts below the viewport and crawls up a pixel every 100 ms; once its
 // top passes -1272 the window closes. "Ok" closes it at any time.
 //
+// The credits' fixed lines are the heading's quotes, "Автор и разработчик
+// программы:", "Написать мне:", "Скачать ещё программ:", "Версия: 1.0" and
+// "У Д А Ч И !"; the rest is the game's: the title, the author, the two links,
+// and the lines naming the tool, the place and the year. The help text crawls
+// by after the credits.
+//
 // Widgets carry the object names the window's controls are known by ("Panel1",
-// "Label1", "Panel2", "Panel3", "Label6", "lbLink1", "lbLink2", "Memo",
-// "Label11"), for the accessibility tree.
+// "Label1", "Panel2", "Panel3", the credits' "Label2" to "Label10", "lbLink1",
+// "lbLink2", "Memo", "Label11"), for the accessibility tree and the tests.
 #include "present/Borderless.h"
 
 #include <QDialog>
@@ -14,6 +20,7 @@
 class QLabel;
 class QPlainTextEdit;
 namespace kel {
+struct GameLook;
 class KLabel;
 class Player;
 class Session;
@@ -32,9 +39,11 @@ public:
 
     // The game's own help text instead of the built-in one.
     void setHelpText(const QString& text);
-    // The game's own credits: its name over them, the author's line and the two
-    // links ("mailto:…" and an https: address). An empty part leaves its lines out.
-    void setCredits(const QString& title, const QString& author, const QString& mailLink, const QString& webLink);
+    // The game's own credits instead of the built-in ones: its name over them,
+    // the author's line, the two links ("mailto:…" and an https: address) and
+    // the tool, place and year lines. An empty part leaves its lines out (its
+    // place stays empty); the version line stays.
+    void setCredits(const kel::GameLook& look);
 
     // Read-only facts and input points for tests; defined by the tests alone.
     struct TestView;
@@ -70,6 +79,9 @@ private:
     kel::KLabel* m_mail = nullptr;       // the contact mail
     QLabel* m_linksCaption = nullptr;    // "Скачать ещё программ:"
     kel::KLabel* m_webAddress = nullptr; // shown with the caption when links are asked for
+    QLabel* m_tool = nullptr;            // what the game is made with
+    QLabel* m_place = nullptr;           // where it was made
+    QLabel* m_year = nullptr;            // when
     QPlainTextEdit* m_helpText = nullptr;
     QLabel* m_goodLuck = nullptr;        // "У Д А Ч И !"
     QTimer m_crawlTimer;                 // 100 ms

@@ -74,7 +74,8 @@ protected:
     void writeLook()
     {
         dir.write(gf::kGameInfo, cp1251("Title=Маяк\r\nAuthor=Анна Северова\r\nMail=anna@example.org\r\n"
-                                        "Web=https://lighthouse.example.org/\r\n"));
+                                        "Web=https://lighthouse.example.org/\r\nTool=Сделано в блокноте\r\n"
+                                        "Place=пос. Маячный\r\nYear=2027 г.\r\n"));
         dir.write(gf::kIntroText, cp1251("Ночь на мысу.\r\nФонарь погас.\r\nВы поднимаетесь по лестнице.\r\n"));
         dir.write(gf::kIntroPicture, makeJpeg(300, 164, JpegKind::Rgb, [](int x, int y) {
             return std::vector<unsigned char>{static_cast<unsigned char>(x), static_cast<unsigned char>(y), 90};
@@ -102,11 +103,13 @@ TEST_F(LookTest, TheFoldersOwnLookReplacesTheBuiltInOne)
                                                       inventoryWindow(), helpWindow()})
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Маяк")) << w->objectName().toStdString();
     EXPECT_EQ(view().title(), QStringLiteral("Маяк"));
-    EXPECT_EQ(helpView().heading(), QStringLiteral("\"МАЯК\""));
-    EXPECT_EQ(helpView().author(), QStringLiteral("Анна Северова"));
-    EXPECT_EQ(helpView().mail(), QStringLiteral("anna@example.org"));
+    EXPECT_EQ(helpView().credits(),
+              (QStringList{QStringLiteral("\"МАЯК\""), QStringLiteral("Автор и разработчик программы:"),
+                           QStringLiteral("Анна Северова"), QStringLiteral("Написать мне:"),
+                           QStringLiteral("anna@example.org"), QStringLiteral("Скачать ещё программ:"),
+                           QStringLiteral("https://lighthouse.example.org/"), QStringLiteral("Сделано в блокноте"),
+                           QStringLiteral("Версия: 1.0"), QStringLiteral("пос. Маячный"), QStringLiteral("2027 г.")}));
     EXPECT_EQ(helpView().mailLink(), QStringLiteral("mailto:anna@example.org"));
-    EXPECT_EQ(helpView().webAddress(), QStringLiteral("https://lighthouse.example.org/"));
 
     // The intro and the help.
     EXPECT_EQ(menuView().introText()->toPlainText().split(QLatin1Char('\n')),
@@ -141,10 +144,13 @@ TEST_F(LookTest, AFolderWithoutItShowsTheBuiltInLook)
     EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Kelvarra"));
     EXPECT_EQ(menuWindow()->windowTitle(), QStringLiteral("Kelvarra"));
     EXPECT_EQ(view().title(), QStringLiteral("Kelvarra"));
-    EXPECT_EQ(helpView().heading(), QStringLiteral("\"KELVARRA\""));
-    EXPECT_EQ(helpView().author(), QStringLiteral("Kelvarra Team"));
+    EXPECT_EQ(helpView().credits(),
+              (QStringList{QStringLiteral("\"KELVARRA\""), QStringLiteral("Автор и разработчик программы:"),
+                           QStringLiteral("Kelvarra Team"), QStringLiteral("Написать мне:"),
+                           QStringLiteral(KEL_CONTACT_MAIL), QStringLiteral("Скачать ещё программ:"),
+                           QStringLiteral(KEL_WEB_ADDRESS), QStringLiteral("Сделано на C++ и Qt 6"),
+                           QStringLiteral("Версия: 1.0"), QStringLiteral("г. Петрозаводск"), QStringLiteral("2026 г.")}));
     EXPECT_EQ(helpView().mailLink(), QStringLiteral("mailto:" KEL_CONTACT_MAIL));
-    EXPECT_EQ(helpView().webAddress(), QStringLiteral(KEL_WEB_ADDRESS));
     EXPECT_EQ(menuView().introText()->toPlainText().split(QLatin1Char('\n')), builtInLines(":/assets/intro.txt"));
     EXPECT_EQ(menuView().introPicture()->bitmap().size(), QSize(600, 328));
     EXPECT_EQ(menuWindow()->mask(), kel::pictureOutline(QStringLiteral(":/assets/menu.png")));
@@ -171,7 +177,8 @@ TEST_F(LookTest, PicturesThatCannotTakeTheBuiltInPlaceAreLeftAside)
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
 }
 
-// Credits of a game that names only itself: no author's lines, no links; an
+// Credits of a game that names only itself: no author's lines, no links, and
+// none of the built-in game's tool, place and year, only the version; an
 // address the game would not open is not offered.
 TEST_F(LookTest, CreditsShowOnlyWhatTheFolderGivesAndOpensOnlyMailAndHttps)
 {
@@ -179,10 +186,8 @@ TEST_F(LookTest, CreditsShowOnlyWhatTheFolderGivesAndOpensOnlyMailAndHttps)
     dir.write(gf::kGameInfo, "Title=Lighthouse\r\nMail=not an address\r\nWeb=http://lighthouse.example.org\r\n");
     createWindows();
     runSplashTimer();
-    EXPECT_EQ(helpView().heading(), QStringLiteral("\"LIGHTHOUSE\""));
-    EXPECT_EQ(helpView().author(), QString());
-    EXPECT_EQ(helpView().mail(), QString());
-    EXPECT_EQ(helpView().webAddress(), QString());
+    EXPECT_EQ(helpView().credits(), (QStringList{QStringLiteral("\"LIGHTHOUSE\""), {}, {}, {}, {}, {}, {}, {},
+                                                 QStringLiteral("Версия: 1.0"), {}, {}}));
     EXPECT_FALSE(helpView().linksCaptionShown());
     EXPECT_EQ(view().title(), QStringLiteral("Lighthouse"));
 }

@@ -55,12 +55,24 @@ struct HelpWindow::TestView {
 
     // The credits' lines as shown ("" for a hidden one), and what the links open.
     static QString shown(const QLabel* l) { return l->isHidden() ? QString() : l->text(); }
-    QString heading() const { return shown(w.m_heading); }
-    QString author() const { return shown(w.m_author); }
-    QString mail() const { return shown(w.m_mail); }
-    QString webAddress() const { return shown(w.m_webAddress); }
     QString mailLink() const { return w.m_mailLink; }
     QString webLink() const { return w.m_webLink; }
+    // A credits line found by its label's object name, as shown; "<none>"
+    // when the sheet has no label of that name.
+    QString line(const char* objectName) const
+    {
+        const auto* l = w.m_sheet->findChild<QLabel*>(QLatin1String(objectName));
+        return l ? shown(l) : QStringLiteral("<none>");
+    }
+    // The sheet's lines from the heading down, by their object names.
+    QStringList credits() const
+    {
+        QStringList out;
+        for (const char* name : {"Label2", "Label3", "Label4", "Label5", "Label6", "lbLink1", "lbLink2", "Label7",
+                                 "Label8", "Label9", "Label10"})
+            out << line(name);
+        return out;
+    }
 
     HelpWindow& w;
 };

@@ -15,7 +15,8 @@ namespace gf = kel::gamefiles;
 TEST(GameLook, ReadsEachPartTheFolderGives)
 {
     ScratchDir dir;
-    dir.write(gf::kGameInfo, cp1251("title= Маяк \r\nAUTHOR=Анна\r\nMail=mailto:anna@example.org\r\nWeb=https://a.example.org/x\r\n"));
+    dir.write(gf::kGameInfo, cp1251("title= Маяк \r\nAUTHOR=Анна\r\nMail=mailto:anna@example.org\r\nWeb=https://a.example.org/x\r\n"
+                                    "Tool=Сделано в блокноте\r\nplace= г. Тверь\r\nYEAR=2027-2028\r\n"));
     dir.write(gf::kIntroText, cp1251("Первая строка\r\n\r\nТретья строка\r\n\r\n\r\n"));
     dir.write(gf::kHelpText, cp1251("Помощь\r\n"));
     dir.write(gf::kMenuPicture, "png bytes");
@@ -25,6 +26,9 @@ TEST(GameLook, ReadsEachPartTheFolderGives)
     EXPECT_EQ(look.author, QStringLiteral("Анна"));
     EXPECT_EQ(look.mailLink, QStringLiteral("mailto:anna@example.org"));
     EXPECT_EQ(look.webLink, QStringLiteral("https://a.example.org/x"));
+    EXPECT_EQ(look.tool, QStringLiteral("Сделано в блокноте"));
+    EXPECT_EQ(look.place, QStringLiteral("г. Тверь"));
+    EXPECT_EQ(look.year, QStringLiteral("2027-2028"));
     EXPECT_EQ(look.introLines, (QStringList{QStringLiteral("Первая строка"), QString(), QStringLiteral("Третья строка")}));
     EXPECT_EQ(look.helpText, QStringLiteral("Помощь"));
     EXPECT_EQ(look.menuPicture, QString::fromLatin1(gf::kMenuPicture));

@@ -1,15 +1,21 @@
 // The installed launcher in a prefix of its own: where it finds the program and
 // the game, which folder it makes for the player, how it starts the program,
-// and what it says when it cannot. The program is a small script that writes
-// down how it was started.
+// and what it says when it cannot; that it stays until the game's last process
+// has ended, restarts included, passes its end signals on and ends with the
+// game's status. The program is a small script that writes down how it was
+// started, or plays the game's processes.
 #include "TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -266,6 +272,211 @@ TEST_F(Launcher, FullDiskIsSaidAndNothingIsHalfWritten)
         const fs::path p = full / "kelvarra" / own;
         if (fs::exists(p))
             EXPECT_EQ(get(p), get(prefix / "share/kelvarra/game" / own)) << own;
+    }
+}
+
+// The program as the launcher sees the game: its first word says what it does.
+//   exit N       ends with status N
+//   kill SIG     is killed by SIG
+//   stay         waits for $HOME/go, then ends with 4
+//   restart N    starts itself detached, in a session of its own, as the return
+//                to the menu does, and ends at once with 0; the new process
+//                waits for $HOME/go, then ends with N
+// Each process writes its signal masks as it starts, and its id; a waiting one that gets an
+// end signal writes the signal's name to $HOME/got and ends with 9.
+constexpr const char* kGameScript = R"(#!/bin/sh
+h="$HOME"
+# Read by the shell itself before it starts anything: it blocks signals of its own while it waits for a command.
+while read -r k v; do case "$k" in SigBlk:|SigIgn:) echo "$k $v" ;; esac; done < /proc/$$/status > "$h/$1.signals"
+case "$1" in stay|restarted) for s in TERM INT HUP QUIT; do trap "echo $s > '$h/got'; exit 9" $s; done ;; esac
+echo $$ > "$h/$1.pid"
+# A failed case leaves no process behind for long.
+waitForGo() { n=0; while [ ! -e "$h/go" ] && [ $n -lt 400 ]; do sleep 0.05; n=$((n + 1)); done; }
+case "$1" in
+    exit) exit "$2" ;;
+    kill) kill -s "$2" $$; sleep 5; exit 1 ;;
+    stay) waitForGo; exit 4 ;;
+    restart) setsid -f "$0" restarted "$2"; exit 0 ;;
+    restarted) waitForGo; exit "$2" ;;
+esac
+exit 1
+)";
+
+bool waitUntil(const std::function<bool()>& done, int ms = 10000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+// The process's parent and state from /proc/<pid>/stat; state 0 when it is gone.
+std::pair<long, char> parentAndState(long pid)
+{
+    const std::string stat = get(fs::path("/proc") / std::to_string(pid) / "stat");
+    const size_t close = stat.rfind(')');
+    if (stat.empty() || close == std::string::npos)
+        return {0, 0};
+    std::istringstream in(stat.substr(close + 1));
+    char state = 0;
+    long ppid = 0;
+    in >> state >> ppid;
+    return {ppid, state};
+}
+
+bool ended(long pid)
+{
+    const char state = parentAndState(pid).second;
+    return state == 0 || state == 'Z';
+}
+
+class LauncherWithGame : public Launcher {
+protected:
+    QProcess launcher;
+
+    void SetUp() override
+    {
+        Launcher::SetUp();
+        put(prefix / "lib/kelvarra/Kelvarra", kGameScript);
+    }
+    void TearDown() override
+    {
+        // A process left by a failed case must not outlive the test.
+        for (const char* mode : {"stay", "restarted"})
+            if (const long pid = pidOf(mode); pid > 0 && parentAndState(pid).first == launcher.processId())
+                ::kill(static_cast<pid_t>(pid), SIGKILL);
+    }
+
+    long pidOf(const char* mode) { return std::atol(get(home / (std::string(mode) + ".pid")).c_str()); }
+
+    void start(const QStringList& args)
+    {
+        for (const char* f : {"go", "got", "stay.pid", "restart.pid", "restarted.pid"})
+            fs::remove(home / f);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("XDG_DATA_HOME"));
+        env.insert(QStringLiteral("HOME"), QString::fromStdString(home.string()));
+        launcher.setProcessEnvironment(env);
+        launcher.start(QString::fromStdString((prefix / "bin/kelvarra").string()), args);
+        ASSERT_TRUE(launcher.waitForStarted(5000));
+    }
+
+    // The game's waiting process once it is the only one left: the launcher's child.
+    long waitingProcess(const char* mode)
+    {
+        long pid = 0;
+        const bool ready = waitUntil([&] {
+            pid = pidOf(mode);
+            return pid > 0 && fs::exists(home / (std::string(mode) + ".signals")) &&
+                   (std::string(mode) != "restarted" || ended(pidOf("restart")));
+        });
+        EXPECT_TRUE(ready) << mode << ": " << launcher.readAllStandardError().toStdString();
+        if (!ready)
+            return 0;
+        EXPECT_EQ(parentAndState(pid).first, launcher.processId()) << mode << " is the launcher's child";
+        return pid;
+    }
+
+    struct End {
+        bool crashed;
+        int code;    // the exit status, or the signal that ended the launcher
+    };
+    End finish()
+    {
+        const bool done = launcher.waitForFinished(10000);
+        EXPECT_TRUE(done) << "the launcher ends";
+        if (!done) {
+            launcher.kill();
+            launcher.waitForFinished(5000);
+        }
+        return {launcher.exitStatus() == QProcess::CrashExit, launcher.exitCode()};
+    }
+};
+
+TEST_F(LauncherWithGame, StaysUntilTheRestartedGameEndsAndEndsWithItsStatus)
+{
+    start({QStringLiteral("restart"), QStringLiteral("5")});
+    const long game = waitingProcess("restarted");
+    ASSERT_NE(game, 0);
+    EXPECT_FALSE(launcher.waitForFinished(500)) << "the first process has ended; the restarted game goes on";
+    EXPECT_EQ(launcher.state(), QProcess::Running);
+    put(home / "go", "");
+    const End end = finish();
+    EXPECT_FALSE(end.crashed);
+    EXPECT_EQ(end.code, 5) << "the restarted game's status";
+    EXPECT_TRUE(ended(game));
+}
+
+TEST_F(LauncherWithGame, EndSignalsReachTheLiveGame)
+{
+    struct Case {
+        const char* mode;
+        int sig;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"restarted", SIGTERM, "TERM"}, {"restarted", SIGINT, "INT"}, {"restarted", SIGHUP, "HUP"},
+        {"restarted", SIGQUIT, "QUIT"}, {"stay", SIGTERM, "TERM"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.mode) + " " + c.name;
+        start({QString::fromLatin1(c.mode == std::string("stay") ? "stay" : "restart"), QStringLiteral("5")});
+        ASSERT_NE(waitingProcess(c.mode), 0) << what;
+        ASSERT_EQ(::kill(static_cast<pid_t>(launcher.processId()), c.sig), 0);
+        const End end = finish();
+        EXPECT_EQ(get(home / "got"), std::string(c.name) + "\n") << what;
+        EXPECT_FALSE(end.crashed) << what;
+        EXPECT_EQ(end.code, 9) << what << ": the game's status after the signal";
+    }
+}
+
+TEST_F(LauncherWithGame, ProgramsEndPassesThrough)
+{
+    struct Case {
+        QStringList args;
+        End end;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("exit"), QStringLiteral("0")}, {false, 0}},
+        {{QStringLiteral("exit"), QStringLiteral("3")}, {false, 3}},
+        {{QStringLiteral("exit"), QStringLiteral("255")}, {false, 255}},
+        {{QStringLiteral("kill"), QStringLiteral("KILL")}, {true, SIGKILL}},
+        {{QStringLiteral("kill"), QStringLiteral("TERM")}, {true, SIGTERM}},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.args.join(QLatin1Char(' ')).toStdString();
+        start(c.args);
+        const End end = finish();
+        EXPECT_EQ(end.crashed, c.end.crashed) << what;
+        EXPECT_EQ(end.code, c.end.code) << what;
+        EXPECT_EQ(launcher.readAllStandardError().toStdString(), "") << what;
+    }
+}
+
+// The launcher waits for its signals with them blocked: the game gets none of
+// that, neither blocked signals nor ignored ones.
+TEST_F(LauncherWithGame, GameStartsWithNoSignalBlockedOrIgnored)
+{
+    start({QStringLiteral("restart"), QStringLiteral("0")});
+    ASSERT_NE(waitingProcess("restarted"), 0);
+    put(home / "go", "");
+    finish();
+    for (const char* mode : {"restart", "restarted"}) {
+        std::istringstream lines(get(home / (std::string(mode) + ".signals")));
+        std::string name, mask;
+        std::map<std::string, unsigned long long> masks;
+        while (lines >> name >> mask)
+            masks[name] = std::stoull(mask, nullptr, 16);
+        ASSERT_EQ(masks.size(), 2u) << mode;
+        for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGCHLD}) {
+            const unsigned long long bit = 1ull << (sig - 1);
+            EXPECT_EQ(masks["SigBlk:"] & bit, 0u) << mode << ": signal " << sig << " blocked";
+            EXPECT_EQ(masks["SigIgn:"] & bit, 0u) << mode << ": signal " << sig << " ignored";
+        }
     }
 }
 

@@ -173,7 +173,9 @@ TEST(ScenePictures, EveryScenesMotifIsDrawnTheSameOnEveryRunAndNoTwoAlike)
     }
     // A near-copy of another picture (the same drawing tinted or darkened,
     // say) keeps its pattern of light and dark: the correlation of the two
-    // pictures' brightness stays close to 1 whatever the tint.
+    // pictures' brightness stays close to 1 whatever the tint. A place shown
+    // in two scenes (the throne room one comes back to, say) is one motif, and
+    // alike by design.
     std::map<int, std::vector<double>> levels;
     for (const auto& [scene, img] : drawn) {
         const QImage small = img.scaled(176, 74, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -185,6 +187,8 @@ TEST(ScenePictures, EveryScenesMotifIsDrawnTheSameOnEveryRunAndNoTwoAlike)
     }
     for (auto a = levels.begin(); a != levels.end(); ++a)
         for (auto b = std::next(a); b != levels.end(); ++b) {
+            if (scenes.at(a->first) == scenes.at(b->first))
+                continue;
             const double r = correlation(a->second, b->second);
             EXPECT_LT(r, 0.9) << "scenes " << a->first << " and " << b->first << " look nearly the same";
         }

@@ -174,6 +174,20 @@ INSTANTIATE_TEST_SUITE_P(Guides, NewStoryGuide,
                          ::testing::Values(GuideCase{"authoring.md", "## Пример"},
                                            GuideCase{"authoring.en.md", "## Example"}));
 
+TEST(NewStory, TheSkeletonNamesTheGuidesWhereTheyAre)
+{
+    // From the build the guides are the source tree's; an installed tool names
+    // its installed ones (the package test runs that one).
+    kel::test::ScratchDir dir;
+    newStory(dir.path() + "/story");
+    const std::string story = dir.read("story/story.txt");
+    for (const char* guide : {"authoring.md", "authoring.en.md"}) {
+        const std::string path = std::string(KEL_SOURCE_DIR "/docs/") + guide;
+        EXPECT_NE(story.find(" " + path), std::string::npos) << path << " in:\n" << story.substr(0, 300);
+        EXPECT_TRUE(fs::is_regular_file(path)) << path;
+    }
+}
+
 TEST(NewStory, RefusesAFolderThatIsNotEmptyAndLeavesItAlone)
 {
     kel::test::ScratchDir dir;

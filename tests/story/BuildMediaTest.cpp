@@ -16,7 +16,7 @@ using namespace kel::story;
 namespace {
 
 const std::string kStory = scene(1, "sound: колокол\naction: Вниз -> 2\naction: Вперёд -> 34\n")
-                           + scene(2, "sound: шаги\naction: Назад -> 1\n") + scene(3, "") + scene(kFinalScene, "");
+                           + scene(2, "sound: шаги\naction: Назад -> 1\naction: В подвал -> 3\n") + scene(3, "") + scene(kFinalScene, "");
 
 // A story folder whose scenes 2 and 3 have no picture, and scenes 1 and 2 name
 // sounds that are not there.
@@ -47,7 +47,7 @@ TEST(StoryBuildMedia, EveryMissingPictureAndSoundIsNamedInOneRun)
         src + "5: " + story + "/media/sounds/колокол.mp3: missing (the sound of scene 1)",
         src + "12: " + story + "/media/pictures/02.jpg: missing (the picture of scene 2)",
         src + "14: " + story + "/media/sounds/шаги.mp3: missing (the sound of scene 2)",
-        src + "20: " + story + "/media/pictures/03.jpg: missing (the picture of scene 3)",
+        src + "21: " + story + "/media/pictures/03.jpg: missing (the picture of scene 3)",
         story + "/media/music/credits.mp3: missing (the game's music)",
     };
     ASSERT_EQ(lines.size(), qsizetype(std::size(expected))) << message.toStdString();
@@ -91,4 +91,46 @@ TEST(StoryBuildMedia, PlaceholderPicturesAreDrawnOnRequestForTheScenesWithout)
     }
     EXPECT_EQ(r.out.find("01.jpg"), std::string::npos) << "a picture that is there is kept";
     EXPECT_EQ(kel::test::readFile(first.toStdString()), firstBytes);
+}
+
+// The folder a build writes is checked as "check" checks it: each error is told
+// in the check's words and fails the build, and the folder stays written.
+TEST(StoryBuildMedia, TheFolderWrittenIsCheckedAndItsErrorsFailTheBuild)
+{
+    kel::test::ScratchDir dir;
+    const std::string story = storyFolder(dir, scene(1, "sound: bell\naction: Вниз -> 2\n")
+                                                   + scene(2, "action: Вперёд -> 34\n") + scene(kFinalScene, ""));
+    const std::string game = dir.path() + "/game";
+    const QStringList build{QStringLiteral("build"), QString::fromStdString(story), QString::fromStdString(game)};
+    const ToolRun sound = runTool(build);
+    EXPECT_EQ(sound.code, 0) << sound.err;
+    EXPECT_EQ(sound.err, "");
+    EXPECT_EQ(sound.out, "");
+
+    // A picture cut short, a WAV under an MP3's name, and an item used that no
+    // scene gives, on the only way to the end.
+    const std::string pic = picturePath(QString::fromStdString(story), 2).toStdString();
+    const std::string jpeg = kel::test::readFile(pic);
+    kel::test::writeFile(pic, jpeg.substr(0, jpeg.size() / 2));
+    kel::test::writeFile(story + "/media/sounds/bell.mp3", wavBytes());
+    kel::test::writeFile(story + "/story.txt", scene(1, "sound: bell\naction: Вниз -> 2\n")
+                                                   + scene(2, "accepts: 2 -> 34\n") + scene(kFinalScene, ""));
+    const ToolRun r = runTool(build);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(kel::test::readFile(game + "/Scripts/2-2.scrp"), jpeg.substr(0, jpeg.size() / 2)) << "the folder is written";
+
+    const ToolRun check = runTool({QStringLiteral("check"), QString::fromStdString(game)});
+    ASSERT_EQ(check.code, 1);
+    const QStringList found = QString::fromStdString(check.out).split(u'\n', Qt::SkipEmptyParts);
+    for (const char* fault : {"Scripts/2-2.scrp: the JPEG picture is cut short", "Scripts/1-4.scrp: a WAV sound",
+                              "Scripts/2-1.scrp: accepts item 2", "scene 34"})
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const QString& l) { return l.contains(QString::fromUtf8(fault)); }))
+            << fault << " in:\n" << check.out;
+    QStringList told;
+    for (const QString& line : found)
+        told << QStringLiteral("kelstory: ") + line;
+    const qsizetype errors = std::count_if(found.begin(), found.end(), [](const QString& l) { return !l.startsWith(QStringLiteral("warning: ")); });
+    told << QStringLiteral("kelstory: %1: written, but the check finds %2 errors in it").arg(QString::fromStdString(game)).arg(errors);
+    EXPECT_EQ(QString::fromStdString(r.err).split(u'\n', Qt::SkipEmptyParts), told);
 }

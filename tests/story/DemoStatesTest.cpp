@@ -1,14 +1,19 @@
 // The demo as a player can walk it: every state of scene, items held and items
 // spent reachable from a new game. In every one the game can still be won (a
-// save made anywhere can be played to the end), no one-time gift is handed over
-// a second time (the knives on the headman's wall are the only thing a place
-// holds more of), and a place changed by an item is never shown unchanged again.
+// save made anywhere can be played to the end), no item comes back after it was
+// spent, a one-time gift is never handed over a second time (only a place that
+// holds more than one of a thing may offer it again: the headman's wall of
+// knives, the herbalist's shelf of flasks, her corner of crosses), and a place
+// changed by an item is never shown unchanged again. The shortest win leaves
+// the way forward for the knife, the flask and the cross and comes back to a
+// place it passed before.
 #include "Story.h"
 
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <set>
@@ -18,7 +23,9 @@ using namespace kel::story;
 
 namespace {
 
-constexpr int kKnife = 5;   // the wall of knives holds more than one
+// The demo's places that hold more than one of what they give: the wall of
+// knives (3), the shelf of glowing flasks (15), the corner of crosses (42).
+const std::set<int> kDemoPlenty{3, 15, 42};
 
 int bit(int item) { return 1 << (item - 1); }
 
@@ -35,8 +42,9 @@ struct Walked {
 };
 
 // Entering a scene grants its item; using the item a scene accepts spends it.
-// Faults are named by the scene and the way in.
-Walked walkStates(const Game& g)
+// Faults are named by the scene and the way in. The scenes in `plenty` hold more
+// than one of their item and may offer it again while it is held.
+Walked walkStates(const Game& g, const std::set<int>& plenty = {})
 {
     Walked w;
     std::map<State, std::set<State>> before;   // state -> the states that lead to it
@@ -49,10 +57,10 @@ Walked walkStates(const Game& g)
         }
         const int gives = at->second.gives;
         if (gives) {
-            if (gives != kKnife && (used & bit(gives)))
+            if (used & bit(gives))
                 w.faults.push_back("scene " + std::to_string(scene) + " hands item " + std::to_string(gives)
                                    + " back after it was used (" + how + ")");
-            else if (gives != kKnife && (held & bit(gives)))
+            else if (!plenty.count(scene) && (held & bit(gives)))
                 w.faults.push_back("scene " + std::to_string(scene) + " hands item " + std::to_string(gives)
                                    + " over a second time (" + how + ")");
             held |= bit(gives);
@@ -143,7 +151,7 @@ TEST(DemoStates, EveryStateCanStillWinAndNothingUsedOrGivenComesBack)
     kel::test::ScratchDir dir;
     const std::string game = dir.path() + "/game";
     buildGame(KEL_CONTENT_DIR, game);
-    const Walked w = walkStates(loadGame(game));
+    const Walked w = walkStates(loadGame(game), kDemoPlenty);
     EXPECT_TRUE(w.faults.empty()) << joined(w.faults);
     EXPECT_EQ(w.cannotWin, 0);
     EXPECT_GT(w.finals, 0);
@@ -181,7 +189,76 @@ TEST(DemoStates, TheWalkNamesEachKindOfFault)
             found = found || f.find(c.expected) != std::string::npos;
         EXPECT_TRUE(found) << c.what << ": expected \"" << c.expected << "\" in\n" << joined(w.faults);
     }
-    // The knife alone may be taken again while it is held.
-    const Walked knife = walkStates(TinyGame{}.scene(1, 5, {}, {2}).scene(2, 0, {5, 34}, {1}).scene(34).g);
-    EXPECT_TRUE(knife.faults.empty()) << joined(knife.faults);
+    // A place holding more than one of its item may offer it again while it is held...
+    const TinyGame again = TinyGame{}.scene(1, 0, {}, {2}).scene(2, 5, {}, {1, 3}).scene(3, 0, {5, 34}, {1}).scene(34);
+    const Walked plenty = walkStates(again.g, {2});
+    EXPECT_TRUE(plenty.faults.empty()) << joined(plenty.faults);
+    EXPECT_FALSE(walkStates(again.g).faults.empty()) << "a one-time gift offered again";
+    // ...but not once it is spent: here the way back to it stays open after the use.
+    const Walked spent = walkStates(
+        TinyGame{}.scene(1, 0, {}, {2}).scene(2, 5, {}, {1, 3}).scene(3, 0, {5, 4}).scene(4, 0, {}, {1, 34}).scene(34).g,
+        {2});
+    bool named = false;
+    for (const auto& f : spent.faults)
+        named = named || f.find("hands item 5 back after it was used") != std::string::npos;
+    EXPECT_TRUE(named) << joined(spent.faults);
+}
+
+// The items a way fetches by a detour: granted at a scene, after which the way
+// comes back, before the item's use, to a scene it had passed before the grant.
+std::set<int> detourItems(const Game& g, const std::vector<Step>& way)
+{
+    std::vector<int> scenes{way.front().from};
+    for (const Step& s : way)
+        scenes.push_back(s.to);
+    std::set<int> out;
+    for (size_t i = 1; i < scenes.size(); ++i) {
+        const int item = g.scenes.at(scenes[i]).gives;
+        if (!item || out.count(item))
+            continue;
+        const std::set<int> before(scenes.begin(), scenes.begin() + long(i));
+        for (size_t j = i + 1; j < scenes.size() && way[j - 1].item != item; ++j)
+            if (before.count(scenes[j])) {
+                out.insert(item);
+                break;
+            }
+    }
+    return out;
+}
+
+TEST(DemoStates, TheShortestWinLeavesTheWayForwardForThreeItems)
+{
+    kel::test::ScratchDir dir;
+    const std::string game = dir.path() + "/game";
+    buildGame(KEL_CONTENT_DIR, game);
+    const Game g = loadGame(game);
+    const auto way = winningPath(g);
+    ASSERT_TRUE(way.has_value());
+    // The knife from the headman's wall, the flask and the cross from the
+    // herbalist's, whose hut lies off the graveyard: each is fetched and the
+    // way goes back to where it turned off. (That she gives the cross only to
+    // one holding her flask, so that no one meets the bride, and goes on to the
+    // castle, without it, the walk over every state proves: each can still win.)
+    EXPECT_EQ(detourItems(g, *way), (std::set<int>{1, 2, 5}));
+    // The places that may offer their item again are those detours' own.
+    const auto passes = [&](int scene) {
+        return std::any_of(way->begin(), way->end(), [&](const Step& s) { return s.to == scene; });
+    };
+    for (int scene : kDemoPlenty) {
+        ASSERT_TRUE(g.scenes.count(scene)) << "scene " << scene;
+        EXPECT_TRUE(passes(scene)) << "scene " << scene << " is on the way";
+        EXPECT_TRUE(detourItems(g, *way).count(g.scenes.at(scene).gives)) << "scene " << scene << " is a detour's";
+    }
+    RecordProperty("shortest_win_moves", int(way->size()));
+
+    // The reading of the detours: a way that turns off and comes back is one,
+    // a way that only goes on is not.
+    TinyGame t;
+    t.scene(1, 0, {}, {2}).scene(2, 0, {}, {3, 4}).scene(3, 5, {}, {2}).scene(4, 0, {5, 34}).scene(34);
+    const std::vector<Step> back{{1, 2}, {2, 3}, {3, 2}, {2, 4}, {4, 34, 5}};
+    EXPECT_EQ(detourItems(t.g, back), std::set<int>{5});
+    TinyGame straight;
+    straight.scene(1, 0, {}, {2}).scene(2, 5, {}, {3}).scene(3, 0, {5, 34}).scene(34);
+    const std::vector<Step> on{{1, 2}, {2, 3}, {3, 34, 5}};
+    EXPECT_TRUE(detourItems(straight.g, on).empty());
 }

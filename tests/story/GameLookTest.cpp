@@ -62,6 +62,21 @@ void savePicture(const std::string& file, int w, int h, const char* format, QCol
 }
 
 // A new story ("story") with media for a full game block.
+// The line number (from 1) of the "=== game" line of a story source.
+int blockLine(const std::string& source)
+{
+    int line = 1;
+    for (size_t at = 0; at < source.size(); ++line) {
+        const size_t end = source.find('\n', at);
+        if (source.compare(at, 8, "=== game") == 0)
+            return line;
+        if (end == std::string::npos)
+            break;
+        at = end + 1;
+    }
+    return -1;
+}
+
 struct LookStory {
     kel::test::ScratchDir dir;
     std::string story, game, source;
@@ -85,6 +100,9 @@ const char* const kFullBlock = "=== game\n"
                                "author: Анна Берёзкина\n"
                                "mail: anna@example.org\n"
                                "web: https://example.org/les\n"
+                               "tool: Сделано в блокноте\n"
+                               "place: д. Берёзовка\n"
+                               "year: 2027 г.\n"
                                "intro-picture: media/intro.jpg\n"
                                "help: help.txt\n"
                                "splash: media/splash.png\n"
@@ -106,7 +124,8 @@ TEST(StoryGameBlock, BuildsTheGamesOwnFilesAndRemovesThemWhenGone)
     buildGame(s.story, s.game);
     EXPECT_EQ(s.dir.read("game/Data/game.ini"),
               cp1251("Title=Тёмный лес\r\nAuthor=Анна Берёзкина\r\nMail=anna@example.org\r\n"
-                     "Web=https://example.org/les\r\n"));
+                     "Web=https://example.org/les\r\nTool=Сделано в блокноте\r\nPlace=д. Берёзовка\r\n"
+                     "Year=2027 г.\r\n"));
     EXPECT_EQ(s.dir.read("game/Data/intro.txt"),
               cp1251("Давным-давно\r\n   в тёмном лесу\r\n\r\nжил-был путник.\r\n"));
     EXPECT_EQ(s.dir.read("game/Data/help.txt"), cp1251("О ИГРЕ\r\n\r\nПомощь в две\r\nстроки.\r\n"));
@@ -125,6 +144,9 @@ TEST(StoryGameBlock, BuildsTheGamesOwnFilesAndRemovesThemWhenGone)
     EXPECT_EQ(look.author, QStringLiteral("Анна Берёзкина"));
     EXPECT_EQ(look.mailLink, QStringLiteral("mailto:anna@example.org"));
     EXPECT_EQ(look.webLink, QStringLiteral("https://example.org/les"));
+    EXPECT_EQ(look.tool, QStringLiteral("Сделано в блокноте"));
+    EXPECT_EQ(look.place, QStringLiteral("д. Берёзовка"));
+    EXPECT_EQ(look.year, QStringLiteral("2027 г."));
     EXPECT_EQ(look.introLines, (QStringList{QStringLiteral("Давным-давно"), QStringLiteral("   в тёмном лесу"),
                                             QString(), QStringLiteral("жил-был путник.")}));
     EXPECT_EQ(look.menuPicture, QString::fromLatin1(kel::gamefiles::kMenuPicture));
@@ -159,23 +181,25 @@ TEST(StoryGameBlock, MistakesAreBuildErrorsWithFileAndLineAndTheFolderStays)
     for (int i = 1; i <= 15; ++i)
         fifteen += "line " + std::to_string(i) + "\n";
     auto none = [](const LookStory&) {};
-    // The skeleton's block starts at line 19 ("=== game"); its keys follow it.
+    // Each message's line, counted from the block's "=== game" line (+0).
     const Case cases[] = {
-        {"=== game\ncolour: red\n\n", none, ":20: unknown key \"colour\""},
-        {"=== game\ntitle: A\n\n=== game\n\n", none, ":22: a second === game block"},
-        {fifteen, none, ":35: the intro has more than 14 lines"},
-        {"=== game\ntitle: Лес ☃\n\n", none, ":20: \"☃\" (U+2603) has no Windows-1251 byte"},
-        {"=== game\n\nПервая\nВторая 😀\n", none, ":22: \"😀\" (U+1F600) has no Windows-1251 byte"},
-        {"=== game\nintro-picture: media/splash.png\n\n", none, ":20: intro-picture: "},
-        {"=== game\nsplash: media/intro.jpg\n\n", none, ":20: splash: "},
-        {"=== game\nmenu: media/nothing.png\n\n", none, ":20: menu: "},
-        {"=== game\nstrip: media\n\n", none, ":20: strip: "},
+        {"=== game\ncolour: red\n\n", none, ":+1: unknown key \"colour\""},
+        {"=== game\ntitle: A\n\n=== game\n\n", none, ":+3: a second === game block"},
+        {fifteen, none, ":+16: the intro has more than 14 lines"},
+        {"=== game\ntitle: Лес ☃\n\n", none, ":+1: \"☃\" (U+2603) has no Windows-1251 byte"},
+        {"=== game\ntitle: Лес\nplace: Лес ♠\n\n", none, ":+2: \"♠\" (U+2660) has no Windows-1251 byte"},
+        {"=== game\nyear:\n\n", none, ":+1: year needs a value"},
+        {"=== game\n\nПервая\nВторая 😀\n", none, ":+3: \"😀\" (U+1F600) has no Windows-1251 byte"},
+        {"=== game\nintro-picture: media/splash.png\n\n", none, ":+1: intro-picture: "},
+        {"=== game\nsplash: media/intro.jpg\n\n", none, ":+1: splash: "},
+        {"=== game\nmenu: media/nothing.png\n\n", none, ":+1: menu: "},
+        {"=== game\nstrip: media\n\n", none, ":+1: strip: "},
         {"=== game\nhelp: help.txt\n\n", [](const LookStory& s) { s.dir.write("story/help.txt", std::string_view("\xff\xfe\0h", 4)); },
-         ":20: help: "},
-        {"=== game\nhelp: help.txt\n\n", [](const LookStory& s) { s.dir.write("story/help.txt", ""); }, ":20: help: "},
+         ":+1: help: "},
+        {"=== game\nhelp: help.txt\n\n", [](const LookStory& s) { s.dir.write("story/help.txt", ""); }, ":+1: help: "},
         {"=== game\nhelp: help.txt\n\n",
-         [](const LookStory& s) { s.dir.write("story/help.txt", "Строка\nснежинка ☃\n"); }, ":20: help: "},
-        {"=== game\ntitle:\n\n", none, ":20: title needs a value"},
+         [](const LookStory& s) { s.dir.write("story/help.txt", "Строка\nснежинка ☃\n"); }, ":+1: help: "},
+        {"=== game\ntitle:\n\n", none, ":+1: title needs a value"},
     };
     for (const Case& c : cases) {
         LookStory s;
@@ -187,7 +211,12 @@ TEST(StoryGameBlock, MistakesAreBuildErrorsWithFileAndLineAndTheFolderStays)
             buildGame(s.story, s.game);
             ADD_FAILURE() << "built: " << c.block;
         } catch (const kel::Error& e) {
-            const QString expected = QString::fromStdString(s.story + "/story.txt") + QString::fromUtf8(c.said);
+            // The block stands where the skeleton has its own.
+            const std::string said(c.said);
+            const int offset = std::stoi(said.substr(2));
+            const int line = blockLine(withGameBlock(s.source, c.block)) + offset;
+            const QString expected = QString::fromStdString(s.story + "/story.txt:" + std::to_string(line)
+                                                            + said.substr(said.find(':', 1)));
             EXPECT_TRUE(e.message().startsWith(expected)) << e.message().toStdString() << "\n  expected: "
                                                           << expected.toStdString();
         }
@@ -227,7 +256,7 @@ TEST(StoryGameBlock, TheSkeletonsCommentedKeysAreKnown)
         s.dir.write("story/story.txt", story);
         EXPECT_NO_THROW(buildGame(s.story, s.game)) << line;
     }
-    EXPECT_EQ(keys, 9);
+    EXPECT_EQ(keys, 12);
 }
 
 // ---- The check's warnings on what an author gave ------------------------------------
@@ -316,6 +345,17 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"a mail address the game does not open",
                  [](const std::string& g) { writeBytes(g + "/Data/game.ini", "Mail=anna at example\r\n"); },
                  "Data/game.ini: Mail \"anna at example\""},
+        LookCase{"a credits line wider than the credits",
+                 [](const std::string& g) {
+                     writeBytes(g + "/Data/game.ini",
+                                cp1251("Place=деревня Большие Верхние Березники Заречного сельского поселения\r\n"));
+                 },
+                 "Data/game.ini: Place \"деревня Большие"},
+        LookCase{"a title that fits as written but not in the credits' capitals",
+                 [](const std::string& g) {
+                     writeBytes(g + "/Data/game.ini", cp1251("Title=Приключения в заколдованном замке графа Орведа\r\n"));
+                 },
+                 "Data/game.ini: Title \"Приключения в заколдованном замке графа Орведа\" is "},
         LookCase{"a web address that is not https",
                  [](const std::string& g) { writeBytes(g + "/Data/game.ini", "Web=http://example.org\r\n"); },
                  "Data/game.ini: Web \"http://example.org\""}),
@@ -333,7 +373,11 @@ TEST(StoryLookWarning, TheBuiltInSizesAndTextsPass)
     saveShaped(game + "/Data/splash.png", QRect(4, 4, 500, 190), QSize(508, 200));
     saveShaped(game + "/Data/menu.png", QRect(1, 1, 722, 569));
     savePicture(game + "/Data/strip.png", 2193, 171, "PNG");
-    writeBytes(game + "/Data/game.ini", "Mail=mailto:anna@example.org\r\nWeb=https://example.org\r\n");
+    // The built-in credits' lines as a game's own.
+    writeBytes(game + "/Data/game.ini",
+               cp1251("Title=Kelvarra\r\nAuthor=Kelvarra Team\r\nMail=mailto:anna@example.org\r\n"
+                      "Web=https://example.org\r\nTool=Сделано на C++ и Qt 6\r\nPlace=г. Петрозаводск\r\n"
+                      "Year=2026 г.\r\n"));
     for (const char* name : {"intro.txt", "help.txt"}) {
         QFile f(QStringLiteral(KEL_SOURCE_DIR "/assets/") + QLatin1String(name));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;

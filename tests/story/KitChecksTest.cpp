@@ -9,6 +9,7 @@
 #include "SmallStory.h"
 
 #include "TestSupport.h"
+#include "platform/Cp1251.h"
 #include "platform/Errors.h"
 
 #include <QProcess>
@@ -129,4 +130,59 @@ TEST(StoryPath, NoNoteOfFiveItemsInAStoryWithOne)
     EXPECT_EQ(r.err.find("five items"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("no way"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("-> 34  [item 3]"), std::string::npos) << r.out;   // the way uses the story's one item
+}
+
+// A hand-written descriptor's key with a space or tab beside it is another key
+// to the game; the check names the line, the key as written and the key meant.
+TEST(StrayKeySpace, TheLineIsToldWithTheKeyAsWrittenAndTheKeyItLooksLike)
+{
+    struct Case {
+        const char* line;      // in place of line 2 of Scripts/4-1.scrp, "act2=Назад"
+        const char* warning;   // "" for none of this kind
+    };
+    const Case cases[] = {
+        {"act2 =Назад", "Scripts/4-1.scrp: line 2: the key \"act2 \" looks like act2, but"},
+        {" act2=Назад", "Scripts/4-1.scrp: line 2: the key \" act2\" looks like act2, but"},
+        {"ACT2\t=Назад", "Scripts/4-1.scrp: line 2: the key \"ACT2\\t\" looks like act2, but"},
+        {"2 =1", "Scripts/4-1.scrp: line 2: the key \"2 \" looks like 2, but"},
+        {"usit =1", "Scripts/4-1.scrp: line 2: the key \"usit \" looks like usit, but"},
+        {"transp_pc =1", "Scripts/4-1.scrp: line 2: the key \"transp_pc \" looks like transp_pc, but"},
+        {"Act2=Назад", ""},         // letter case is the same key to the game
+        {"act 2=Назад", ""},        // a space inside: no key of the descriptor's
+        {"act5 =Назад", ""},        // no key of the descriptor's either
+        {"act2 Назад", ""},         // no "=": no key at all
+    };
+    for (const Case& c : cases) {
+        kel::test::ScratchDir dir;
+        const std::string game = builtStory(dir, scene(1, "action: Вниз -> 4\naction: Вперёд -> 34\n")
+                                                     + scene(4, "action: Назад -> 1\n") + scene(kFinalScene, ""));
+        const std::string file = game + "/Scripts/4-1.scrp";
+        const std::string written = kel::test::readFile(file);
+        ASSERT_EQ(written.rfind("act1=4\r\nact2=", 0), 0u) << written;
+        const size_t second = written.find("\r\n") + 2;
+        kel::test::writeFile(file, written.substr(0, second) + kel::toCp1251(QString::fromUtf8(c.line))
+                                       + written.substr(written.find("\r\n", second)));
+        QStringList told;
+        for (const QString& w : storyWarnings(game))
+            if (w.contains(QStringLiteral(" looks like ")))
+                told << w;
+        if (!*c.warning) {
+            EXPECT_TRUE(told.isEmpty()) << c.line << ": " << told.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1) << c.line << ": " << told.join(u'\n').toStdString();
+        EXPECT_TRUE(told[0].startsWith(QString::fromUtf8(c.warning))) << told[0].toStdString();
+    }
+
+    // As the check prints it, beside what the stray space leads to.
+    kel::test::ScratchDir dir;
+    const std::string game = builtStory(dir, scene(1, "action: Вниз -> 4\naction: Вперёд -> 34\n")
+                                                 + scene(4, "action: Назад -> 1\n") + scene(kFinalScene, ""));
+    kel::test::writeFile(game + "/Scripts/4-1.scrp", kel::toCp1251(QStringLiteral("act1=4\r\nact2 =Назад\r\n2=1\r\n")));
+    const ToolRun r = runTool({QStringLiteral("check"), QString::fromStdString(game)});
+    EXPECT_NE(r.out.find("warning: Scripts/4-1.scrp: line 2: the key \"act2 \" looks like act2, but to the game a space "
+                         "or tab beside a key makes another key, so this line gives no act2\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("no action leads out of scene 4"), std::string::npos) << r.out;
 }

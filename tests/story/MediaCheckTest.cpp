@@ -8,7 +8,6 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 
@@ -26,23 +25,6 @@ std::string pngBytes()
     buffer.open(QIODevice::WriteOnly);
     img.save(&buffer, "PNG");
     return bytes.toStdString();
-}
-
-// A second of silence as 16-bit mono PCM.
-std::string wavBytes()
-{
-    const std::uint32_t rate = 22050, data = rate * 2;
-    std::string h = "RIFF";
-    auto put = [&](std::uint32_t v, int n) {
-        for (int i = 0; i < n; ++i)
-            h += char((v >> (8 * i)) & 0xFF);
-    };
-    put(36 + data, 4);
-    h += "WAVEfmt ";
-    put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate * 2, 4), put(2, 2), put(16, 2);
-    h += "data";
-    put(data, 4);
-    return h + std::string(data, '\0');
 }
 
 } // namespace

@@ -68,7 +68,7 @@ SourceScene sceneWith(const QString& title, const QStringList& paragraphs)
 TEST(DemoNarratives, EachFitsTheViewWithALineToSpare)
 {
     const auto scenes = demoScenes();
-    ASSERT_EQ(scenes.size(), 41u);
+    ASSERT_EQ(scenes.size(), 47u);
     const qreal room = roomInView();
     for (const SourceScene& s : scenes) {
         const std::string bytes = narrativeBytes(s);

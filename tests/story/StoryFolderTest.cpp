@@ -36,7 +36,8 @@ std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> filesOf(con
 TEST(StoryFolderCheck, FindingsAreToldByTheSourcesLinesAndTheAuthorsActionNumbers)
 {
     const std::string text =
-        scene(1, "sound: bell\naction: Вперёд -> 34\naction: Вниз по долгой-долгой лестнице в самый тёмный подвал -> 2\n")
+        "=== game\nplace: деревня Большие Верхние Березники Заречного сельского поселения\n\n"
+        + scene(1, "sound: bell\naction: Вперёд -> 34\naction: Вниз по долгой-долгой лестнице в самый тёмный подвал -> 2\n")
         + scene(2, "") + scene(5, "action: Назад -> 1\n") + scene(kFinalScene, "");
     kel::test::ScratchDir dir;
     const std::string story = storyFolder(dir, text);
@@ -64,6 +65,8 @@ TEST(StoryFolderCheck, FindingsAreToldByTheSourcesLinesAndTheAuthorsActionNumber
          "warning: " + src + "%1: media/pictures/05.jpg: the picture is 400 x 300"},
         {"the sound, at its key, by its file", lineOf(text, "sound: bell"),
          src + "%1: media/sounds/bell.mp3: not an MP3 sound"},
+        {"the credits line too wide, at its key", lineOf(text, "place: "),
+         "warning: " + src + "%1: Place \"деревня"},
         {"the music, by its file", 0, story + "/story.txt: media/music/intro.mp3: not an MP3 sound"},
     };
     for (const Case& c : cases) {

@@ -73,7 +73,7 @@ TEST(DemoGame, EveryWayToTheEndingUsesAllFiveItems)
 {
     kel::test::ScratchDir dir;
     const Game g = loadGame(built(dir));
-    ASSERT_EQ(g.scenes.size(), 41u);
+    ASSERT_EQ(g.scenes.size(), 47u);
 
     const Reach r = reach(g);
     ASSERT_TRUE(r.finalReachable);
@@ -339,6 +339,6 @@ TEST(StoryMap, DrawsScenesActionsAndItemUses)
     const QString dot = mapDot(g);
     EXPECT_TRUE(dot.startsWith(QStringLiteral("digraph")));
     EXPECT_TRUE(dot.contains(QStringLiteral("s1 -> s5 [label=\"Свернуть на лесную тропу\"]")));
-    EXPECT_TRUE(dot.contains(QStringLiteral("s28 -> s34 [label=\"Книга Заклинаний\", style=dashed")));
+    EXPECT_TRUE(dot.contains(QStringLiteral("s28 -> s46 [label=\"Книга Заклинаний\", style=dashed")));
     EXPECT_TRUE(dot.contains(QStringLiteral("s34 [label=\"34. Рассвет над Кельваррой\"")));
 }

@@ -26,6 +26,12 @@ const QRect kItemPlaces[6] = {
 // The picture area of the scene window (the panel's top 296 rows).
 QImage pictureArea(const QImage& window) { return window.copy(10, 41, 703, 296); }
 
+// Scene n's picture as the game folder holds it.
+QImage scenePicture(int n)
+{
+    return QImage(QStringLiteral("Scripts/%1-2.scrp").arg(n), "JPG").convertToFormat(QImage::Format_RGB32);
+}
+
 // The scene window pictured once scene n's own picture fills its picture area
 // (the demo pictures have that area's size); the picture is drawn at the
 // window's next painting, so this waits for it a while.
@@ -118,10 +124,12 @@ TEST(DemoGame, WinningWayWithAllFiveItemsToTheEnd)
         if (s.to == 34)
             break;
 
-        // The new picture is on the screen, not the old one.
+        // The new picture is on the screen, not the old one (unless the two
+        // scenes show one place, with pictures alike).
         const QImage img = shotOfScene(*scene, s.to, QStringLiteral("demo-step-%1").arg(s.to, 2, 10, QLatin1Char('0')));
-        EXPECT_GT(differingShare(pictureArea(img), pictureArea(previous)), 0.05)
-            << "the picture changed on the screen";
+        if (differingShare(scenePicture(s.from), scenePicture(s.to)) > 0.1)
+            EXPECT_GT(differingShare(pictureArea(img), pictureArea(previous)), 0.05)
+                << "the picture changed on the screen";
         previous = img;
         // The pointer rests where the action was clicked and has not moved since: no frame.
         expectNoActionFrame(img, "a scene reached by a click");

@@ -273,7 +273,8 @@ TEST(EndToEnd, NewGameSaveRestartLoadAndTheEnd)
 
 // Ctrl+C, kill and a closed terminal end the game through the exit routine:
 // the process goes within seconds and takes its staged music and Temp with it,
-// at the menu and with a modal box open in a scene alike.
+// at the menu and with a modal box open in a scene alike. Started without a
+// desktop session, the game has nothing to say on standard error all the while.
 struct EndSignal {
     int sig;
     const char* name;
@@ -303,6 +304,10 @@ TEST_P(EndSignals, EndTheGameAndRemoveTemp)
 
     QProcess game;
     game.setWorkingDirectory(QDir::currentPath());
+    // As root or without a desktop session: no runtime folder named.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    game.setProcessEnvironment(env);
     game.start(QDir::current().absoluteFilePath(QStringLiteral("Kelvarra")), {});
     ASSERT_TRUE(game.waitForStarted(5000));
     const qint64 pid = game.processId();
@@ -327,6 +332,7 @@ TEST_P(EndSignals, EndTheGameAndRemoveTemp)
     ::kill(static_cast<pid_t>(pid), c.sig);
     EXPECT_TRUE(game.waitForFinished(3000)) << "the game ends";
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "through the exit routine, not killed";
+    EXPECT_EQ(game.readAllStandardError().toStdString(), "") << "a run that goes well says nothing";
     EXPECT_FALSE(dir.exists("Temp")) << "staged files and Temp removed";
     QThread::msleep(500);
     EXPECT_TRUE(waitGone(725, 572, 1000)) << "no restarted program";

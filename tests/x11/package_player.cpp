@@ -1,7 +1,9 @@
 // The Debian package as a player meets it: built with CPack, unpacked into an
 // empty read-only tree, its launcher started as an unprivileged user with a
 // fresh home. The sound switch and a save land in that user's own game folder,
-// a second start finds both, the tree stays as it was unpacked; the package
+// a second start finds both, the tree stays as it was unpacked; the launcher
+// stays until the game ends, across the return to the menu, even as the one
+// command of a session bus (`dbus-run-session -- kelvarra`); the package
 // names its dependencies, lintian finds nothing to warn of, its programs carry
 // the hardening features, its menu entry and metadata pass the validators, and
 // the windows carry the menu entry's icon and class.
@@ -63,6 +65,40 @@ QStringList snapshot(const QString& root)
     return out;
 }
 
+// The live children of `pid` whose command is `comm`.
+std::vector<qint64> childrenOf(qint64 pid, const QString& comm)
+{
+    std::vector<qint64> out;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 child = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        const QByteArray stat = readWhole(QStringLiteral("/proc/%1/stat").arg(child));
+        const int open = stat.indexOf('('), close = stat.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toLongLong() == pid && fields[0] != "Z" &&
+            QString::fromUtf8(stat.mid(open + 1, close - open - 1)) == comm)
+            out.push_back(child);
+    }
+    return out;
+}
+
+qint64 waitForChild(qint64 pid, const QString& comm, int ms = 10000)
+{
+    QElapsedTimer t;
+    t.start();
+    do {
+        const std::vector<qint64> found = childrenOf(pid, comm);
+        if (found.size() == 1)
+            return found.front();
+        QThread::msleep(50);
+    } while (t.elapsed() < ms);
+    return 0;
+}
+
 // The launcher started as the player: `nobody` when the test runs as root,
 // otherwise the user running it.
 class Player {
@@ -75,16 +111,17 @@ public:
                 ::kill(static_cast<pid_t>(pid), SIGKILL);
     }
 
-    // Starts the launcher; the program replaces it in the same process.
-    qint64 start()
+    // Starts the launcher, by `wrapper` when given (a command that runs the
+    // command after it), and returns the process started; the launcher runs
+    // the program as its child.
+    qint64 start(const QStringList& wrapper = {})
     {
-        QStringList args;
-        QString program = m_launcher;
-        if (::geteuid() == 0) {
-            program = QStringLiteral("setpriv");
-            args << QStringLiteral("--reuid=nobody") << QStringLiteral("--regid=nogroup") << QStringLiteral("--clear-groups")
-                 << QStringLiteral("--") << m_launcher;
-        }
+        QStringList args = wrapper;
+        args << m_launcher;
+        if (::geteuid() == 0)
+            args = QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                               QStringLiteral("--clear-groups"), QStringLiteral("--")} + args;
+        const QString program = ::geteuid() == 0 ? QStringLiteral("setpriv") : args.takeFirst();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), m_home);
         env.remove(QStringLiteral("XDG_DATA_HOME"));
@@ -106,6 +143,14 @@ public:
     }
 
     void track(qint64 pid) { m_pids.push_back(pid); }
+
+    // Whether the process started has ended, with status 0, within `ms`.
+    bool endsCleanly(int ms)
+    {
+        QProcess& p = *m_procs.back();
+        return p.waitForFinished(ms) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    bool running() { return processAlive(m_procs.back()->processId()); }
 
 private:
     QString m_home, m_launcher;
@@ -198,12 +243,48 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
                              "/share/doc/kelvarra/changelog.gz",
                              "/share/kelvarra/game/Config.ini", "/share/kelvarra/game/Data/02_s.dat",
                              "/share/doc/kelvarra/copyright", "/share/doc/kelvarra/LICENSE-content",
+                             "/share/doc/kelvarra/authoring.md", "/share/doc/kelvarra/authoring.en.md",
+                             "/share/lintian/overrides/kelvarra",
                              "/share/icons/hicolor/48x48/apps/org.example.kelvarra.png",
                              "/share/icons/hicolor/128x128/apps/org.example.kelvarra.png",
                              "/share/icons/hicolor/256x256/apps/org.example.kelvarra.png",
                              "/share/icons/hicolor/scalable/apps/org.example.kelvarra.svg"})
         EXPECT_TRUE(QFileInfo::exists(usr + QLatin1String(path))) << path;
     EXPECT_EQ(QImage(usr + QStringLiteral("/share/icons/hicolor/48x48/apps/org.example.kelvarra.png")).size(), QSize(48, 48));
+
+    // The content's licence is written out whole: Debian's common licences lack it.
+    const QString copyright = QString::fromUtf8(readWhole(usr + QStringLiteral("/share/doc/kelvarra/copyright")));
+    for (const char* words : {"Attribution 4.0 International Public License", "Section 1 -- Definitions.",
+                              "Section 8 -- Interpretation.", "Creative Commons may be contacted at"})
+        EXPECT_TRUE(copyright.contains(QLatin1String(words))) << words;
+
+    // The manual pages keep their Russian words and name the guides.
+    for (const char* page : {"/share/man/man1/kelstory.1.gz", "/share/man/man6/kelvarra.6.gz"}) {
+        const QString text = runAll(QStringLiteral("zcat"), {usr + QLatin1String(page)}, &rc);
+        ASSERT_EQ(rc, 0) << page;
+        EXPECT_FALSE(text.contains(QStringLiteral("??"))) << page << ":\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("authoring.md")) && text.contains(QStringLiteral("authoring.en.md"))
+                    && text.contains(QStringLiteral("/usr/share/doc/kelvarra/"))) << page;
+    }
+    EXPECT_TRUE(runAll(QStringLiteral("zcat"), {usr + QStringLiteral("/share/man/man1/kelstory.1.gz")}, &rc)
+                    .contains(QStringLiteral("Загрузить игру")));
+
+    // The installed story tool points a new author at the installed guides.
+    const QString newStory = runAll(usr + QStringLiteral("/bin/kelstory"),
+                                    {QStringLiteral("new"), out + QStringLiteral("/story")}, &rc);
+    ASSERT_EQ(rc, 0) << newStory.toStdString();
+    const QString skeleton = QString::fromUtf8(readWhole(out + QStringLiteral("/story/story.txt")));
+    for (const char* guide : {"/share/doc/kelvarra/authoring.md", "/share/doc/kelvarra/authoring.en.md"})
+        EXPECT_TRUE(skeleton.contains(QLatin1Char(' ') + usr + QLatin1String(guide))) << guide << " in:\n"
+            << skeleton.left(300).toStdString();
+
+    // Installed under a prefix of its own, the game takes none of the package's own files.
+    const QString prefix = top.path() + QStringLiteral("/prefix");
+    const QString installLog = runAll(QStringLiteral(KEL_CMAKE),
+        {QStringLiteral("--install"), QStringLiteral(KEL_BINARY_DIR), QStringLiteral("--prefix"), prefix}, &rc);
+    ASSERT_EQ(rc, 0) << installLog.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(prefix + QStringLiteral("/share/doc/kelvarra/authoring.en.md")));
+    EXPECT_FALSE(QFileInfo::exists(prefix + QStringLiteral("/share/lintian"))) << installLog.toStdString();
 
     // The package as a Debian reviewer sees it: lintian's errors and warnings,
     // pedantic ones included, are all faults here.
@@ -214,13 +295,37 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(lintian.contains(QStringLiteral("hardening-"))) << lintian.toStdString();
 
-    // Every program built with the hardening features. Control flow protection
-    // is left out: Debian 12's C start-up files lack it, so no program linked
-    // with them can have it.
-    const QString hardening = runAll(QStringLiteral("hardening-check"),
-        {QStringLiteral("--nocfprotection"), usr + QStringLiteral("/games/kelvarra"),
-         usr + QStringLiteral("/lib/kelvarra/Kelvarra"), usr + QStringLiteral("/bin/kelstory")}, &rc);
-    EXPECT_EQ(rc, 0) << hardening.toStdString();
+    // Every program built with the hardening features. hardening-check sees
+    // five of them in the programs; of the other two it can tell nothing here:
+    // its stack clash line knows only the probes of variable-length arrays and
+    // alloca, which this code has none of ("unknown"), and its control-flow
+    // line looks for a marker that Debian 12's C start-up files lack, so no
+    // program linked with them has it ("no"). The build's own record of each
+    // compiled unit shows that both were asked for.
+    const QStringList installedPrograms = {usr + QStringLiteral("/games/kelvarra"),
+        usr + QStringLiteral("/lib/kelvarra/Kelvarra"), usr + QStringLiteral("/bin/kelstory")};
+    const QString hardening = runAll(QStringLiteral("hardening-check"), installedPrograms, &rc);
+    for (const QString& program : installedPrograms) {
+        const int at = hardening.indexOf(program + QLatin1Char(':'));
+        ASSERT_GE(at, 0) << hardening.toStdString();
+        const int next = hardening.indexOf(QRegularExpression(QStringLiteral("\\n\\S")), at + 1);
+        const QString report = hardening.mid(at, next < 0 ? -1 : next - at);
+        for (const char* line : {"Position Independent Executable: yes", "Stack protected: yes",
+                                 "Fortify Source functions: yes", "Read-only relocations: yes",
+                                 "Immediate binding: yes", "Stack clash protection: unknown",
+                                 "Control flow integrity: no"})
+            EXPECT_TRUE(report.contains(QLatin1String(line))) << line << " in:\n" << report.toStdString();
+    }
+    for (const QString& built : QStringLiteral(KEL_BUILT_PROGRAMS).split(QLatin1Char('|'))) {
+        const QString info = runAll(QStringLiteral("readelf"), {QStringLiteral("--debug-dump=info"), built}, &rc);
+        ASSERT_EQ(rc, 0) << built.toStdString();
+        const QStringList units = info.split(QLatin1Char('\n')).filter(QStringLiteral("DW_AT_producer"))
+                                      .filter(QStringLiteral("GNU C++"));
+        ASSERT_FALSE(units.isEmpty()) << built.toStdString();
+        for (const QString& unit : units)
+            for (const char* flag : {"-fstack-clash-protection", "-fcf-protection"})
+                ASSERT_TRUE(unit.contains(QLatin1String(flag))) << built.toStdString() << ": " << unit.toStdString();
+    }
 
     // The menu entry starts the launcher by its absolute path, wherever PATH points.
     const QString entryFile = usr + QStringLiteral("/share/applications/org.example.kelvarra.desktop");
@@ -260,8 +365,11 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
 
     {
         Player player(home, launcher);
-        const qint64 pid = player.start();
-        ASSERT_NE(pid, 0);
+        const qint64 launched = player.start();
+        ASSERT_NE(launched, 0);
+        const qint64 pid = waitForChild(launched, QStringLiteral("Kelvarra"));
+        ASSERT_NE(pid, 0) << "the program runs as the launcher's child";
+        player.track(pid);
         const auto menu = waitForWindow(kMain, 15000, pid);
         ASSERT_TRUE(menu) << "the menu appears; windows: " << describeWindows().toStdString();
         QThread::msleep(500);
@@ -308,9 +416,15 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
         ASSERT_TRUE(restarted) << "the restarted program's menu; windows: " << describeWindows().toStdString();
         player.track(restarted->pid);
         EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/cwd").arg(restarted->pid)).symLinkTarget(), folder);
+        // The old process ends; the launcher stays with the new one as its child.
+        EXPECT_TRUE(waitProcessEnd(pid, 8000));
+        QThread::msleep(1500);
+        EXPECT_TRUE(player.running()) << "the launcher stays after the return to the menu";
+        EXPECT_EQ(childrenOf(launched, QStringLiteral("Kelvarra")), std::vector<qint64>{restarted->pid});
         QThread::msleep(500);
         click(*restarted, kExit.x(), kExit.y());
         EXPECT_TRUE(waitProcessEnd(restarted->pid, 8000)) << "the menu's exit ends the program";
+        EXPECT_TRUE(player.endsCleanly(5000)) << "and the launcher with it";
     }
 
     // The player's own files; the game's files are links into the unpacked tree.
@@ -320,11 +434,19 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
               usr + QStringLiteral("/share/kelvarra/game/Data/01_s.dat"));
     EXPECT_EQ(QFileInfo(folder + QStringLiteral("/Kelvarra")).symLinkTarget(), usr + QStringLiteral("/lib/kelvarra/Kelvarra"));
 
-    // A second start finds the sound off and the saved game.
+    // A second start finds the sound off and the saved game; this time the
+    // launcher is the one command of a session bus of its own, which ends
+    // with it.
     {
         Player player(home, launcher);
-        const qint64 pid = player.start();
-        ASSERT_NE(pid, 0);
+        const qint64 session = player.start({QStringLiteral("dbus-run-session"), QStringLiteral("--")});
+        ASSERT_NE(session, 0);
+        const qint64 launched = waitForChild(session, QStringLiteral("kelvarra"));
+        ASSERT_NE(launched, 0) << "the launcher runs in the session";
+        player.track(launched);
+        const qint64 pid = waitForChild(launched, QStringLiteral("Kelvarra"));
+        ASSERT_NE(pid, 0) << "the program runs as the launcher's child";
+        player.track(pid);
         const auto menu = waitForWindow(kMain, 15000, pid);
         ASSERT_TRUE(menu) << "the menu appears again";
         QThread::msleep(500);
@@ -343,9 +465,13 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
         const std::optional<Win> restarted = waitForRestart(pid);
         ASSERT_TRUE(restarted) << "the restarted program's menu";
         player.track(restarted->pid);
-        QThread::msleep(500);
+        EXPECT_TRUE(waitProcessEnd(pid, 8000));
+        QThread::msleep(1500);
+        EXPECT_TRUE(player.running()) << "the session lives on after the return to the menu";
+        EXPECT_TRUE(processAlive(launched));
         click(*restarted, kExit.x(), kExit.y());
         EXPECT_TRUE(waitProcessEnd(restarted->pid, 8000)) << "the menu's exit ends the program";
+        EXPECT_TRUE(player.endsCleanly(5000)) << "and the launcher and the session with it";
     }
     EXPECT_TRUE(readWhole(folder + QStringLiteral("/Data/02_s.dat")).startsWith("sg20=2\r\n"));
     EXPECT_TRUE(readWhole(folder + QStringLiteral("/Config.ini")).contains("Sound=0"));

@@ -74,7 +74,8 @@ std::string gameInfoBytes(const SourceGame& g, const QString& fileName)
 {
     QStringList lines;
     const std::pair<const char*, const SourceKey*> keys[] = {
-        {"Title", &g.title}, {"Author", &g.author}, {"Mail", &g.mail}, {"Web", &g.web}};
+        {"Title", &g.title}, {"Author", &g.author}, {"Mail", &g.mail}, {"Web", &g.web},
+        {"Tool", &g.tool},   {"Place", &g.place},   {"Year", &g.year}};
     for (const auto& [name, key] : keys)
         if (key->given()) {
             needCp1251(key->value, QStringLiteral("%1:%2: ").arg(fileName).arg(key->line));

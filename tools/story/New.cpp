@@ -1,5 +1,7 @@
 #include "New.h"
 
+#include "Guide.h"
+
 #include "Story.h"
 
 #include "platform/Errors.h"
@@ -29,7 +31,8 @@ namespace {
 // The story itself. Each scene's title is drawn on its placeholder picture.
 const char* const kSkeleton = R"(# Моя история.
 #
-# Полное описание формата: docs/authoring.md. Коротко:
+# Полное описание формата: @GUIDE@/authoring.md
+# (по-английски: @GUIDE@/authoring.en.md). Коротко:
 # "=== <номер>" начинает сцену; затем строки "ключ: значение" до пустой строки,
 # после неё текст сцены, абзацы через пустую строку.
 #   title:   заголовок сцены
@@ -52,6 +55,10 @@ const char* const kSkeleton = R"(# Моя история.
 # author: Имя Автора
 # mail: author@example.org
 # web: https://example.org
+# Строки титров под ссылками: чем сделана игра, где и когда (не заданы — пусты):
+# tool: Сделано на движке Kelvarra
+# place: г. Мой город
+# year: 2027 г.
 # Картинка вступления, JPEG 600 x 328:
 # intro-picture: media/intro.jpg
 # Текст помощи, UTF-8:
@@ -197,6 +204,12 @@ std::string menuMidi()
     return out + track;
 }
 
+// The skeleton as written for the author: it names the guides where this tool finds them.
+std::string skeletonForThisTool()
+{
+    return QString::fromUtf8(kSkeleton).replace(QStringLiteral("@GUIDE@"), guideFolder()).toStdString();
+}
+
 void makeMedia(const fs::path& dir)
 {
     const QString lame = QStandardPaths::findExecutable(QStringLiteral("lame"));
@@ -276,7 +289,7 @@ void newStory(const std::string& dirName)
     if (!fs::is_directory(dir / "media" / "music"))
         fail(QStringLiteral("%1: the folder cannot be made").arg(q(dir)));
     try {
-        writeBytes(dir / "story.txt", kSkeleton);
+        writeBytes(dir / "story.txt", skeletonForThisTool());
         makeMedia(dir);
     } catch (...) {
         // Nothing half-made stays behind.

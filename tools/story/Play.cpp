@@ -64,7 +64,7 @@ PlayRequest parsePlayArguments(const QStringList& args)
             }
         } else if (a == u"--watch") {
             r.watch = true;
-        } else if (a.startsWith(QStringLiteral("--"))) {
+        } else if (a.startsWith(u'-')) {   // never a folder name
             fail(QStringLiteral("unknown option %1").arg(a));
         } else if (r.game.empty()) {
             r.game = a.toStdString();

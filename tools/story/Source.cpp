@@ -109,6 +109,8 @@ StorySource parseStory(const QString& text, const QString& fileName)
             static const std::pair<const char*, SourceKey SourceGame::*> kKeys[] = {
                 {"title", &SourceGame::title},   {"author", &SourceGame::author},
                 {"mail", &SourceGame::mail},     {"web", &SourceGame::web},
+                {"tool", &SourceGame::tool},     {"place", &SourceGame::place},
+                {"year", &SourceGame::year},
                 {"intro-picture", &SourceGame::introPicture}, {"help", &SourceGame::help},
                 {"splash", &SourceGame::splash}, {"menu", &SourceGame::menu},
                 {"strip", &SourceGame::strip},

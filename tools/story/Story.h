@@ -65,6 +65,7 @@ struct SourceKey {
 struct SourceGame {
     int line = 0;              // line of the "=== game" header; 0: no block
     SourceKey title, author, mail, web;
+    SourceKey tool, place, year;   // the credits' lines under the links, as written
     SourceKey introPicture;    // a JPEG, relative to the story folder
     SourceKey help;            // a UTF-8 text file, relative to the story folder
     SourceKey splash, menu, strip;   // PNG files, relative to the story folder

@@ -134,10 +134,15 @@ QString StoryFolder::inSourceTerms(const QString& finding) const
         if (file == q(game) && key->given())
             return at(key->line) + key->value + QStringLiteral(": ") + what;
     if (file == q(gamefiles::kGameInfo)) {
-        const SourceKey* key = what.startsWith(QStringLiteral("Mail ")) ? &look.mail
-                               : what.startsWith(QStringLiteral("Web ")) ? &look.web
-                                                                         : nullptr;
-        return at(key ? key->line : look.line) + what;
+        // The warning starts with the game.ini key it is about.
+        const std::pair<const char*, const SourceKey*> keys[] = {
+            {"Title ", &look.title}, {"Author ", &look.author}, {"Mail ", &look.mail}, {"Web ", &look.web},
+            {"Tool ", &look.tool},   {"Place ", &look.place},   {"Year ", &look.year}};
+        const SourceKey* key = nullptr;
+        for (const auto& [name, k] : keys)
+            if (what.startsWith(QLatin1String(name)))
+                key = k;
+        return at(key && key->given() ? key->line : look.line) + what;
     }
     if (file == q(gamefiles::kIntroText)) {
         static const QRegularExpression numbered(QStringLiteral("^line ([0-9]+) "));

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImageReader>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include "present/Memo.h"
 #include <QTextBlock>
@@ -32,6 +33,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -48,6 +50,53 @@ QString sceneFile(int n, int part)
 QFont captionFont()
 {
     return gameFont("MS Sans Serif", 13);
+}
+
+// Every key a descriptor has, as the program spells them.
+std::vector<std::string> descriptorKeys()
+{
+    namespace k = kel::scenekeys;
+    std::vector<std::string> keys = {k::kSelf};
+    for (int a = kel::kFirstAction; a <= kel::kLastAction; ++a) {
+        keys.push_back(k::kCaption + std::to_string(a));
+        keys.push_back(std::to_string(a));
+    }
+    for (const char* key : {k::kItem, k::kUsedItem, k::kUseTarget, k::kTransparent})
+        keys.push_back(key);
+    return keys;
+}
+
+// The descriptor's lines whose key is one of its own but for a space or a tab
+// before or after it: the game takes that for another key and reads nothing
+// from the line. Each is told by its line, the key as written and the key it
+// looks like.
+QStringList strayKeySpaces(const QString& file, const ValueList& descriptor)
+{
+    static const std::vector<std::string> keys = descriptorKeys();
+    QStringList out;
+    const std::vector<std::string>& lines = descriptor.lines();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const size_t eq = lines[i].find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string written = lines[i].substr(0, eq);
+        const size_t first = written.find_first_not_of(" \t");
+        if (first == std::string::npos)
+            continue;
+        const std::string bare = written.substr(first, written.find_last_not_of(" \t") - first + 1);
+        if (bare == written)
+            continue;
+        for (const std::string& key : keys)
+            if (ValueList::namesEqual(bare, key)) {
+                QString shown = fromCp1251(written);
+                shown.replace(u'\t', QStringLiteral("\\t"));
+                out << QStringLiteral("%1: line %2: the key \"%3\" looks like %4, but to the game a space or tab "
+                                      "beside a key makes another key, so this line gives no %4")
+                           .arg(file).arg(i + 1).arg(shown, q(key));
+                break;
+            }
+    }
+    return out;
 }
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -227,11 +276,29 @@ QStringList lookWarnings(const std::string& gameDir)
     const fs::path game(gameDir);
     auto path = [&](const char* name) { return game / fs::path(name); };
 
-    // The links the credits open.
+    // The links the credits open, and the lines too wide for them.
     const QString info = lookText(path(gamefiles::kGameInfo));
     if (!info.isEmpty()) {
         ValueList values;
         values.setLines(ValueList::parse(toCp1251(info)));
+        // Each line in its font in the credits; the title stands there in capitals between quotes.
+        const struct {
+            const char* key;
+            int px;
+            bool bold;
+        } lines[] = {{"Title", 16, true}, {"Author", 19, true}, {"Tool", 16, false}, {"Place", 16, false}, {"Year", 16, false}};
+        for (const auto& l : lines) {
+            const QString text = fromCp1251(values.ValueOf(l.key)).trimmed();
+            if (text.isEmpty())
+                continue;
+            QLabel label(l.key == std::string_view("Title") ? u'"' + text.toUpper() + u'"' : text);
+            label.setFont(gameFont("Times New Roman", l.px, l.bold));
+            label.adjustSize();
+            if (label.width() > kCreditsLineWidth)
+                out << QStringLiteral("%1: %2 \"%3\" is %4 px wide in the credits' font, wider than the %5 px "
+                                      "they show; both its ends are cut off")
+                           .arg(q(gamefiles::kGameInfo), q(l.key), text).arg(label.width()).arg(kCreditsLineWidth);
+        }
         const QString mail = fromCp1251(values.ValueOf("Mail")).trimmed();
         const QString web = fromCp1251(values.ValueOf("Web")).trimmed();
         if (!mail.isEmpty() && mailLinkOf(mail).isEmpty())
@@ -335,6 +402,7 @@ QStringList storyWarnings(const std::string& gameDir)
         } catch (const kel::Error&) {
             continue;   // the check names it
         }
+        out << strayKeySpaces(sceneFile(n, 1), v);
         const kel::Scene scene = kel::readScene(v);
         for (int k = kel::kFirstAction; k <= kel::kLastAction; ++k) {
             const QString caption = fromCp1251(scene.captions[k]);

@@ -1,7 +1,8 @@
 #pragma once
 // What a player would see go wrong in a game folder that the program does not
 // refuse: action captions cut off by the panel's edge, pictures that are fitted
-// into the picture area, narratives that need scrolling, RTF the view ignores.
+// into the picture area, narratives that need scrolling, RTF the view ignores,
+// descriptor lines whose key has a space beside it (so the game reads another key).
 #include <QImage>
 #include <QStringList>
 #include <vector>
@@ -35,6 +36,9 @@ inline constexpr int kStripWidth = 2193, kStripHeight = 171;
 // The menu's intro text box and the help's memo.
 inline constexpr int kIntroTextWidth = 697;
 inline constexpr int kHelpWidth = 441, kHelpHeight = 905;
+// The width of a credits line the help window shows whole: the lines are
+// centred on the 457 px sheet, whose first two pixels the viewport hides.
+inline constexpr int kCreditsLineWidth = 453;
 
 // How the intro's text box shows `lines`: for each line, how many lines it
 // takes there (more than one: it wraps).

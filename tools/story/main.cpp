@@ -10,6 +10,7 @@
 
 #include "platform/App.h"
 #include "platform/Errors.h"
+#include "platform/QuietWarnings.h"
 
 #include <QCoreApplication>
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -66,9 +69,132 @@ void help()
                "numbered as written.\n"
                "\n"
                "Options:\n"
-               "  --help     show this text and end\n"
+               "  --help     show this text and end (after a command: that command's usage)\n"
                "  --version  show the version and end\n",
                stdout);
+}
+
+// One command's usage: its synopsis, what it does and its options, for
+// "kelstory COMMAND --help".
+struct Option {
+    const char* name;
+    bool takesValue;
+};
+struct Command {
+    const char* name;
+    const char* synopsis;        // the "Usage:" lines
+    const char* text;            // what it does, and its options
+    std::vector<Option> options;
+};
+
+const std::vector<Command>& commands()
+{
+    static const std::vector<Command> all = {
+        {"build", "Usage: kelstory build [--placeholder-pictures] <story-dir> <game-dir>\n",
+         "Write a game folder from the story source (story.txt and media/). Every\n"
+         "missing picture and sound is named at once, and then nothing is written.\n"
+         "The folder written is then checked as \"kelstory check\" checks a game\n"
+         "folder: each error and warning it finds is told on standard error in the\n"
+         "check's words, and any error makes the exit status 1 (the folder stays\n"
+         "written, to be looked at).\n"
+         "\n"
+         "Options:\n"
+         "  --placeholder-pictures  a scene without a picture gets one showing its\n"
+         "                          title, drawn into the story's media/pictures as\n"
+         "                          \"kelstory new\" draws them\n"
+         "  -h, --help              show this text and end\n",
+         {{kPlaceholderOption, false}}},
+        {"check", "Usage: kelstory check <dir>\n",
+         "Say what is wrong in a story folder (holding story.txt) or a game folder\n"
+         "(holding Scripts/): the errors, then the warnings. The exit status is 1 if\n"
+         "there is an error; warnings leave it alone. A story folder is built into a\n"
+         "temporary folder and left untouched; what is found is told by story.txt's\n"
+         "lines, with the actions numbered as written.\n"
+         "\n"
+         "Options:\n"
+         "  -h, --help  show this text and end\n",
+         {}},
+        {"map", "Usage: kelstory map <dir> <out.dot>\n",
+         "Draw the scenes, actions and item uses of a story or a game folder as\n"
+         "Graphviz DOT into <out.dot>, and as SVG beside it (<out>.svg) too when dot\n"
+         "(graphviz) is installed.\n"
+         "\n"
+         "Options:\n"
+         "  -h, --help  show this text and end\n",
+         {}},
+        {"path", "Usage: kelstory path <dir>\n",
+         "Print a shortest winning way through a story or a game folder, using every\n"
+         "item the story gives and accepts if there is such a way (else a shortest\n"
+         "way, with a note on standard error). The exit status is 1 if no way leads\n"
+         "to the end.\n"
+         "\n"
+         "Options:\n"
+         "  -h, --help  show this text and end\n",
+         {}},
+        {"new", "Usage: kelstory new <dir>\n",
+         "Start a story in <dir> (a new or an empty folder): three scenes, an item,\n"
+         "the ending, placeholder pictures, and sounds made with lame.\n"
+         "\n"
+         "Options:\n"
+         "  -h, --help  show this text and end\n",
+         {}},
+        {"play", "Usage: kelstory play <game-dir> --from <scene> [--items 1,3]\n"
+                 "  or:  kelstory play <story-dir> --watch [--from <scene>] [--items 1,3]\n",
+         "Play a game from a scene, as \"Загрузить игру\" opens it, with those items\n"
+         "held, in a folder of its own; the game folder is not touched. With --watch\n"
+         "the story is built into a folder of its own and played; each change to\n"
+         "story.txt or its media is built again and shows at the next scene; a build\n"
+         "that fails is told here and the last good one stays.\n"
+         "\n"
+         "Options:\n"
+         "  --from <scene>     the scene to start in (scene 1: a new game)\n"
+         "  --items <numbers>  the items held, 1 to 5, separated by commas\n"
+         "  --watch            build the story folder and build it again on each change\n"
+         "  -h, --help         show this text and end\n",
+         {{"--from", true}, {"--items", true}, {"--watch", false}}},
+    };
+    return all;
+}
+
+const Command* commandNamed(std::string_view name)
+{
+    for (const Command& c : commands())
+        if (name == c.name)
+            return &c;
+    return nullptr;
+}
+
+bool isHelp(std::string_view a) { return a == "--help" || a == "-h"; }
+
+// A command's own answer to --help, and its refusal of a word that looks like
+// an option but is none of its own (such a word is never taken for a folder
+// name: "./-x" names a folder "-x"). Returns the exit status, or -1 to go on.
+int answerOrRefuse(const Command& c, int argc, char** argv)
+{
+    for (int i = 2; i < argc; ++i)
+        if (isHelp(argv[i])) {
+            std::fputs(c.synopsis, stdout);
+            std::fputs(c.text, stdout);
+            return 0;
+        }
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a.empty() || a[0] != '-')
+            continue;
+        const Option* known = nullptr;
+        for (const Option& o : c.options)
+            if (a == o.name)
+                known = &o;
+        if (!known) {
+            std::fprintf(stderr, "kelstory: %s: unknown option %s (a folder whose name begins with \"-\" is given as ./%s)\n",
+                         c.name, argv[i], argv[i]);
+            std::fprintf(stderr, "%sTry 'kelstory %s --help' for more.\n", c.synopsis, c.name);
+            return 2;
+        }
+        if (known->takesValue)
+            ++i;   // its value may begin with "-"; the command itself judges it
+    }
+    return -1;
 }
 
 // A command line that is not understood: the synopsis on standard error.
@@ -107,10 +233,29 @@ Looked look(const QString& dir)
     return l;
 }
 
+// What the check finds in a game folder, each in the words "kelstory check"
+// uses: the errors, then the warnings (which leave the exit status alone).
+struct Findings {
+    QStringList errors, warnings;
+};
+
+Findings findings(const Looked& l)
+{
+    using namespace kel::story;
+    Findings f;
+    for (const QString& p : checkGame(l.game))
+        f.errors << l.tell(p);
+    for (const QString& w : storyWarnings(l.game))
+        f.warnings << QStringLiteral("warning: ") + l.tell(w);
+    return f;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // The toolkit's note on a missing runtime folder would stand among the tool's own lines.
+    kel::quietRuntimeFolderWarnings();
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         help();
         return 0;
@@ -119,13 +264,18 @@ int main(int argc, char** argv)
         std::printf("kelstory %s\n", KEL_VERSION);
         return 0;
     }
+    const Command* command = argc >= 2 ? commandNamed(argv[1]) : nullptr;
+    if (command) {
+        const int answered = answerOrRefuse(*command, argc, argv);
+        if (answered >= 0)
+            return answered;
+    }
     // Drawing pictures and measuring text need fonts: a GUI application on the
-    // window-less platform, which needs no display. The other commands (and
-    // "play", whose program gets the caller's display settings untouched) do
-    // without.
-    bool gui = argc >= 2 && (std::string(argv[1]) == "new" || std::string(argv[1]) == "check");
-    for (int i = 2; i < argc && argc >= 2 && std::string(argv[1]) == "build"; ++i)
-        gui = gui || std::string(argv[i]) == kPlaceholderOption;   // the titles are drawn in fonts
+    // window-less platform, which needs no display. "build" checks the folder
+    // it wrote as "check" does. The other commands (and "play", whose program
+    // gets the caller's display settings untouched) do without.
+    const std::string name = command ? command->name : "";
+    const bool gui = name == "new" || name == "check" || name == "build";
     if (gui)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app;
@@ -158,7 +308,17 @@ int main(int argc, char** argv)
                                                 placeholders ? MissingPictures::DrawPlaceholders : MissingPictures::Fail);
             for (const QString& file : drawn)
                 say(QStringLiteral("%1: a placeholder picture drawn; the scene had none").arg(file));
-            return 0;
+            // The folder written is checked as "check" checks it; it stays written either way.
+            Looked l;
+            l.game = args[1].toStdString();
+            const Findings f = findings(l);
+            for (const QString& line : f.errors + f.warnings)
+                std::fprintf(stderr, "kelstory: %s\n", line.toUtf8().constData());
+            if (f.errors.isEmpty())
+                return 0;
+            std::fprintf(stderr, "kelstory: %s: written, but the check finds %s in it\n", args[1].toUtf8().constData(),
+                         countOf(f.errors.size(), QStringLiteral("error"), QStringLiteral("errors")).toUtf8().constData());
+            return 1;
         }
         if (a[1] == u"check" && a.size() == 3) {
             folderKind(a[2].toStdString());   // neither kind: said on standard error
@@ -171,19 +331,15 @@ int main(int argc, char** argv)
                     say(line);
                 return 1;
             }
-            const QStringList problems = checkGame(l.game);
-            for (const QString& p : problems)
-                say(l.tell(p));
-            // Warnings leave the exit status alone.
-            const QStringList warnings = storyWarnings(l.game);
-            for (const QString& w : warnings)
-                say(QStringLiteral("warning: ") + l.tell(w));
-            if (problems.isEmpty())
+            const Findings f = findings(l);
+            for (const QString& line : f.errors + f.warnings)
+                say(line);
+            if (f.errors.isEmpty())
                 say(QStringLiteral("%1: the game is sound%2").arg(a[2],
-                        warnings.isEmpty() ? QString()
-                                           : QStringLiteral(" (%1)").arg(countOf(warnings.size(), QStringLiteral("warning"),
-                                                                                 QStringLiteral("warnings")))));
-            return problems.isEmpty() ? 0 : 1;
+                        f.warnings.isEmpty() ? QString()
+                                             : QStringLiteral(" (%1)").arg(countOf(f.warnings.size(), QStringLiteral("warning"),
+                                                                                   QStringLiteral("warnings")))));
+            return f.errors.isEmpty() ? 0 : 1;
         }
         if (a[1] == u"map" && a.size() == 4) {
             const Game g = look(a[2]).load();
