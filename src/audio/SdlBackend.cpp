@@ -411,4 +411,14 @@ std::unique_ptr<AudioBackend> makeDefaultBackend()
     return std::make_unique<SdlMixerBackend>();
 }
 
+bool midiPlayableHere(QString* why)
+{
+    std::string font;
+    QString error;
+    const bool playable = synth::midiPlayable(font, error);
+    if (!playable && why)
+        *why = error;
+    return playable;
+}
+
 } // namespace kel

@@ -214,15 +214,20 @@ void makeMedia(const fs::path& dir)
 {
     const QString lame = QStandardPaths::findExecutable(QStringLiteral("lame"));
     if (lame.isEmpty())
+#ifdef _WIN32
+        fail(QStringLiteral("lame (the MP3 encoder) is needed to make the placeholder sounds: install LAME for "
+                            "Windows and put the folder holding lame.exe on the PATH"));
+#else
         fail(QStringLiteral("lame (the MP3 encoder, Debian package \"lame\") is needed to make the placeholder sounds"));
+#endif
     QTemporaryDir work;
     if (!work.isValid())
         fail(QStringLiteral("no temporary folder for the sounds: %1").arg(work.errorString()));
-    const fs::path tmp = work.path().toStdString();
+    const fs::path tmp = fsPath(work.path());
 
     int hue = 30;
     for (const SourceScene& s : parseSource(QString::fromUtf8(kSkeleton))) {
-        drawPlaceholderPicture(picturePath(q(dir), s.number).toStdString(), s, hue);
+        drawPlaceholderPicture(fsPath(picturePath(q(dir), s.number)), s, hue);
         hue = (hue + 95) % 360;
     }
 
@@ -278,7 +283,7 @@ void drawPlaceholderPicture(const fs::path& file, const SourceScene& scene, int 
 
 void newStory(const std::string& dirName)
 {
-    const fs::path dir(dirName);
+    const fs::path dir = fsPath(dirName);
     std::error_code ec;
     const bool existed = fs::exists(dir, ec);
     if (existed && (!fs::is_directory(dir, ec) || !fs::is_empty(dir, ec)))

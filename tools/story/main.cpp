@@ -349,6 +349,12 @@ int main(int argc, char** argv)
             f.write(mapDot(g).toUtf8());
             f.close();
             const QString dot = QStandardPaths::findExecutable(QStringLiteral("dot"));
+#ifdef _WIN32
+            // Graphviz is seldom there: say what draws the picture.
+            if (dot.isEmpty())
+                std::fprintf(stderr, "kelstory: %s written; for a picture of it (SVG) install Graphviz and put the "
+                                     "folder holding dot.exe on the PATH\n", a[3].toUtf8().constData());
+#endif
             if (!dot.isEmpty()) {
                 QString svg = a[3];
                 if (svg.endsWith(QStringLiteral(".dot")))
