@@ -369,6 +369,14 @@ inline double shareNear(const QImage& img, const QRect& r, const QColor& c, int 
     return total ? double(n) / double(total) : 0.0;
 }
 
+// Places the layouts fix, in window coordinates: the scene window's action
+// lines (0: the inventory's, 1 to 3: the author's), its title bar's "сохранить"
+// and "x", and the message box's "Ok".
+inline QPoint actionLine(int line) { return QPoint(9 + 400 + 20, 40 + 344 + 40 * line + 8); }
+constexpr QPoint kSaveButton(536 + 25, 8 + 8);
+constexpr QPoint kCloseButton(697 + 7, 3 + 13);
+constexpr QPoint kMessageOk(404 + 15, 144 + 14);
+
 // The keys' marks, as a person sees them on a picture of the window. The menu's
 // five entries stand at x 368 on these tops; the one the keys chose is red.
 constexpr int kMenuEntryTop[5] = {272, 312, 352, 392, 432};
