@@ -133,6 +133,36 @@ TEST(NewStory, BuildsIntoASoundGameWithoutWarnings)
     }
 }
 
+// Without an MP3 encoder on the PATH (a Windows author seldom has one), the
+// placeholder sounds are silence of their length, which the game opens and
+// plays: the new story still builds into a game the check passes.
+TEST(NewStory, WithoutAnEncoderTheSoundsAreSilenceTheGamePlays)
+{
+    kel::test::ScratchDir dir;
+    fs::create_directory(dir.path() + "/no-programs");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(dir.path() + "/no-programs"));
+    try {
+        newStory(dir.path() + "/story");
+    } catch (...) {
+        qputenv("PATH", path);
+        throw;
+    }
+    qputenv("PATH", path);
+    buildGame(dir.path() + "/story", dir.path() + "/game");
+    const QStringList problems = checkGame(dir.path() + "/game");
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    // MPEG frames of 44100 Hz at 32 kbit/s: 4000 bytes a second.
+    for (const auto& [file, seconds] : {std::pair{"story/media/sounds/bell.mp3", 1.2}, {"story/media/music/intro.mp3", 6.0}}) {
+        const std::string bytes = dir.read(file);
+        ASSERT_GE(bytes.size(), 4u) << file;
+        EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFB") << file;
+        EXPECT_NEAR(double(bytes.size()), seconds * 4000, 300) << file;
+        EXPECT_EQ(bytes.find_first_not_of(std::string("\xFF\xFB\x10\x12\xC0\0", 6)), std::string::npos)
+            << file << ": nothing but frame headers and zeros";
+    }
+}
+
 // The worked example of each authors' guide builds into the descriptors it
 // shows, and into a sound game.
 struct GuideCase {

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -166,6 +167,28 @@ std::vector<float> tones(const std::vector<std::pair<double, double>>& notes, do
     return s;
 }
 
+// Silence as MP3, `seconds` long, for a placeholder sound where no encoder is
+// installed: MPEG-1 layer III frames (44100 Hz, mono, 32 kbit/s, no CRC) whose
+// side information and main data are all zero, which a decoder plays as
+// silence. Every frame is 104 bytes, with a padding byte where the rate asks
+// for one (104.49 bytes a frame on the average).
+std::string silentMp3Bytes(double seconds)
+{
+    constexpr int kSamplesPerFrame = 1152;
+    const int frames = std::max(1, int(std::ceil(seconds * 44100 / kSamplesPerFrame)));
+    std::string out;
+    long long given = 0;   // bytes given so far, against 144 * 32000 / 44100 a frame
+    for (int f = 0; f < frames; ++f) {
+        const long long due = (long long)(f + 1) * 144 * 32000 / 44100;
+        const bool padded = due - given > 104;
+        const unsigned char header[4] = {0xFF, 0xFB, static_cast<unsigned char>(0x10 | (padded ? 0x02 : 0)), 0xC0};
+        out.append(reinterpret_cast<const char*>(header), 4);
+        out.append(std::size_t(padded ? 101 : 100), '\0');   // 17 bytes of side information, then main data
+        given += padded ? 105 : 104;
+    }
+    return out;
+}
+
 void encodeMp3(const QString& lame, const fs::path& wav, const fs::path& mp3)
 {
     QProcess p;
@@ -212,13 +235,15 @@ std::string skeletonForThisTool()
 
 void makeMedia(const fs::path& dir)
 {
+    // Without an MP3 encoder the placeholder sounds are silence of their length.
     const QString lame = QStandardPaths::findExecutable(QStringLiteral("lame"));
     if (lame.isEmpty())
 #ifdef _WIN32
-        fail(QStringLiteral("lame (the MP3 encoder) is needed to make the placeholder sounds: install LAME for "
-                            "Windows and put the folder holding lame.exe on the PATH"));
+        std::fprintf(stderr, "kelstory: the placeholder sounds are silent: for tones, install LAME (the MP3 "
+                             "encoder) and put the folder holding lame.exe on the PATH\n");
 #else
-        fail(QStringLiteral("lame (the MP3 encoder, Debian package \"lame\") is needed to make the placeholder sounds"));
+        std::fprintf(stderr, "kelstory: the placeholder sounds are silent: for tones, install lame (the MP3 "
+                             "encoder, Debian package \"lame\")\n");
 #endif
     QTemporaryDir work;
     if (!work.isValid())
@@ -243,6 +268,10 @@ void makeMedia(const fs::path& dir)
          tones({{196, 0}, {247, 0.6}, {294, 1.2}, {392, 1.8}, {294, 3.2}, {196, 3.8}}, 6, 1.2)},
     };
     for (const Sound& s : sounds) {
+        if (lame.isEmpty()) {
+            writeBytes(s.target, silentMp3Bytes(double(s.samples.size()) / kRate));
+            continue;
+        }
         const fs::path wav = tmp / (s.target.stem().string() + ".wav");
         writeBytes(wav, wavBytes(s.samples));
         encodeMp3(lame, wav, s.target);
