@@ -150,6 +150,13 @@ UnreadableFile::~UnreadableFile()
 #endif
 }
 
+std::string programText(const QByteArray& written)
+{
+    QByteArray text = written;
+    text.replace("\r\n", "\n");
+    return text.toStdString();
+}
+
 bool midiOutputPresent()
 {
 #ifdef _WIN32

@@ -82,6 +82,10 @@ QStringList noMidiOutputBoxes();
 // player and of the menu see that box itself). The same boxes elsewhere.
 QStringList apartFromNoMidiOutput(QStringList boxes);
 
+// What a program wrote, as text: the line ends of Windows' text streams
+// ("\r\n") read as "\n".
+std::string programText(const QByteArray& written);
+
 // A fixture file from tests/fixtures, read whole.
 std::string fixture(const std::string& rel);
 // Text in the program's Windows-1251 bytes, from UTF-8 source text.

@@ -142,13 +142,16 @@ TEST(NewStory, WithoutAnEncoderTheSoundsAreSilenceTheGamePlays)
     fs::create_directory(dir.path() + "/no-programs");
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QByteArray::fromStdString(dir.path() + "/no-programs"));
+    QString note;
     try {
-        newStory(dir.path() + "/story");
+        note = newStory(dir.path() + "/story");
     } catch (...) {
         qputenv("PATH", path);
         throw;
     }
     qputenv("PATH", path);
+    EXPECT_TRUE(note.startsWith(QStringLiteral("the placeholder sounds are silent"))) << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("lame"), Qt::CaseInsensitive)) << "names what to install";
     buildGame(dir.path() + "/story", dir.path() + "/game");
     const QStringList problems = checkGame(dir.path() + "/game");
     EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();

@@ -233,17 +233,18 @@ std::string skeletonForThisTool()
     return QString::fromUtf8(kSkeleton).replace(QStringLiteral("@GUIDE@"), guideFolder()).toStdString();
 }
 
-void makeMedia(const fs::path& dir)
+QString makeMedia(const fs::path& dir)
 {
     // Without an MP3 encoder the placeholder sounds are silence of their length.
     const QString lame = QStandardPaths::findExecutable(QStringLiteral("lame"));
+    QString note;
     if (lame.isEmpty())
 #ifdef _WIN32
-        std::fprintf(stderr, "kelstory: the placeholder sounds are silent: for tones, install LAME (the MP3 "
-                             "encoder) and put the folder holding lame.exe on the PATH\n");
+        note = QStringLiteral("the placeholder sounds are silent: for tones, install LAME (the MP3 encoder) and put "
+                              "the folder holding lame.exe on the PATH");
 #else
-        std::fprintf(stderr, "kelstory: the placeholder sounds are silent: for tones, install lame (the MP3 "
-                             "encoder, Debian package \"lame\")\n");
+        note = QStringLiteral("the placeholder sounds are silent: for tones, install lame (the MP3 encoder, Debian "
+                              "package \"lame\")");
 #endif
     QTemporaryDir work;
     if (!work.isValid())
@@ -277,6 +278,7 @@ void makeMedia(const fs::path& dir)
         encodeMp3(lame, wav, s.target);
     }
     writeBytes(dir / "media" / "music" / "menu.mid", menuMidi());
+    return note;
 }
 
 } // namespace
@@ -310,7 +312,7 @@ void drawPlaceholderPicture(const fs::path& file, const SourceScene& scene, int 
         fail(QStringLiteral("%1: the picture cannot be written: %2").arg(q(file), w.errorString()));
 }
 
-void newStory(const std::string& dirName)
+QString newStory(const std::string& dirName)
 {
     const fs::path dir = fsPath(dirName);
     std::error_code ec;
@@ -324,7 +326,7 @@ void newStory(const std::string& dirName)
         fail(QStringLiteral("%1: the folder cannot be made").arg(q(dir)));
     try {
         writeBytes(dir / "story.txt", skeletonForThisTool());
-        makeMedia(dir);
+        return makeMedia(dir);
     } catch (...) {
         // Nothing half-made stays behind.
         if (existed) {

@@ -291,8 +291,10 @@ int main(int argc, char** argv)
     using namespace kel::story;
     try {
         if (a[1] == u"new" && a.size() == 3) {
-            newStory(a[2].toStdString());
+            const QString note = newStory(a[2].toStdString());
             say(QStringLiteral("%1: a new story; build it with: kelstory build %1 <game-dir>").arg(a[2]));
+            if (!note.isEmpty())
+                say(note);
             return 0;
         }
         if (a[1] == u"play") {
