@@ -18,6 +18,8 @@
 #include "scene/NarrativeView.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QScrollBar>
@@ -456,7 +458,16 @@ TEST(PlayRequest, ProcessesWorkingInTheFolderAreFound)
     deeper.setWorkingDirectory(QString::fromStdString(play + "/Temp"));
     beside.setWorkingDirectory(QString::fromStdString(dir.path() + "/playground"));
     for (QProcess* p : {&inside, &deeper, &beside}) {
+#ifndef _WIN32
         p->start(QStringLiteral("sleep"), {QStringLiteral("30")});
+#else
+        // Windows tells no process's working folder: a process stands for the
+        // folder its program file lies in (as the game's copy does in a play
+        // folder), so each runs a copy of this test program, waiting, from its own.
+        const QString waiter = p->workingDirectory() + QStringLiteral("/waiter.exe");
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), waiter));
+        p->start(waiter, {QStringLiteral("--kel-wait"), QStringLiteral("30")});
+#endif
         ASSERT_TRUE(p->waitForStarted());
     }
     const std::vector<long> found = processesIn(play);
