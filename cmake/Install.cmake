@@ -145,7 +145,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/assets/icons/kelvarra.svg
 
 # The Debian package. Library dependencies come from dpkg-shlibdeps over what
 # the build links; the audio library is loaded at run time, and the soundfont
-# and the fonts are data read at run time, so they are named here.
+# is data read at run time, so they are named here. The fonts are the
+# program's own, in its resources (assets/fonts/).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelvarra)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -163,7 +164,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KEL_WEB_ADDRESS}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libsdl2-mixer-2.0-0 (>= 2.6.0), timgm6mb-soundfont | fluid-soundfont-gm | musescore-general-soundfont, fonts-liberation2")
+  "libsdl2-mixer-2.0-0 (>= 2.6.0), timgm6mb-soundfont | fluid-soundfont-gm | musescore-general-soundfont")
 # The story tool's "new" makes its placeholder sounds with lame, and "map"
 # draws its SVG with graphviz's dot; playing needs neither.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "lame, graphviz")

@@ -7,7 +7,6 @@ PKGS=(
   qt6-base-dev libgl-dev
   libjpeg62-turbo-dev
   libsdl2-mixer-dev libsdl2-dev libfluidsynth-dev timgm6mb-soundfont lame
-  fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   dbus at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0

@@ -1,6 +1,7 @@
 #include "platform/App.h"
 
 #include "platform/Errors.h"
+#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -25,8 +26,6 @@ QString applicationTitle() { return titleStore(); }
 
 void initApplication()
 {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QApplication::setApplicationName(QString::fromLatin1(kAppTitle));
     QApplication::setApplicationDisplayName(QString::fromLatin1(kAppTitle));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -38,7 +37,8 @@ void initApplication()
 
 QFont gameFont(const char* face, int pixelHeight, bool bold, bool italic, bool underline)
 {
-    QFont f(QString::fromLatin1(face));
+    registerGameFonts();
+    QFont f(gameFamily(QString::fromLatin1(face)));
     f.setPixelSize(pixelHeight);
     f.setBold(bold);
     f.setItalic(italic);

@@ -5,8 +5,7 @@
 
 namespace kel {
 
-// Maps the game's fonts onto the metric-compatible Liberation faces, sets the
-// application title, stops Qt from quitting when the last window closes and
+// Sets the application title, stops Qt from quitting when the last window closes and
 // installs the standard error box as the shower of escaped errors.
 void initApplication();
 
@@ -15,7 +14,11 @@ void initApplication();
 void setApplicationTitle(const QString& title);
 QString applicationTitle();
 
-// A font by the game's face name ("MS Sans Serif", "Times New Roman") at a pixel height.
+// A font by the game's face name ("MS Sans Serif", "Times New Roman") at a pixel
+// height, in the program's own face for that name (gameFamily), never in an
+// installed one of the same name. The first call registers the faces
+// (registerGameFonts): the splash, the first window, draws no text, so the
+// start waits for no font; every text the game lays out asks here first.
 QFont gameFont(const char* face, int pixelHeight, bool bold = false, bool italic = false, bool underline = false);
 
 } // namespace kel

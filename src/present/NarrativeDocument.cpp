@@ -4,6 +4,7 @@
 #include "platform/Cp1251.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/Fonts.h"
 #include "platform/Rtf.h"
 
 #include <QTextBlockFormat>
@@ -50,8 +51,13 @@ QTextCharFormat charFormat(const rtf::Run& run)
         const int px = std::max(1, qRound(run.pointSize * 96.0 / 72.0));
         f.setProperty(QTextFormat::FontPixelSize, px);
     }
-    if (!run.font.isEmpty())
-        f.setFontFamilies(QStringList{run.font});
+    // A face the page names is drawn in the program's own face for it
+    // (platform/Fonts.h), so the page fits the same on every machine; only a
+    // monospaced or symbol face is left to the system.
+    if (!run.font.isEmpty()) {
+        const QString family = gameFamily(run.font);
+        f.setFontFamilies(QStringList{family.isEmpty() ? run.font : family});
+    }
     // A run without a colour carries no foreground: it is drawn in the view's
     // text colour, so a later change of that colour reaches it too.
     if (run.colour)

@@ -2,8 +2,10 @@
 // The narrative as the scene window shows it, built without a widget, so that
 // the story tool can measure it with exactly what the game lays out: RTF
 // through the program's own reader, or plain text (CR, LF and CR LF each one
-// line break), in the view's font, white "MS Sans Serif" 13. Runs without a
-// colour of their own carry none: they are drawn in the view's text colour.
+// line break), in the view's font, white "MS Sans Serif" 13. The faces an RTF
+// page names are drawn in the program's own faces (platform/Fonts.h: gameFamily).
+// Runs without a colour of their own carry none: they are drawn in the view's
+// text colour.
 #include <QFont>
 #include <string>
 

@@ -137,7 +137,7 @@ TEST(NarrativeFile, PlainTextTakesTheViewFont)
     view.loadFromBytes("plain");
     EXPECT_FALSE(fragmentWith(view, QStringLiteral("plain")).charFormat().hasProperty(QTextFormat::ForegroundBrush));
     EXPECT_EQ(view.document()->defaultFont().pixelSize(), 13);
-    EXPECT_EQ(view.font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(view.font().family(), QStringLiteral("Kelvarra Sans"));   // the game's own face for "MS Sans Serif"
     EXPECT_EQ(view.font().pixelSize(), 13);
     EXPECT_EQ(view.defaultColour(), QColor(Qt::white));
 }

@@ -228,8 +228,10 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
     const QRegularExpression dependsLine(QStringLiteral("^ Depends: (.*)$"), QRegularExpression::MultilineOption);
     const QString depends = dependsLine.match(info).captured(1);
     for (const char* need : {"libqt6widgets6", "libqt6core6", "libsdl2-mixer-2.0-0", "libjpeg62-turbo", "libc6",
-                             "timgm6mb-soundfont", "fonts-liberation2"})
+                             "timgm6mb-soundfont"})
         EXPECT_TRUE(depends.contains(QLatin1String(need))) << need << " in: " << depends.toStdString();
+    // The fonts are the program's own: no font package is needed.
+    EXPECT_FALSE(depends.contains(QLatin1String("fonts-"))) << depends.toStdString();
 
     // Unpacked, not installed; then nothing in it can be written.
     const QString unpack = runAll(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb, root}, &rc);
@@ -252,10 +254,11 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
         EXPECT_TRUE(QFileInfo::exists(usr + QLatin1String(path))) << path;
     EXPECT_EQ(QImage(usr + QStringLiteral("/share/icons/hicolor/48x48/apps/org.example.kelvarra.png")).size(), QSize(48, 48));
 
-    // The content's licence is written out whole: Debian's common licences lack it.
+    // The content's and the fonts' licences are written out whole: Debian's common licences lack them.
     const QString copyright = QString::fromUtf8(readWhole(usr + QStringLiteral("/share/doc/kelvarra/copyright")));
     for (const char* words : {"Attribution 4.0 International Public License", "Section 1 -- Definitions.",
-                              "Section 8 -- Interpretation.", "Creative Commons may be contacted at"})
+                              "Section 8 -- Interpretation.", "Creative Commons may be contacted at",
+                              "SIL OPEN FONT LICENSE Version 1.1", "TERMINATION"})
         EXPECT_TRUE(copyright.contains(QLatin1String(words))) << words;
 
     // The manual pages keep their Russian words and name the guides.

@@ -112,10 +112,7 @@ std::vector<Shape> iconShapes()
     out.push_back({hills(0, kSide, 200, 10, kSide, 16, 3), QBrush(QColor(10, 9, 20))});
 
     // The title's initial in gold, with its dark edge and warm glow.
-    QFont f("Liberation Serif");
-    f.setPixelSize(150);
-    f.setBold(true);
-    f.setItalic(true);
+    const QFont f = serifFace(150, true, true);
     const QPainterPath letter = textPath(QStringLiteral("K"), f, QPointF(118, 150));
     for (int i = 4; i >= 1; --i)
         out.push_back({letter, Qt::NoBrush, QColor(255, 170, 60, 26), i * 4.0});

@@ -180,10 +180,7 @@ QColor withAlpha(QColor c, double a)
 
 void goldTitle(QPainter& p, const QString& text, QPointF centre, int pixelSize)
 {
-    QFont f("Liberation Serif");
-    f.setPixelSize(pixelSize);
-    f.setBold(true);
-    f.setItalic(true);
+    QFont f = serifFace(pixelSize, true, true);
     f.setLetterSpacing(QFont::AbsoluteSpacing, pixelSize * 0.06);
     QPainterPath path = textPath(text, f, centre);
     // Glow: strokes of falling strength.

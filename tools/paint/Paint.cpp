@@ -1,5 +1,7 @@
 #include "Paint.h"
 
+#include "platform/Fonts.h"
+
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QtMath>
@@ -501,6 +503,16 @@ void nudgeColour(QImage& img, QRgb colour, const QImage* keyMask)
             }
         }
     }
+}
+
+QFont serifFace(int pixelSize, bool bold, bool italic)
+{
+    kel::registerGameFonts();
+    QFont f(QString::fromLatin1(kel::kSerifFamily));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
 }
 
 QPainterPath textPath(const QString& text, const QFont& font, QPointF centre)

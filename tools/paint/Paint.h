@@ -4,6 +4,7 @@
 // clouds, fog), silhouettes (castle, village, trees, hills, bats), and the step
 // that turns a soft layer into a keyed 24-bit picture.
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -73,6 +74,11 @@ QImage flatten(const QImage& layer, QRgb key, QColor backdrop, double threshold,
                double gamma = 1.0);
 // Replaces every pixel equal to colour c inside the art by a neighbouring colour.
 void nudgeColour(QImage& img, QRgb c, const QImage* keyMask = nullptr);
+
+// The game's own serif face (Kelvarra Serif, platform/Fonts.h) at a pixel height,
+// registered first if that is not done: the pictures' letters do not change
+// with the fonts installed.
+QFont serifFace(int pixelSize, bool bold, bool italic);
 
 // The same text as a path, centred on c.
 QPainterPath textPath(const QString& text, const QFont& font, QPointF centre);

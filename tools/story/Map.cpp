@@ -1,4 +1,6 @@
 // The map of a game's scenes, actions and item uses, as Graphviz text.
+// Graphviz draws it with the system's fonts (fontconfig): the generic sans face,
+// whatever the machine has; the map is the author's drawing, not the game's.
 #include "Story.h"
 
 namespace kel::story {
@@ -13,8 +15,8 @@ QString mapDot(const Game& g)
     const Reach r = g.scenes.count(1) ? reach(g) : Reach{};
     QString d;
     d += QStringLiteral("digraph story {\n  rankdir=LR;\n"
-                        "  node [shape=box, style=\"rounded,filled\", fillcolor=\"#f4efe4\", fontname=\"Liberation Sans\"];\n"
-                        "  edge [fontname=\"Liberation Sans\", fontsize=10];\n");
+                        "  node [shape=box, style=\"rounded,filled\", fillcolor=\"#f4efe4\", fontname=\"sans-serif\"];\n"
+                        "  edge [fontname=\"sans-serif\", fontsize=10];\n");
     for (const auto& [n, s] : g.scenes) {
         QString label = esc(QStringLiteral("%1. %2").arg(n).arg(s.title));
         if (s.gives)

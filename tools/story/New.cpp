@@ -4,6 +4,7 @@
 
 #include "Story.h"
 
+#include "platform/App.h"
 #include "platform/Errors.h"
 
 #include <QColor>
@@ -293,15 +294,10 @@ void drawPlaceholderPicture(const fs::path& file, const SourceScene& scene, int 
     p.fillRect(img.rect(), g);
     p.setPen(QPen(QColor::fromHsv(hue, 60, 200), 3));
     p.drawRect(img.rect().adjusted(8, 8, -9, -9));
-    QFont title(QStringLiteral("Liberation Serif"));
-    title.setPixelSize(40);
-    title.setBold(true);
-    p.setFont(title);
+    p.setFont(gameFont("Times New Roman", 40, true));
     p.setPen(Qt::white);
     p.drawText(QRect(0, 90, 703, 70), Qt::AlignCenter, scene.title);
-    QFont small(QStringLiteral("Liberation Sans"));
-    small.setPixelSize(18);
-    p.setFont(small);
+    p.setFont(gameFont("MS Sans Serif", 18));
     p.setPen(QColor(220, 220, 220));
     p.drawText(QRect(0, 170, 703, 30), Qt::AlignCenter,
                QStringLiteral("сцена %1 · картинка-заготовка 703 × 296").arg(scene.number));

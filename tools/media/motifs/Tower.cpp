@@ -100,9 +100,7 @@ void drawTower(Ctx& c)
         c.p.fillRect(QRectF(240, y + 3, 230, 1.5), QColor(170, 190, 160, 90));
     }
     // The letters round the rim, cut in mirror writing.
-    QFont f(QStringLiteral("Liberation Serif"));
-    f.setPixelSize(15);
-    f.setBold(true);
+    const QFont f = art::serifFace(15, true, false);
     QPainterPath text;
     text.addText(0, 0, f, QStringLiteral("КТО ЧИТАЕТ ВСПЯТЬ, ТОТ И НОЧЬ ОБРАЩАЕТ ВСПЯТЬ"));
     const QRectF tb = text.boundingRect();
