@@ -184,19 +184,22 @@ build sdl2-mixer "$MIXER_SRC" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
   -DSDL2MIXER_WAVE=ON
 
-# Qt: Core, Gui and Widgets with the Windows platform plugin. Debian's source
+# Qt: Core, Gui and Widgets with the Windows platform plugin, and the JPEG
+# image format (the built-in intro picture is read through it) on the libjpeg
+# built above. Debian's source
 # has no src/3rdparty/wintab, so tablet support is off; the Windows plugin
 # needs Direct2D to link, so it stays on. Debian's own build of the same
 # version supplies moc, rcc and uic (QT_HOST_PATH).
 QT_OFF=(sql network dbus opengl opengles2 vulkan printsupport printer printdialog printpreviewdialog
-        printpreviewwidget xml testlib concurrent tabletevent sql_sqlite jpeg gif ico
-        system_zlib system_png system_jpeg system_freetype system_harfbuzz system_pcre2
+        printpreviewwidget xml testlib concurrent tabletevent sql_sqlite gif ico
+        system_zlib system_png system_freetype system_harfbuzz system_pcre2
         system_doubleconversion system_libb2 zstd glib icu sessionmanager)
 QT_FLAGS=()
 for f in "${QT_OFF[@]}"; do QT_FLAGS+=("-DFEATURE_$f=OFF"); done
 build qtbase "$QT_SRC" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-  -DINPUT_opengl=no -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_direct2d=ON "${QT_FLAGS[@]}"
+  -DINPUT_opengl=no -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_direct2d=ON \
+  -DFEATURE_jpeg=ON -DFEATURE_system_jpeg=ON "${QT_FLAGS[@]}"
 
 # The stage's paths become the prefix's, then the whole is renamed at once.
 grep -rlI --null -F "$STAGE" "$STAGE" | xargs -0 -r sed -i "s|$STAGE|$PREFIX|g"

@@ -53,6 +53,7 @@ cmake -S . -B "$OUT/game" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/windows-x
 cmake --build "$OUT/game" -j"$JOBS" --target Kelvarra kel_windows_launcher stage_game
 # The story tool and the test programs: what builds for Windows is built; the
 # rest is named (tests/CMakeLists.txt lists the test folders for Windows).
+rm -f "$OUT"/game/tests/test_*.exe   # none left from an earlier build counts as built
 if ! cmake --build "$OUT/game" -j"$JOBS" -- -k 0 >"$OUT/game/rest.log" 2>&1; then
   echo "   not built for Windows (see $OUT/game/rest.log):"
   sed -n 's/^FAILED: \(.*\)/     \1/p' "$OUT/game/rest.log"
@@ -68,11 +69,13 @@ rm -rf "$GAME/Temp"
 GCC_DIR=$(dirname "$($MINGW-g++-posix -print-file-name=libstdc++-6.dll)")
 PTHREAD_DIR=$(dirname "$(readlink -f "$($MINGW-g++-posix -print-file-name=libwinpthread-1.dll)")")
 DLL_DIRS=("$SDK/bin" "$GCC_DIR" "$PTHREAD_DIR")
-# What is loaded at run time: the audio library, Qt's Windows platform and style.
+# What is loaded at run time: the audio library, Qt's Windows platform and
+# style, and its JPEG reader (the built-in intro picture).
 cp "$SDK/bin/SDL2_mixer.dll" "$GAME/"
-mkdir -p "$GAME/platforms" "$GAME/styles"
+mkdir -p "$GAME/platforms" "$GAME/styles" "$GAME/imageformats"
 cp "$SDK/plugins/platforms/qwindows.dll" "$GAME/platforms/"
 cp "$SDK/plugins/styles/qwindowsvistastyle.dll" "$GAME/styles/"
+cp "$SDK/plugins/imageformats/qjpeg.dll" "$GAME/imageformats/"
 
 # Every DLL a program file imports, found in the SDK or mingw's runtime,
 # and what those import in turn; the rest are Windows' own.
@@ -92,7 +95,7 @@ add_imports() {
     add_imports "$found"
   done < <($MINGW-objdump -p "$file" | sed -n 's/^[[:space:]]*DLL Name: //p')
 }
-for f in "$GAME/Kelvarra.exe" "$GAME/SDL2_mixer.dll" "$GAME"/platforms/*.dll "$GAME"/styles/*.dll; do
+for f in "$GAME/Kelvarra.exe" "$GAME/SDL2_mixer.dll" "$GAME"/*/*.dll; do
   add_imports "$f"
 done
 $MINGW-strip --strip-unneeded "$GAME"/*.dll "$GAME"/*/*.dll "$GAME/Kelvarra.exe"
@@ -120,7 +123,7 @@ done < <(find assets -iname 'OFL*' -print0 2>/dev/null)
   echo
   echo "Beside it, built unchanged from these Debian source packages (apt-get source <name>=<version>):"
   sed 's/^/  /' "$SDK/licenses/SOURCES"
-  echo "  Qt (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms, styles): LGPL-3 (qtbase/LGPL-3.0-only.txt);"
+  echo "  Qt (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms, styles, imageformats): LGPL-3 (qtbase/LGPL-3.0-only.txt);"
   echo "    its third-party parts: qtbase/copyright. Its source is that Debian package's."
   echo "  SDL2.dll, SDL2_mixer.dll: zlib licence (SDL2/, SDL2_mixer/)."
   echo "  libjpeg-62.dll: libjpeg-turbo's BSD-style and IJG licences (libjpeg-turbo/)."
@@ -162,7 +165,13 @@ if [[ ${KEL_WINDOWS_TESTS:-1} != 0 ]]; then
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 
   step "unit tests under Wine"
+  # Beside the test programs: the game's DLLs and the offscreen platform.
+  cp "$GAME"/*.dll "$OUT/game/tests/"
+  mkdir -p "$OUT/game/tests/platforms"
+  cp -r "$GAME/imageformats" "$OUT/game/tests/"
+  cp "$SDK/plugins/platforms/qoffscreen.dll" "$OUT/game/tests/platforms/"
   failed=()
+  compgen -G "$OUT/game/tests/test_*.exe" >/dev/null || echo "   none of the test programs builds for Windows yet"
   for exe in "$OUT"/game/tests/test_*.exe; do
     [[ -e $exe ]] || continue
     name=$(basename "$exe" .exe)

@@ -213,6 +213,9 @@ TEST(Wine, PlayFromTheZip)
     clickAt(*menu, entryAt(0));
     QThread::msleep(3000);
     snap(QStringLiteral("intro"));
+    // The intro's picture (a JPEG read by the toolkit's image plugin) over its black.
+    const QImage intro = grabScreen().copy(menu->x, menu->y, menu->w, menu->h);
+    EXPECT_LT(shareNear(intro, QRect(100, 30, 500, 250), Qt::black, 6), 0.5) << "the intro's picture is shown";
     clickAt(*menu, QPoint(300, 150), 3);
     ASSERT_TRUE(waitStagedPicture(dir, 1, before, 20000)) << "scene 1 is shown";
     auto scene = waitForWindow(kMain, 5000, pid1);
