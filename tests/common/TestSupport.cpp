@@ -4,8 +4,10 @@
 #include "game/Session.h"
 #include "platform/Cp1251.h"
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "present/Keys.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -106,17 +108,30 @@ std::string readFile(const std::filesystem::path& p)
     return s.str();
 }
 
+void writeFile(const std::string& p, std::string_view bytes) { writeFile(files::fsPath(p), bytes); }
+void writeFile(const char* p, std::string_view bytes) { writeFile(files::fsPath(p), bytes); }
+std::string readFile(const std::string& p) { return readFile(files::fsPath(p)); }
+std::string readFile(const char* p) { return readFile(files::fsPath(p)); }
+
+std::string slashes(std::string text)
+{
+#ifdef _WIN32
+    std::replace(text.begin(), text.end(), '\\', '/');
+#endif
+    return text;
+}
+
 void ScratchDir::write(const std::string& rel, std::string_view bytes) const
 {
-    writeFile(fs::path(m_path) / rel, bytes);
+    writeFile(files::fsPath(m_path) / files::fsPath(rel), bytes);
 }
 
 std::string ScratchDir::read(const std::string& rel) const
 {
-    return readFile(fs::path(m_path) / rel);
+    return readFile(files::fsPath(m_path) / files::fsPath(rel));
 }
 
-bool ScratchDir::exists(const std::string& rel) const { return fs::exists(fs::path(m_path) / rel); }
+bool ScratchDir::exists(const std::string& rel) const { return fs::exists(files::fsPath(m_path) / files::fsPath(rel)); }
 
 std::string fixture(const std::string& rel)
 {

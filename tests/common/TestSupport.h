@@ -25,6 +25,14 @@ void resetRecorders();
 // it cannot be read).
 void writeFile(const std::filesystem::path& p, std::string_view bytes);
 std::string readFile(const std::filesystem::path& p);
+// The same for a path given as text (UTF-8), taken as the program takes it.
+void writeFile(const std::string& p, std::string_view bytes);
+void writeFile(const char* p, std::string_view bytes);
+std::string readFile(const std::string& p);
+std::string readFile(const char* p);
+// Text naming paths with every "\\" made "/" on Windows (as it is): for
+// comparing what a program said of a path with the path a test built.
+std::string slashes(std::string text);
 
 // A fresh folder made the working directory for the test's life; the old
 // working directory comes back afterwards.

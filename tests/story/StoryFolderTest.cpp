@@ -73,7 +73,8 @@ TEST(StoryFolderCheck, FindingsAreToldByTheSourcesLinesAndTheAuthorsActionNumber
     };
     for (const Case& c : cases) {
         const std::string says = c.line ? QString::fromStdString(c.says).arg(c.line).toStdString() : c.says;
-        EXPECT_NE(r.out.find(says), std::string::npos) << c.what << ": " << says << "\n" << r.out;
+        EXPECT_NE(kel::test::slashes(r.out).find(kel::test::slashes(says)), std::string::npos)
+            << c.what << ": " << says << "\n" << r.out;
     }
     EXPECT_EQ(r.out.find("Scripts/"), std::string::npos) << r.out;
     EXPECT_EQ(filesOf(story), before) << "the story folder was written";
@@ -99,8 +100,9 @@ TEST(StoryFolderCheck, AStoryThatDoesNotBuildIsFoundAtTheActionsLine)
     kel::test::writeFile(story + "/story.txt", text);
     const ToolRun r = runTool({QStringLiteral("check"), QString::fromStdString(story)});
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.out.find(story + "/story.txt:" + std::to_string(lineOf(text, "Вбок"))
-                         + ": scene 1: action 2 \"Вбок\" leads to scene 7, which is not written"),
+    EXPECT_NE(kel::test::slashes(r.out).find(kel::test::slashes(
+                  story + "/story.txt:" + std::to_string(lineOf(text, "Вбок"))
+                  + ": scene 1: action 2 \"Вбок\" leads to scene 7, which is not written")),
               std::string::npos)
         << r.out << r.err;
 }

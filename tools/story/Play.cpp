@@ -242,10 +242,20 @@ StoryWatch::Stamp StoryWatch::look() const
         const auto size = fs::file_size(p, ec);
         if (ec)
             return;
+#ifdef _WIN32
+        // The library gives whole seconds there: a file saved twice within one
+        // would look unchanged. The system's own time counts 100 ns steps.
+        WIN32_FILE_ATTRIBUTE_DATA a;
+        if (!::GetFileAttributesExW(p.c_str(), GetFileExInfoStandard, &a))
+            return;
+        const long long time = (long long)((ULONGLONG(a.ftLastWriteTime.dwHighDateTime) << 32) | a.ftLastWriteTime.dwLowDateTime);
+        stamp[p.string()] = {time, (unsigned long long)size};
+#else
         const auto time = fs::last_write_time(p, ec);
         if (ec)
             return;
         stamp[p.string()] = {(long long)time.time_since_epoch().count(), (unsigned long long)size};
+#endif
     };
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(m_story, fs::directory_options::skip_permission_denied, ec);
