@@ -28,8 +28,8 @@ namespace kel {
 Game::Game(const QStringList& args)
 {
     initKelResources();
-    // What a save or a sound switch cut short by a crash left beside its file goes
-    // first: two short folder listings.
+    // What a save, a sound switch or a staging cut short by a crash left beside
+    // its file goes first: three short folder listings.
     Session::removeStaleTemporaries();
     session = std::make_unique<Session>();
     player = std::make_unique<Player>(makeDefaultBackend());

@@ -31,9 +31,14 @@ public:
     virtual std::int64_t length() const = 0;
 };
 
-// SDL2_mixer: ".mid" through FluidSynth and a General MIDI soundfont, ".mp3"
-// through the MPEG decoder; a silent output when no audio device opens.
+// SDL2_mixer: ".mid" through FluidSynth and a General MIDI soundfont (on
+// Windows through the system's own MIDI synthesizer), ".mp3" through the MPEG
+// decoder; a silent output when no audio device opens.
 std::unique_ptr<AudioBackend> makeDefaultBackend();
+// Whether this PC can play MIDI tracks at all: a General MIDI soundfont for the
+// synthesizer, or on Windows a MIDI output. When not, `why` is set to the text
+// a MIDI track's open gives.
+bool midiPlayableHere(QString* why = nullptr);
 
 // Starts the one audio loader thread: it opens the audio output and the
 // mixer's decoders, then makes each MIDI track the default back end opens,

@@ -105,14 +105,15 @@ bool SdlMixerBackend::open(const std::string& path, QString& error)
         return false;
     }
     if (type == MUS_MID) {
-        const std::string font = findSoundFont();
-        if (font.empty()) {
-            error = QStringLiteral("No General MIDI soundfont found for MIDI playback");
-            return false;
-        }
-        // MIDI is kept in memory: FluidSynth cannot seek, so a rewind loads it anew.
+        // MIDI is kept in memory: FluidSynth cannot seek, so a rewind loads it
+        // anew. A file that is no MIDI file is said so, wherever it is opened.
         if (!synth::readMidiFile(path, m_midi, error))
             return false;
+        std::string font;
+        if (!synth::midiPlayable(font, error)) {
+            m_midi.clear();
+            return false;
+        }
         bool done = false;
         if (std::shared_ptr<MidiLoad> job = synth::queueMidiLoad(m_midi, font, this, done)) {
             // The synthesizer loads its soundfont on the loader's thread; the
@@ -133,7 +134,7 @@ bool SdlMixerBackend::open(const std::string& path, QString& error)
             error = m_audioError;
             return false;
         }
-        mix().Mix_SetSoundFonts(font.c_str());
+        synth::useSoundFont(font);
         Mix_Music* music = synth::loadMidi(m_midi, error);
         if (!music) {
             m_midi.clear();
@@ -408,6 +409,16 @@ std::int64_t SdlMixerBackend::length() const
 std::unique_ptr<AudioBackend> makeDefaultBackend()
 {
     return std::make_unique<SdlMixerBackend>();
+}
+
+bool midiPlayableHere(QString* why)
+{
+    std::string font;
+    QString error;
+    const bool playable = synth::midiPlayable(font, error);
+    if (!playable && why)
+        *why = error;
+    return playable;
 }
 
 } // namespace kel

@@ -4,6 +4,7 @@
 #include "audio/Player.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,9 +26,19 @@ bool audioLoaderRunning();
 void holdAudioLoader(bool hold);
 
 // The General MIDI soundfont MIDI tracks are synthesised with: SDL_SOUNDFONTS
-// when set (taken as it is, even if it names no file), else the first
-// "*.sf2" found in the usual Debian folders, TimGM6mb first. Empty: none.
+// when set (a list, as the mixer takes it: its first entry that is a file, and
+// none when none is), else the first "*.sf2" found in the usual Debian folders,
+// TimGM6mb first (not on Windows, which has no such folders and plays MIDI
+// without a soundfont). Empty: none.
 std::string findSoundFont();
+// The entries of a soundfont path list, empty ones left out. The separator is
+// the system's: ";" on Windows, where ":" follows a drive letter, ":" elsewhere.
+#ifdef _WIN32
+inline constexpr char kSoundFontListSeparator = ';';
+#else
+inline constexpr char kSoundFontListSeparator = ':';
+#endif
+QStringList soundFontList(const QString& list, QChar separator = QLatin1Char(kSoundFontListSeparator));
 
 class SdlMixerBackend final : public AudioBackend {
 public:

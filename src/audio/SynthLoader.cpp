@@ -21,6 +21,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include <windows.h>
+#include <mmsystem.h>
 #endif
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -216,6 +219,61 @@ void clearMusicFinished()
     g_finishedAt.store(0, std::memory_order_release);
 }
 
+#ifdef _WIN32
+namespace {
+
+// Whether the MIDI stream the mixer's native MIDI plays on opens (the MIDI
+// mapper, onto the system's synthesizer or another output). Asked only when
+// there is a MIDI output at all: Wine, after a stream that failed to open,
+// may crash in the next opening. winmm is reached at run time: the mixer has
+// loaded it by then, and the program file needs it not.
+bool midiOutputOpens()
+{
+    using NumDevs = UINT(WINAPI*)();
+    using StreamOpen = MMRESULT(WINAPI*)(LPHMIDISTRM, LPUINT, DWORD, DWORD_PTR, DWORD_PTR, DWORD);
+    using StreamClose = MMRESULT(WINAPI*)(HMIDISTRM);
+    static const HMODULE winmm = ::LoadLibraryW(L"winmm.dll");
+    if (!winmm)
+        return false;
+    const auto count = reinterpret_cast<NumDevs>(reinterpret_cast<void*>(::GetProcAddress(winmm, "midiOutGetNumDevs")));
+    const auto open = reinterpret_cast<StreamOpen>(reinterpret_cast<void*>(::GetProcAddress(winmm, "midiStreamOpen")));
+    const auto close = reinterpret_cast<StreamClose>(reinterpret_cast<void*>(::GetProcAddress(winmm, "midiStreamClose")));
+    if (!count || !open || !close || count() == 0)
+        return false;
+    HMIDISTRM stream = nullptr;
+    UINT device = MIDI_MAPPER;
+    if (open(&stream, &device, 1, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR)
+        return false;
+    close(stream);
+    return true;
+}
+
+} // namespace
+#endif
+
+bool midiPlayable(std::string& font, QString& error)
+{
+    font = findSoundFont();
+#ifndef _WIN32
+    if (font.empty()) {
+        error = QStringLiteral("No General MIDI soundfont found for MIDI playback");
+        return false;
+    }
+#else
+    if (!midiOutputOpens()) {
+        error = QStringLiteral("No MIDI output device found for MIDI playback");
+        return false;
+    }
+#endif
+    return true;
+}
+
+void useSoundFont(const std::string& font)
+{
+    if (!font.empty())
+        mix().Mix_SetSoundFonts(font.c_str());
+}
+
 Mix_Music* loadMidi(const std::vector<unsigned char>& bytes, QString& error)
 {
     mix().SDL_ClearError();
@@ -285,8 +343,7 @@ void loaderMain(std::string firstTrack)
     // it is ready to be taken over before the library is even loaded.
     if (!firstTrack.empty()) {
         auto job = std::make_shared<MidiLoad>();
-        job->font = findSoundFont();
-        if (!job->font.empty() && readMidiFile(firstTrack, job->bytes, error)) {
+        if (midiPlayable(job->font, error) && readMidiFile(firstTrack, job->bytes, error)) {
             std::lock_guard<std::mutex> g(l.lock);
             const bool asked = std::any_of(l.queue.begin(), l.queue.end(), [&](const auto& queued) {
                 return queued->bytes == job->bytes && queued->font == job->font;
@@ -339,7 +396,7 @@ void loaderMain(std::string firstTrack)
         if (l.outputOpen) {
             // Only this thread sets the soundfont while it runs, so a load on
             // another thread never sees the list half-replaced.
-            mix().Mix_SetSoundFonts(job->font.c_str());
+            useSoundFont(job->font);
             music = loadMidi(job->bytes, loadError);
 #ifdef __GLIBC__
             // Reading the soundfont leaves many thousands of small blocks of
@@ -527,16 +584,25 @@ void holdAudioLoader(bool hold)
     l.changed.notify_all();
 }
 
+QStringList soundFontList(const QString& list, QChar separator)
+{
+    return list.split(separator, Qt::SkipEmptyParts);
+}
+
 std::string findSoundFont()
 {
-    if (const char* env = std::getenv("SDL_SOUNDFONTS"); env && *env) {
+    const QString env = qEnvironmentVariable("SDL_SOUNDFONTS");
+    if (!env.isEmpty()) {
         // SDL_mixer takes a list; the first entry that is a file serves.
-        for (const QString& entry : QString::fromLocal8Bit(env).split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        for (const QString& entry : soundFontList(env)) {
             if (QFileInfo(entry).isFile())
                 return entry.toStdString();
         }
         return {};
     }
+#ifdef _WIN32
+    return {};   // no system folders of soundfonts; MIDI needs none here
+#else
     const QString preferred = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
     if (QFileInfo(preferred).isFile())
         return preferred.toStdString();
@@ -547,6 +613,7 @@ std::string findSoundFont()
             return found.first().absoluteFilePath().toStdString();
     }
     return {};
+#endif
 }
 
 void keepAudioOutOfSignals()

@@ -45,6 +45,16 @@ void clearMusicFinished();
 
 // --- MIDI files (none of these needs the audio library unless said)
 
+// Whether MIDI can be played here, and the soundfont to play it with. Where the
+// mixer synthesizes MIDI itself (FluidSynth) that takes a General MIDI
+// soundfont: none found is "No General MIDI soundfont found for MIDI
+// playback". On Windows the system's own synthesizer plays it through the
+// mixer's native MIDI, needing no soundfont (`font` is SDL_SOUNDFONTS's, when
+// it names one, else empty), and a PC without any MIDI output device gets "No
+// MIDI output device found for MIDI playback" instead of a silent track.
+// False with `error` set.
+bool midiPlayable(std::string& font, QString& error);
+
 // Opens the file for reading only when it is a regular file; a FIFO or a device
 // is never read (opening it does not block either). Null with `error` set on failure.
 std::FILE* openRegularFile(const std::string& path, QString& error);
@@ -53,6 +63,9 @@ std::FILE* openRegularFile(const std::string& path, QString& error);
 // tracks than arrived whole is told the true number, so the synthesizer never
 // reads past the end. False with `error` set.
 bool readMidiFile(const std::string& path, std::vector<unsigned char>& bytes, QString& error);
+// Sets the soundfont the next track is made with (the library is loaded); an
+// empty one, where no soundfont is needed, leaves the mixer's own setting.
+void useSoundFont(const std::string& font);
 // Makes a track of such bytes with the soundfont set last (the library is
 // loaded). Null with `error` set to the library's text.
 Mix_Music* loadMidi(const std::vector<unsigned char>& bytes, QString& error);

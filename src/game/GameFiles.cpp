@@ -1,5 +1,6 @@
 #include "game/GameFiles.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace kel::gamefiles {
@@ -43,5 +44,24 @@ bool parseSceneFileName(const std::string& name, int& number, ScenePart& part)
 std::string stagedPicture(const std::string& number) { return std::string(kTempDir) + "/Picture_" + number + ".jpg"; }
 
 std::string stagedSound(const std::string& number) { return std::string(kTempDir) + "/Sound_" + number + ".mp3"; }
+
+bool isStagedName(const std::string& name)
+{
+    const std::string temp = std::string(kTempDir) + "/";
+    for (const char* fixed : {kMainMusic, kCreditsMusic, kIntroMusic})
+        if (temp + name == fixed)
+            return true;
+    // "<stem><n><suffix>", n a scene number as scene loading writes it.
+    const auto numbered = [&](const std::string& stem, const std::string& suffix) {
+        if (name.size() <= stem.size() + suffix.size() || name.compare(0, stem.size(), stem) != 0
+            || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            return false;
+        std::string number = name.substr(stem.size(), name.size() - stem.size() - suffix.size());
+        if (number.front() == '-')
+            number.erase(0, 1);
+        return !number.empty() && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return numbered("Picture_", ".jpg") || numbered("Sound_", ".mp3");
+}
 
 } // namespace kel::gamefiles

@@ -58,6 +58,9 @@ bool parseSceneFileName(const std::string& name, int& number, ScenePart& part);
 // type shows: "Temp/Picture_<n>.jpg", "Temp/Sound_<n>.mp3".
 std::string stagedPicture(const std::string& number);
 std::string stagedSound(const std::string& number);
+// Whether a name inside the temporary folder is one of the names the program
+// stages there: the three tracks', "Picture_<n>.jpg" or "Sound_<n>.mp3".
+bool isStagedName(const std::string& name);
 
 } // namespace kel::gamefiles
 

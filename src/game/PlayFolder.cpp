@@ -2,6 +2,8 @@
 
 #include "game/GameFiles.h"
 
+#include <fstream>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -77,6 +79,51 @@ fs::path withSuffix(const fs::path& p, const char* suffix)
     return t;
 }
 
+#ifdef _WIN32
+// Windows: a second name of the game's file (a hard link) where the file
+// system allows, else a copy; no symbolic links, which a Windows user may not
+// make. Either is up to date when it has the game file's bytes.
+bool sameBytes(const fs::path& a, const fs::path& b)
+{
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec))
+        return true;
+    if (!fs::is_regular_file(b, ec) || fs::file_size(a, ec) != fs::file_size(b, ec) || ec)
+        return false;
+    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+    return fa && fb && std::equal(std::istreambuf_iterator<char>(fa), {}, std::istreambuf_iterator<char>(fb));
+}
+
+std::string placeLink(const fs::path& target, const fs::path& at, bool replaceFile)
+{
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(at, ec);
+    if (fs::is_directory(st))
+        return {};
+    if (fs::exists(st) && sameBytes(target, at))
+        return {};
+    (void)replaceFile;   // every file of the folder but the player's two is the game's here
+    const fs::path tmp = withSuffix(at, kLinkSuffix);
+    fs::remove(tmp, ec);
+    fs::create_hard_link(target, tmp, ec);
+    if (ec) {
+        ec.clear();
+        fs::copy_file(target, tmp, ec);
+    }
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(tmp, ignored);
+        return describe(at, ec);
+    }
+    fs::rename(tmp, at, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(tmp, ignored);
+        return describe(at, ec);
+    }
+    return {};
+}
+#else
 // Makes `at` a link to `target`, unless it already is one. A real file or
 // folder there is the player's own and stays, except where `replaceFile` says
 // the name is reserved (the program file). The link is made under a scratch
@@ -106,6 +153,7 @@ std::string placeLink(const fs::path& target, const fs::path& at, bool replaceFi
     }
     return {};
 }
+#endif
 
 // Copies the starting file `from` to `at` when the player has none there yet.
 // A link left in its place (by an older layout, pointing into the game folder
@@ -125,7 +173,7 @@ std::string copyOwn(const fs::path& from, const fs::path& at, const fs::path& so
 
     const fs::path tmp = withSuffix(at, kCopySuffix);
     fs::remove(tmp, ec);
-    fs::copy_file(from, tmp, fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(from, tmp, ec);
     if (ec) {
         std::error_code ignored;
         fs::remove(tmp, ignored);
@@ -212,7 +260,12 @@ std::string sweep(const fs::path& player, const fs::path& source)
                 it.disable_recursion_pending();
             continue;
         }
-        if (endsWithSuffix(e.path(), kLinkSuffix) && fs::is_symlink(st)) {
+#ifdef _WIN32
+        const bool linkMade = fs::is_regular_file(st);   // a second name or a copy there
+#else
+        const bool linkMade = fs::is_symlink(st);
+#endif
+        if (endsWithSuffix(e.path(), kLinkSuffix) && linkMade) {
             stale.push_back(e.path());
             continue;
         }
@@ -220,6 +273,15 @@ std::string sweep(const fs::path& player, const fs::path& source)
             stale.push_back(e.path());
             continue;
         }
+#ifdef _WIN32
+        // No links to follow: a file of the game's whose name the game folder
+        // no longer has is stale (the player's own files here are the two
+        // copied ones and Temp/; the program file is placed again below).
+        if (fs::is_regular_file(st) && rel != fs::path(gamefiles::kConfig) && rel != fs::path(gamefiles::kSaveSlot)
+            && !isTopLevel(rel, gamefiles::kProgramFile) && !fs::exists(source / rel, sec))
+            stale.push_back(e.path());
+        continue;
+#endif
         if (!fs::is_symlink(st))
             continue;
         const fs::path target = fs::read_symlink(e.path(), sec);

@@ -19,9 +19,13 @@ namespace kel {
 //    `source` only when missing in `player`, never overwritten;
 //  - the program file `program` is linked as the fixed program file name, so
 //    the return to the menu finds it by that name in `player`.
-// Temp/ and any other file of the player's own are left alone. Returns an empty
-// string on success, otherwise one line naming the path that failed and the
-// system's reason.
+// Temp/ and any other file of the player's own are left alone. On Windows,
+// where a user makes no symbolic links, each of the game's files is a hard link
+// to it (a copy where the file system has none), brought up to date when the
+// game's file is replaced, and a file of `player` that `source` no longer has is
+// removed (besides Config.ini, Data/02_s.dat and Temp/, such a folder holds
+// nothing of the player's own). Returns an empty string on success, otherwise
+// one line naming the path that failed and the system's reason.
 std::string makePlayFolder(const std::filesystem::path& source,
                            const std::filesystem::path& player,
                            const std::filesystem::path& program);

@@ -63,6 +63,7 @@ void Session::removeStaleTemporaries()
 {
     files::removeStaleTemporaries(kConfig);
     files::removeStaleTemporaries(kSaveSlot);
+    files::removeStaleTemporariesIn(kTempDir, isStagedName);
 }
 
 bool Session::loadSaveSlot()
@@ -213,7 +214,7 @@ void Session::removeStagedFiles()
         if (files::fileExists(f))
             files::removeFile(f);
     for (const QString& line : m_staged) {
-        const std::string path = line.toStdString();
+        const std::string path = line.toStdString();   // UTF-8, as every path the files services take
         if (!path.empty() && files::fileExists(path))
             files::removeFile(path);
     }

@@ -46,8 +46,9 @@ public:
     void setSound(bool on);
 
     // Removes what a save or a sound switch cut short (a crash, a kill) left
-    // beside the settings file and the slot (files::removeStaleTemporaries:
-    // only their own temporaries, a minute old). Never fails; done at start.
+    // beside the settings file and the slot, and what a staging cut short left
+    // in the temporary folder (files::removeStaleTemporaries: only their own
+    // temporaries, a minute old). Never fails; done at start.
     static void removeStaleTemporaries();
 
     // ---- The save slot (Data/02_s.dat) ----

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,8 +25,82 @@ namespace fs = std::filesystem;
 
 namespace kel::files {
 
+fs::path fsPath(const QString& path)
+{
+#ifdef _WIN32
+    return fs::path(path.toStdWString());
+#else
+    return fs::path(path.toStdString());
+#endif
+}
+
+fs::path fsPath(const std::string& utf8Path)
+{
+#ifdef _WIN32
+    return fsPath(QString::fromStdString(utf8Path));
+#else
+    return fs::path(utf8Path);
+#endif
+}
+
+fs::path fsPath(const char* utf8Path)
+{
+    return fsPath(std::string(utf8Path ? utf8Path : ""));
+}
+
+QString pathText(const fs::path& path)
+{
+#ifdef _WIN32
+    return QString::fromStdWString(path.wstring());
+#else
+    return QString::fromStdString(path.string());
+#endif
+}
+
+std::string utf8Path(const fs::path& path)
+{
+#ifdef _WIN32
+    return pathText(path).toStdString();
+#else
+    return path.string();
+#endif
+}
+
 namespace {
 WriteFault g_writeFault;
+
+// A C stream on the file, its name taken as fsPath() takes it.
+std::FILE* openStream(const std::string& path, const char* mode)
+{
+#ifdef _WIN32
+    const std::wstring wmode(mode, mode + std::strlen(mode));
+    return ::_wfopen(fsPath(path).c_str(), wmode.c_str());
+#else
+    return std::fopen(path.c_str(), mode);
+#endif
+}
+
+void removeQuietly(const std::string& path)
+{
+    std::error_code ec;
+    fs::remove(fsPath(path), ec);
+}
+
+#ifdef _WIN32
+// The system's text for a Windows error code, trimmed as osErrorText trims.
+QString windowsErrorText(DWORD err)
+{
+    wchar_t* text = nullptr;
+    const DWORD n = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                     nullptr, err, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    QString t = n && text ? QString::fromWCharArray(text, int(n)) : QStringLiteral("Error %1").arg(err);
+    if (text)
+        ::LocalFree(text);
+    while (!t.isEmpty() && (t.back() == u' ' || t.back() == u'\r' || t.back() == u'\n' || t.back() == u'.'))
+        t.chop(1);
+    return t;
+}
+#endif
 
 QString openError(const std::string& path, const QString& text)
 {
@@ -73,7 +148,7 @@ bool isTempNameOf(const String& name, const String& target)
 // The folder holding `path`: "." for a bare file name.
 fs::path folderHolding(const std::string& path)
 {
-    fs::path folder = fs::path(path).parent_path();
+    fs::path folder = fsPath(path).parent_path();
     return folder.empty() ? fs::path(".") : folder;
 }
 
@@ -89,7 +164,7 @@ void syncFolderHolding(const std::string& path)
     (void)::fsync(fd);
     ::close(fd);
 #else
-    (void)path;
+    (void)path;   // MoveFileExW wrote the rename through
 #endif
 }
 
@@ -106,23 +181,23 @@ std::size_t firstReadSize(std::uint64_t expected)
 bool fileExists(const std::string& path)
 {
     std::error_code ec;
-    const auto st = fs::status(path, ec);
+    const auto st = fs::status(fsPath(path), ec);
     return !ec && fs::exists(st) && !fs::is_directory(st);
 }
 
 bool dirExists(const std::string& path)
 {
     std::error_code ec;
-    return fs::is_directory(path, ec);
+    return fs::is_directory(fsPath(path), ec);
 }
 
 QString absolutePath(const std::string& path)
 {
     std::error_code ec;
-    fs::path p = fs::absolute(fs::path(path), ec);
+    fs::path p = fs::absolute(fsPath(path), ec);
     if (ec)
-        p = fs::path(path);
-    return QDir::toNativeSeparators(QString::fromStdString(p.lexically_normal().string()));
+        p = fsPath(path);
+    return QDir::toNativeSeparators(pathText(p.lexically_normal()));
 }
 
 QString osErrorText(int err)
@@ -136,7 +211,7 @@ QString osErrorText(int err)
 std::string readFile(const std::string& path)
 {
     std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
+    const fs::file_status st = fs::status(fsPath(path), ec);
     if (ec)
         throw Error(openError(path, errorText(ec)));
     if (fs::is_directory(st))
@@ -180,7 +255,7 @@ std::string readFile(const std::string& path)
     out.resize(have);
     return out;
 #else
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = openStream(path, "rb");
     if (!f)
         throw Error(openError(path, osErrorText(errno)));
     std::setvbuf(f, nullptr, _IONBF, 0);
@@ -214,25 +289,25 @@ void writeFileAtomic(const std::string& path, const std::string& bytes)
     // The target itself must be a file we may replace: a folder in its place or
     // a missing folder fails before anything is written.
     std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
+    const fs::file_status st = fs::status(fsPath(path), ec);
     const bool exists = !ec && fs::exists(st);
     if (exists && fs::is_directory(st))
         throw Error(createError(path, errorText(std::make_error_code(std::errc::is_a_directory))));
     // A read-only file is not replaced (root may write anything; others may not):
     // opening it to append, without writing a byte, asks the system exactly that.
     if (exists && fs::is_regular_file(st)) {
-        std::FILE* probe = std::fopen(path.c_str(), "ab");
+        std::FILE* probe = openStream(path, "ab");
         if (!probe)
             throw Error(createError(path, osErrorText(errno)));
         std::fclose(probe);
     }
     const std::string tmp = tempNameBeside(path);
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    std::FILE* f = openStream(tmp, "wb");
     if (!f)
         throw Error(createError(path, osErrorText(errno)));
     bool ok = true;
     if (exists)
-        fs::permissions(tmp, st.permissions(), fs::perm_options::replace, ec);
+        fs::permissions(fsPath(tmp), st.permissions(), fs::perm_options::replace, ec);
     if (g_writeFault && !g_writeFault(bytes.size()))
         ok = false;
     if (ok && !bytes.empty())
@@ -242,33 +317,57 @@ void writeFileAtomic(const std::string& path, const std::string& bytes)
 #ifndef _WIN32
     if (ok)
         ok = ::fsync(fileno(f)) == 0;
+#else
+    if (ok)
+        ok = ::FlushFileBuffers(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(f)))) != 0;
 #endif
     ok = (std::fclose(f) == 0) && ok;
     if (!ok) {
-        std::remove(tmp.c_str());
+        removeQuietly(tmp);
         throw Error(QStringLiteral("Stream write error"));
     }
+#ifndef _WIN32
     fs::rename(tmp, path, ec);
     if (ec) {
-        std::remove(tmp.c_str());
+        removeQuietly(tmp);
         throw Error(createError(path, QString::fromLocal8Bit(ec.message().c_str())));
     }
+#else
+    // Written through: the new name is on disc when the call returns. A target
+    // held open by another program without leave to delete it stays as it was.
+    if (!::MoveFileExW(fsPath(tmp).c_str(), fsPath(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD err = ::GetLastError();
+        removeQuietly(tmp);
+        throw Error(createError(path, windowsErrorText(err)));
+    }
+#endif
     syncFolderHolding(path);
 }
 
-void removeStaleTemporaries(const std::string& path)
+namespace {
+
+// The name a temporary of writeFileAtomic() or copyFile() was made for: its
+// name less ".~" and the hex digits. Empty: not such a name.
+template <class String>
+String tempTarget(const String& name)
 {
-    const fs::path::string_type target = fs::path(path).filename().native();
-    if (target.empty())
-        return;
+    if (name.size() <= std::size_t(2 + kTempDigits))
+        return {};
+    const String target = name.substr(0, name.size() - 2 - kTempDigits);
+    return isTempNameOf(name, target) ? target : String();
+}
+
+void removeStaleTemporariesWhere(const fs::path& folder, const std::function<bool(const fs::path& target)>& ours)
+{
     std::error_code ec;
-    fs::directory_iterator it(folderHolding(path), ec);
+    fs::directory_iterator it(folder, ec);
     if (ec)
         return;
     const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(1);
     for (const fs::directory_iterator end; it != end;) {
         const fs::path& p = it->path();
-        if (isTempNameOf(p.filename().native(), target)) {
+        const fs::path::string_type target = tempTarget(p.filename().native());
+        if (!target.empty() && ours(fs::path(target))) {
             std::error_code sec;
             // A link, a folder or anything else of such a name is not ours.
             if (fs::is_regular_file(it->symlink_status(sec))) {
@@ -288,66 +387,99 @@ void removeStaleTemporaries(const std::string& path)
     }
 }
 
+} // namespace
+
+void removeStaleTemporaries(const std::string& path)
+{
+    const fs::path target = fsPath(path).filename();
+    if (target.empty())
+        return;
+    removeStaleTemporariesWhere(folderHolding(path), [&](const fs::path& name) { return name == target; });
+}
+
+void removeStaleTemporariesIn(const std::string& folder, const std::function<bool(const std::string& name)>& ours)
+{
+    removeStaleTemporariesWhere(fsPath(folder), [&](const fs::path& name) { return ours(utf8Path(name)); });
+}
+
 bool copyFile(const std::string& from, const std::string& to)
 {
     std::error_code ec;
-    const fs::file_status own = fs::symlink_status(from, ec);
+    const fs::path source = fsPath(from);
+    const fs::file_status own = fs::symlink_status(source, ec);
     const bool plainFile = !ec && fs::is_regular_file(own);
-    if (!plainFile && !(fs::is_symlink(own) && fs::is_regular_file(from, ec)))
+    if (!plainFile && !(fs::is_symlink(own) && fs::is_regular_file(source, ec)))
         return false;
+#ifdef _WIN32
+    // The old copy goes first, before anything is made: a copy held open by
+    // another program (the player's current track) is not replaced, and a second
+    // name made for its file could not be removed either while it is open. A
+    // rename between two names of one file would do nothing and leave the new
+    // name behind besides.
+    if (!::DeleteFileW(fsPath(to).c_str()) && ::GetLastError() != ERROR_FILE_NOT_FOUND)
+        return false;
+#endif
     const std::string tmp = tempNameBeside(to);
+    const fs::path staged = fsPath(tmp);
     // A file of its own (not a symbolic link, which would be linked itself) gets
     // a second name where the file system allows it: the same bytes, with
     // nothing read or written. Elsewhere (another device, a file system without
     // links, another user's file) the bytes are copied.
     bool made = false;
     if (plainFile) {
-        fs::create_hard_link(from, tmp, ec);
+        fs::create_hard_link(source, staged, ec);
         made = !ec;
     }
-    if (!made && !fs::copy_file(from, tmp, fs::copy_options::overwrite_existing, ec)) {
-        fs::remove(tmp, ec);
+    if (!made && !fs::copy_file(source, staged, fs::copy_options::none, ec)) {
+        fs::remove(staged, ec);
         return false;
     }
+#ifndef _WIN32
     // The old copy is unlinked before the new one takes its name: whoever still
     // reads it keeps reading it, and on file systems that flush a file renamed over
     // another (ext4) the copy does not start a write to disk.
-#ifndef _WIN32
     if (::unlink(to.c_str()) != 0 && errno != ENOENT) {
-        fs::remove(tmp, ec);
+        fs::remove(staged, ec);
+        return false;
+    }
+    fs::rename(staged, fsPath(to), ec);
+    if (ec) {
+        fs::remove(staged, ec);
+        return false;
+    }
+#else
+    if (!::MoveFileExW(staged.c_str(), fsPath(to).c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        fs::remove(staged, ec);
         return false;
     }
 #endif
-    fs::rename(tmp, to, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        return false;
-    }
     return true;
 }
 
 bool removeFile(const std::string& path)
 {
     std::error_code ec;
-    if (fs::is_directory(path, ec))
+    const fs::path p = fsPath(path);
+    if (fs::is_directory(p, ec))
         return false;
-    return fs::remove(path, ec);
+    return fs::remove(p, ec);
 }
 
 bool removeEmptyDir(const std::string& path)
 {
     std::error_code ec;
-    if (!fs::is_directory(path, ec))
+    const fs::path p = fsPath(path);
+    if (!fs::is_directory(p, ec))
         return false;
-    if (!fs::is_empty(path, ec) || ec)
+    if (!fs::is_empty(p, ec) || ec)
         return false;
-    return fs::remove(path, ec);
+    return fs::remove(p, ec);
 }
 
 bool makeDir(const std::string& path)
 {
     std::error_code ec;
-    fs::create_directory(path, ec);
+    fs::create_directory(fsPath(path), ec);
     return dirExists(path);
 }
 

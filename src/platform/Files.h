@@ -1,13 +1,26 @@
 #pragma once
 // File services: existence tests, whole-file reads, staging copies, writes that
 // never leave a half-written file, deletion. Paths are relative to the working
-// directory and use "/" (accepted on every platform).
+// directory and use "/" (accepted on every platform). A path held in a
+// std::string is UTF-8 text (what QString::toStdString() gives); fsPath() is
+// the one way such a path, or a QString, becomes a file-system path.
 #include <QString>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 
 namespace kel::files {
+
+// A path as the file system takes it: built from the text's UTF-16 form on
+// Windows (a narrow path there is read byte by byte, so "Сборка" would name a
+// folder "Ð¡Ð±Ð¾ÑÐºÐ°"), from its UTF-8 form elsewhere.
+std::filesystem::path fsPath(const QString& path);
+std::filesystem::path fsPath(const std::string& utf8Path);
+std::filesystem::path fsPath(const char* utf8Path);
+// Back again: the path's text, and that text as UTF-8.
+QString pathText(const std::filesystem::path& path);
+std::string utf8Path(const std::filesystem::path& path);
 
 // A file exists when a directory entry of that name is found that is not a folder.
 bool fileExists(const std::string& path);
@@ -27,9 +40,10 @@ std::string readFile(const std::string& path);
 
 // Writes a whole file without ever leaving it half-written: the bytes go to a
 // new file in the same folder, "<path>.~<8 lowercase hex digits>", are flushed
-// to disc, the new file is renamed over the old one, and then the folder itself
-// is synced where the system allows (a folder that cannot be synced is no
-// failure). A target that cannot be created fails with
+// to disc (fsync; FlushFileBuffers on Windows), the new file is renamed over
+// the old one (on Windows with MoveFileExW, written through before it returns),
+// and then the folder itself is synced where the system allows (a folder that
+// cannot be synced is no failure). A target that cannot be created fails with
 // Cannot create file "<absolute path>". <system text>  before anything is written;
 // a failure while writing fails with "Stream write error", leaving the old file
 // byte for byte as it was and no temporary file behind.
@@ -42,6 +56,11 @@ void writeFileAtomic(const std::string& path, const std::string& bytes);
 // touched. The folder is listed once, and only names of that form are looked at
 // further. Failures are ignored: a file that cannot be removed stays.
 void removeStaleTemporaries(const std::string& path);
+// The same for the temporaries copyFile() and writeFileAtomic() make beside
+// every file of `folder` whose name `ours` accepts. A copy's temporary that is
+// a second name of its source has the source's time: one being made right now
+// by another instance counts as old, and that copy of the other's is not made.
+void removeStaleTemporariesIn(const std::string& folder, const std::function<bool(const std::string& name)>& ours);
 
 // Test support: when set, called with the number of bytes about to be written;
 // returning false makes the write fail midway.
@@ -52,8 +71,9 @@ void setWriteFault(WriteFault fault);
 // and renamed into place, so a reader of the old copy keeps its bytes. Where the
 // file system allows, the copy is a second name for the same file (a hard link)
 // rather than a second file: nothing ever writes to a copy, it is only read,
-// replaced or removed. Failures are not reported; later existence tests and
-// opens decide.
+// replaced or removed. An old copy still open elsewhere where the system keeps
+// an open file's name (Windows) is not replaced: false, and nothing made.
+// Failures are not reported; later existence tests and opens decide.
 bool copyFile(const std::string& from, const std::string& to);
 
 bool removeFile(const std::string& path);       // failures ignored by callers

@@ -120,8 +120,9 @@ void loadNarrative(QTextDocument& doc, const std::string& path)
     doc.clear();
     // (The size is known only for a regular file.)
     std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > kMaxNarrativeBytes && std::ifstream(path, std::ios::binary).is_open())
+    const std::filesystem::path file = files::fsPath(path);
+    const auto size = std::filesystem::file_size(file, ec);
+    if (!ec && size > kMaxNarrativeBytes && std::ifstream(file, std::ios::binary).is_open())
         throw loadFailed();
     buildNarrative(doc, files::readFile(path));
 }

@@ -29,7 +29,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
-#include <unistd.h>
 
 using namespace kel::test;
 namespace fs = std::filesystem;
@@ -73,7 +72,7 @@ const char* damageName(Damage d)
     return "?";
 }
 
-constexpr off_t kHugeSize = 50 * 1024 * 1024;
+constexpr std::uintmax_t kHugeSize = 50 * 1024 * 1024;
 
 // What the game does with the damage.
 struct Outcome {
@@ -223,7 +222,7 @@ protected:
         case Damage::Huge:
             // The good content, then zero bytes up to 50 MB (a sparse file).
             dir.write(f.path, good);
-            ASSERT_EQ(::truncate(f.path.c_str(), kHugeSize), 0);
+            fs::resize_file(f.path, kHugeSize);
             break;
         }
     }
@@ -295,7 +294,7 @@ TEST_P(DamageTest, GameGivesItsOutcomeAndKeepsSettingsAndSave)
     start();
     drive(row.file->place);
 
-    const QStringList boxes = errorBoxes();
+    const QStringList boxes = kel::test::apartFromNoMidiOutput(errorBoxes());
     switch (row.outcome.kind) {
     case Outcome::Nothing:
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
@@ -331,8 +330,12 @@ TEST_P(DamageTest, GameGivesItsOutcomeAndKeepsSettingsAndSave)
 
     EXPECT_TRUE(readAll("Config.ini") == configBefore) << "the settings file changed";
     EXPECT_TRUE(readAll("Data/02_s.dat") == saveBefore) << "the save slot changed";
-    if (row.damage == Damage::Huge)
-        fs::remove(row.file->path);
+    if (row.damage == Damage::Huge) {
+        // Its room given back at once, where the system lets a file the player
+        // still holds open be removed (not Windows: it goes with the scratch folder).
+        std::error_code ec;
+        fs::remove(row.file->path, ec);
+    }
 }
 
 std::vector<Row> rows()

@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <chrono>
 #include <filesystem>
-#include <sys/stat.h>
 
 using namespace kel::test;
 
@@ -89,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Splash, FailedStartTest,
 TEST_F(ShellTest, SettingsThatCannotBeReadReportTheOpenFailureAndEnd)
 {
     writeGame();
-    std::remove("Config.ini");
-    ASSERT_EQ(mkfifo("Config.ini", 0600), 0);
+    const kel::test::UnreadableFile unreadable("Config.ini");
+    ASSERT_TRUE(unreadable.made());
     createWindows();
     runSplashTimer();
 
@@ -199,15 +198,19 @@ TEST_F(ShellTest, TheProgramMakesTheOtherWindowsOnceTheSplashIsPainted)
     EXPECT_FALSE(menuMade());
     EXPECT_FALSE(sceneWindowsMade());
     kel::Player& player = gamePlayer();
-    ASSERT_EQ(player.mode(), kel::PlayerMode::Playing);
+    // A PC without a MIDI output has the menu music's failed open instead: its
+    // box, and nothing to pause.
+    const bool midi = kel::test::midiOutputPresent();
+    EXPECT_EQ(errorBoxes(), kel::test::noMidiOutputBoxes());
+    ASSERT_EQ(player.mode(), midi ? kel::PlayerMode::Playing : kel::PlayerMode::NoTrack);
 
     splashWindow()->showMinimized();
     QCoreApplication::processEvents();
     EXPECT_TRUE(minimiseWatch().minimised());
-    EXPECT_EQ(player.mode(), kel::PlayerMode::Paused);
+    EXPECT_EQ(player.mode(), midi ? kel::PlayerMode::Paused : kel::PlayerMode::NoTrack);
     EXPECT_FALSE(menuMade()) << "nothing painted yet";
     splashWindow()->showNormal();
-    EXPECT_EQ(player.mode(), kel::PlayerMode::Playing);
+    EXPECT_EQ(player.mode(), midi ? kel::PlayerMode::Playing : kel::PlayerMode::NoTrack);
 
     waitFor(menuMade);
     ASSERT_TRUE(menuMade());
@@ -299,10 +302,9 @@ TEST_F(ShellTest, TheCreditsAreMadeWhenTheMenuAsksForThemFirst)
     splashView().timer().stop();
     ASSERT_FALSE(sceneWindowsMade());
     bool shown = false;
-    QTimer::singleShot(0, [&] {
-        shown = sceneWindowsMade() && helpWindow()->isVisible();
-        if (sceneWindowsMade())
-            helpWindow()->close();
+    modals->queueForNext([&](QDialog* d) {
+        shown = sceneWindowsMade() && d == helpWindow() && helpWindow()->isVisible();
+        d->close();
     });
     emit menuView().helpEntry()->clicked();
     EXPECT_TRUE(shown);

@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         kel::test::resetRecorders();
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        qputenv("SDL_AUDIODRIVER", "dummy");
         kel::startAudioLoader({});
         kel::holdAudioLoader(true);
     }
@@ -79,6 +79,8 @@ class LoaderOrders : public HeldLoader, public ::testing::WithParamInterface<Ord
 TEST_P(LoaderOrders, RequestsBeforeTheSynthesizerIsReadyActAsIfItWere)
 {
     const Order& o = GetParam();
+    if (!kel::test::midiOutputPresent())
+        GTEST_SKIP() << "no MIDI output on this PC: every MIDI open gives its box";
     kel::Player player(kel::makeDefaultBackend());
     for (const std::string& r : o.requests) {
         if (r.starts_with("Open ")) {
@@ -150,6 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Requests, LoaderOrders, ::testing::Values(
 
 TEST_F(HeldLoader, ReleaseBeforeTheLoadEndsWaitsForItAndClosesTheOutput)
 {
+    if (!kel::test::midiOutputPresent())
+        GTEST_SKIP() << "no MIDI output on this PC: every MIDI open gives its box";
     kel::Player player(kel::makeDefaultBackend());
     player.FileName = dataFile("tune.mid");
     player.Open();
@@ -186,16 +190,24 @@ TEST_F(HeldLoader, TheOutputItOpensLeavesTheSignalsToTheProgram)
     ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), Uint32(SDL_INIT_AUDIO));
     EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_NO_SIGNAL_HANDLERS, SDL_FALSE));
     for (int sig : {SIGINT, SIGTERM}) {
+#ifndef _WIN32
         struct sigaction now {};
         ASSERT_EQ(::sigaction(sig, nullptr, &now), 0);
         EXPECT_EQ(now.sa_handler, SIG_DFL) << "signal " << sig;
+#else
+        const auto now = std::signal(sig, SIG_DFL);   // the one way to read it there
+        std::signal(sig, now);
+        EXPECT_EQ(now, SIG_DFL) << "signal " << sig;
+#endif
     }
 }
 
 TEST(EarlyLoad, TheLikelyFirstTrackServesAnOpenOfTheSameBytes)
 {
+    if (!kel::test::midiOutputPresent())
+        GTEST_SKIP() << "no MIDI output on this PC: every MIDI open gives its box";
     kel::test::resetRecorders();
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    qputenv("SDL_AUDIODRIVER", "dummy");
     kel::test::ScratchDir dir;
     dir.write("first.mid", kel::test::readFile(dataFile("tune.mid")));   // a copy, as the splash opens it
     kel::startAudioLoader(dataFile("tune.mid"));
@@ -229,8 +241,10 @@ TEST(EarlyLoad, TheLikelyFirstTrackServesAnOpenOfTheSameBytes)
 // play are taken; an MP3 track, which needs the output at once, does not wait.
 TEST(WaitingLoader, NothingLoadsUntilAskedAndTheRequestsMadeMeanwhileHold)
 {
+    if (!kel::test::midiOutputPresent())
+        GTEST_SKIP() << "no MIDI output on this PC: every MIDI open gives its box";
     kel::test::resetRecorders();
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    qputenv("SDL_AUDIODRIVER", "dummy");
     kel::test::ScratchDir dir;
     dir.write("first.mid", kel::test::readFile(dataFile("tune.mid")));   // a copy, as the splash opens it
     dir.write("header.mid", "MThd");
@@ -263,7 +277,7 @@ TEST(WaitingLoader, NothingLoadsUntilAskedAndTheRequestsMadeMeanwhileHold)
 TEST(WaitingLoader, AnMp3TrackOpensTheOutputWithoutWaitingToBeAsked)
 {
     kel::test::resetRecorders();
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    qputenv("SDL_AUDIODRIVER", "dummy");
     kel::startAudioLoader({}, kel::LoaderStart::WhenAsked);
     {
         kel::Player player(kel::makeDefaultBackend());
@@ -281,7 +295,7 @@ TEST(WaitingLoader, AnMp3TrackOpensTheOutputWithoutWaitingToBeAsked)
 
 TEST(WaitingLoader, StoppedBeforeItWasAskedLeavesNothingOpen)
 {
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    qputenv("SDL_AUDIODRIVER", "dummy");
     kel::startAudioLoader(dataFile("tune.mid"), kel::LoaderStart::WhenAsked);
     {
         kel::Player player(kel::makeDefaultBackend());
@@ -293,7 +307,7 @@ TEST(WaitingLoader, StoppedBeforeItWasAskedLeavesNothingOpen)
 
 TEST(EarlyLoad, AnOutputNobodyTookIsClosedWhenTheLoaderStops)
 {
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    qputenv("SDL_AUDIODRIVER", "dummy");
     kel::startAudioLoader(dataFile("tune.mid"));
     kel::stopAudioLoader();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);

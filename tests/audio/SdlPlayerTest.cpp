@@ -11,15 +11,17 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 using kel::PlayerMode;
 
@@ -41,22 +43,30 @@ class EnvGuard {
 public:
     EnvGuard(const char* name, const std::string& value) : m_name(name)
     {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        ::setenv(name, value.c_str(), 1);
+        if (qEnvironmentVariableIsSet(name))
+            m_old = qgetenv(name);
+        qputenv(name, QByteArray::fromStdString(value));
     }
     ~EnvGuard()
     {
         if (m_old)
-            ::setenv(m_name.c_str(), m_old->c_str(), 1);
+            qputenv(m_name.c_str(), *m_old);
         else
-            ::unsetenv(m_name.c_str());
+            qunsetenv(m_name.c_str());
     }
 
 private:
     std::string m_name;
-    std::optional<std::string> m_old;
+    std::optional<QByteArray> m_old;
 };
+
+// A MIDI test that listens to the mixer's output: on Windows the system's
+// synthesizer plays MIDI past it.
+#ifdef _WIN32
+#define KEL_SKIP_UNLESS_MIXER_SYNTHESIZES_MIDI() GTEST_SKIP() << "MIDI plays on the system's synthesizer, not into the mixer's output"
+#else
+#define KEL_SKIP_UNLESS_MIXER_SYNTHESIZES_MIDI() (void)0
+#endif
 
 void wait(int ms) { SDL_Delay(static_cast<Uint32>(ms)); }
 
@@ -245,6 +255,7 @@ TEST_F(DiskOutput, Mp3ContinuesAfterStopAndPauseAndStartsAgainAfterItsEnd)
 
 TEST_F(DiskOutput, MidiContinuesAfterStopAndPauseAndStartsAgainAfterItsEnd)
 {
+    KEL_SKIP_UNLESS_MIXER_SYNTHESIZES_MIDI();
     // SDL_mixer reports no length for MIDI: the player's clock stands in.
     runSequence(dataFile("tune.mid"), 10000);
 
@@ -263,6 +274,7 @@ TEST_F(DiskOutput, MidiContinuesAfterStopAndPauseAndStartsAgainAfterItsEnd)
 
 TEST_F(DiskOutput, MidiRewoundInTheMiddleStartsFromItsBeginning)
 {
+    KEL_SKIP_UNLESS_MIXER_SYNTHESIZES_MIDI();
     {
         kel::SdlMixerBackend b;
         QString error;
@@ -306,8 +318,10 @@ TEST_P(FailedOpen, ShowsTheTextClosesTheOldTrackAndLeavesNoTrack)
     dir.write("cut.mid", fileBytes(dataFile("tune.mid")).substr(0, 40));
     dir.write("noheader.mid", fileBytes(dataFile("tune.mid")).substr(14) + std::string(64, '\0'));
     dir.write("tune.wav", kel::test::fixture("README.md"));
+#ifndef _WIN32
     ASSERT_EQ(::mkfifo("pipe.mp3", 0600), 0);
-    ASSERT_EQ(::mkdir("folder.mp3", 0700), 0);
+#endif
+    ASSERT_TRUE(std::filesystem::create_directory("folder.mp3"));
     std::optional<EnvGuard> fonts;
     if (c.soundFonts)
         fonts.emplace("SDL_SOUNDFONTS", c.soundFonts);
@@ -343,11 +357,14 @@ INSTANTIATE_TEST_SUITE_P(Files, FailedOpen, ::testing::Values(
     BadOpen{"MidiCutInATrack", "cut.mid", "The file is not a valid MIDI file."},
     BadOpen{"MidiTrackWithoutHeader", "noheader.mid", "The file is not a valid MIDI file."},
     BadOpen{"Missing", "nothing.mp3", "Couldn't open nothing.mp3: No such file or directory."},
+#ifndef _WIN32
     BadOpen{"Fifo", "pipe.mp3", "Couldn't open pipe.mp3: not a regular file."},
-    BadOpen{"Folder", "folder.mp3", "Couldn't open folder.mp3: not a regular file."},
-    BadOpen{"UnknownExtension", "tune.wav", "No device for this file type."},
+    // Windows needs none (MidiOnWindows below).
     BadOpen{"MidiWithoutSoundfont", dataFile("tune.mid").c_str(),
-            "No General MIDI soundfont found for MIDI playback.", "/nonexistent/none.sf2"}),
+            "No General MIDI soundfont found for MIDI playback.", "/nonexistent/none.sf2"},
+#endif
+    BadOpen{"Folder", "folder.mp3", "Couldn't open folder.mp3: not a regular file."},
+    BadOpen{"UnknownExtension", "tune.wav", "No device for this file type."}),
     [](const ::testing::TestParamInfo<BadOpen>& info) { return std::string(info.param.name); });
 
 // A MIDI file is its header and complete chunks; what follows the last complete
@@ -361,6 +378,8 @@ class MidiWithTrailingBytes : public ::testing::TestWithParam<PaddedMidi> {};
 
 TEST_P(MidiWithTrailingBytes, OpensAndPlays)
 {
+    if (!kel::test::midiOutputPresent())
+        GTEST_SKIP() << "no MIDI output on this PC";
     kel::test::resetRecorders();
     kel::test::ScratchDir dir;
     dir.write("tune.mid", GetParam().bytes);
@@ -395,20 +414,75 @@ INSTANTIATE_TEST_SUITE_P(Files, MidiWithTrailingBytes, ::testing::Values(
 
 TEST(SoundFont, FoundWhereSdlSoundfontsPointsOrInTheSystemFolders)
 {
+    const std::string sep(1, kel::kSoundFontListSeparator);
     {
-        EnvGuard none("SDL_SOUNDFONTS", "/nonexistent/a.sf2:/nonexistent/b.sf2");
+        EnvGuard none("SDL_SOUNDFONTS", "/nonexistent/a.sf2" + sep + "/nonexistent/b.sf2");
         EXPECT_EQ(kel::findSoundFont(), "");
     }
     const std::string own = dataFile("tune.mid");   // any file serves for the lookup
     {
-        EnvGuard list("SDL_SOUNDFONTS", "/nonexistent/a.sf2:" + own);
+        EnvGuard list("SDL_SOUNDFONTS", "/nonexistent/a.sf2" + sep + sep + own + sep);
         EXPECT_EQ(kel::findSoundFont(), own);
     }
     EnvGuard unset("SDL_SOUNDFONTS", "");
     const std::string found = kel::findSoundFont();
+#ifndef _WIN32
     ASSERT_FALSE(found.empty()) << "a General MIDI soundfont is installed with the game's packages";
     EXPECT_TRUE(found.ends_with(".sf2"));
+#else
+    EXPECT_EQ(found, "") << "no soundfont is looked for where MIDI needs none";
+#endif
 }
+
+// Windows separates a path list with ";", as its paths hold ":" after the drive
+// letter; elsewhere ":" separates. Empty entries are left out.
+TEST(SoundFont, ListSplitAtTheSystemsSeparator)
+{
+    struct Case {
+        const char* list;
+        char separator;
+        QStringList entries;
+    };
+    const Case cases[] = {
+        {R"(C:\Fonts\gm.sf2;D:\Игры\Kelvarra\own.sf2)", ';', {R"(C:\Fonts\gm.sf2)", R"(D:\Игры\Kelvarra\own.sf2)"}},
+        {";C:/a.sf2;;", ';', {"C:/a.sf2"}},
+        {"/usr/share/a.sf2::/home/игрок/b.sf2", ':', {"/usr/share/a.sf2", "/home/игрок/b.sf2"}},
+        {"/only.sf2", ':', {"/only.sf2"}},
+        {"", ':', {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kel::soundFontList(QString::fromUtf8(c.list), QLatin1Char(c.separator)), c.entries) << c.list;
+#ifdef _WIN32
+    EXPECT_EQ(kel::kSoundFontListSeparator, ';');
+#else
+    EXPECT_EQ(kel::kSoundFontListSeparator, ':');
+#endif
+}
+
+#ifdef _WIN32
+// MIDI plays through the system's own synthesizer: no soundfont is asked for.
+// A PC without any MIDI output gets the failed open's box for it, the one box
+// a player there gets; with one, the track opens and plays.
+TEST(MidiOnWindows, NeedsNoSoundfontOnlyAMidiOutput)
+{
+    kel::test::resetRecorders();
+    EnvGuard fonts("SDL_SOUNDFONTS", "C:/nonexistent/none.sf2");
+    kel::Player player(kel::makeDefaultBackend());
+    player.FileName = dataFile("tune.mid");
+    player.Open();
+    if (!kel::test::midiOutputPresent()) {
+        EXPECT_EQ(kel::test::errorBoxes(), kel::test::noMidiOutputBoxes());
+        EXPECT_EQ(player.mode(), PlayerMode::NoTrack);
+        return;
+    }
+    EXPECT_TRUE(kel::test::errorBoxes().isEmpty()) << kel::test::errorBoxes().join('|').toStdString();
+    player.Play();
+    EXPECT_EQ(player.mode(), PlayerMode::Playing);
+    SDL_Delay(300);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    player.Close();
+}
+#endif
 
 TEST(NoDevice, FallsBackToTheSilentOutputAndPlaysQuietly)
 {

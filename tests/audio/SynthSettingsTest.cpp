@@ -1,6 +1,9 @@
 // The synthesizer settings the mixer gets from the program: the library's own,
 // with the soundfont's samples loaded as presets need them, and nothing else
 // changed that could be heard.
+// Linux only: elsewhere the program makes no settings of its own (see
+// audio/SynthSettings.h), and Windows plays MIDI without FluidSynth.
+#ifdef __linux__
 #include "audio/SdlApi.h"
 #include "audio/SynthSettings.h"
 
@@ -67,3 +70,5 @@ TEST(SynthSettings, SamplesLoadOnDemandAndNothingAudibleChanges)
 }
 
 } // namespace
+
+#endif // __linux__

@@ -44,6 +44,11 @@ void ModalAnswerer::queue(QDialog* dialog, Step step)
     record(dialog).steps.push_back(std::move(step));
 }
 
+void ModalAnswerer::queueForNext(Step step)
+{
+    m_forNext.push_back(std::move(step));
+}
+
 int ModalAnswerer::showings(QDialog* dialog) const
 {
     const auto it = m_records.find(dialog);
@@ -71,6 +76,9 @@ void ModalAnswerer::poll()
     if (!r.steps.empty()) {
         step = std::move(r.steps.front());
         r.steps.erase(r.steps.begin());
+    } else if (d != messageWindow() && !m_forNext.empty()) {
+        step = std::move(m_forNext.front());
+        m_forNext.erase(m_forNext.begin());
     } else if (d == messageWindow()) {
         boxes.push_back(messageView().lines());
         step = [](QDialog*) { emit messageView().okLabel()->clicked(); };

@@ -27,6 +27,9 @@ public:
     ~ModalAnswerer() override;
     using Step = std::function<void(QDialog*)>;
     void queue(QDialog* dialog, Step step);
+    // A step for the next dialog shown that has none of its own and is not the
+    // message box: a dialog the program has not made yet.
+    void queueForNext(Step step);
     std::vector<QStringList> boxes;     // Msg1, Msg2, Msg3 of each message box shown
     int showings(QDialog* dialog) const;
 
@@ -43,6 +46,7 @@ private:
     void poll();
     QTimer m_timer;
     std::map<QDialog*, Record> m_records;
+    std::vector<Step> m_forNext;
 };
 
 class ShellTest : public ::testing::Test {

@@ -25,6 +25,14 @@ void resetRecorders();
 // it cannot be read).
 void writeFile(const std::filesystem::path& p, std::string_view bytes);
 std::string readFile(const std::filesystem::path& p);
+// The same for a path given as text (UTF-8), taken as the program takes it.
+void writeFile(const std::string& p, std::string_view bytes);
+void writeFile(const char* p, std::string_view bytes);
+std::string readFile(const std::string& p);
+std::string readFile(const char* p);
+// Text naming paths with every "\\" made "/" on Windows (as it is): for
+// comparing what a program said of a path with the path a test built.
+std::string slashes(std::string text);
 
 // A fresh folder made the working directory for the test's life; the old
 // working directory comes back afterwards.
@@ -53,6 +61,38 @@ private:
 // makes it (when first needed or once the first window is painted).
 void makeGame(const QStringList& args = {}, bool allWindows = true);
 void endGame();
+
+// A file at `path` (relative to the working directory) that is there but
+// cannot be read, for the guard's life: a FIFO, which the program never opens
+// (so nothing blocks); on Windows, which has none, a file the test holds open
+// without sharing it.
+class UnreadableFile {
+public:
+    explicit UnreadableFile(const std::string& path);
+    ~UnreadableFile();
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+    bool made() const { return m_made; }
+
+private:
+    bool m_made = false;
+    void* m_handle = nullptr;   // Windows: the file held open
+};
+
+// Whether MIDI plays on this PC. Windows plays it on the system's synthesizer,
+// which takes a MIDI output (a PC or a Wine without one gets the failed open's
+// box for every MIDI track); elsewhere the mixer synthesizes it: always.
+bool midiOutputPresent();
+// The box a MIDI track's open gives where there is no MIDI output, else empty.
+QStringList noMidiOutputBoxes();
+// The boxes less those: for a test about something else, where a PC without a
+// MIDI output gets that box besides at every MIDI track (the tests of the
+// player and of the menu see that box itself). The same boxes elsewhere.
+QStringList apartFromNoMidiOutput(QStringList boxes);
+
+// What a program wrote, as text: the line ends of Windows' text streams
+// ("\r\n") read as "\n".
+std::string programText(const QByteArray& written);
 
 // A fixture file from tests/fixtures, read whole.
 std::string fixture(const std::string& rel);

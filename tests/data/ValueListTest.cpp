@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 
+#include <QDir>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -112,8 +113,8 @@ TEST(ValueList, FileRoundTripAndErrors)
         v.LoadFile("Nope.ini");
         FAIL() << "no error";
     } catch (const kel::Error& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Cannot open file \"%1/Nope.ini\". No such file or directory")
-                                   .arg(QString::fromStdString(dir.path())));
+        EXPECT_EQ(e.message(), QStringLiteral("Cannot open file \"%1\". No such file or directory")
+                                   .arg(QDir::toNativeSeparators(QString::fromStdString(dir.path() + "/Nope.ini"))));
     }
     EXPECT_EQ(v.ValueOf("Sound"), "0");
 
@@ -124,8 +125,8 @@ TEST(ValueList, FileRoundTripAndErrors)
         v.SaveFile("Data");
         FAIL() << "no error";
     } catch (const kel::Error& e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Cannot create file \"%1/Data\". ")
-                                               .arg(QString::fromStdString(dir.path()))))
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Cannot create file \"%1\". ")
+                                               .arg(QDir::toNativeSeparators(QString::fromStdString(dir.path() + "/Data")))))
             << e.message().toStdString();
     }
     // A missing folder fails before anything is written.

@@ -64,6 +64,8 @@ protected:
     std::string make() { return makePlayFolder(game, player, program); }
 };
 
+#ifndef _WIN32
+// (Symbolic links: Windows has the folder of hard links tested further down.)
 TEST_F(PlayFolder, FreshFolderLinksTheGameAndCopiesTheOwnFiles)
 {
     // An installed tree: nothing in it can be written.
@@ -190,6 +192,8 @@ TEST_F(PlayFolder, WithoutAProgramTheGameFoldersOwnProgramFileIsLinked)
     EXPECT_FALSE(fs::exists(player / "Temp/MainMusic.mid"));
 }
 
+#endif
+
 TEST_F(PlayFolder, FolderThatCannotBeMadeIsNamedAndNothingIsLinked)
 {
     put(root / "file-in-the-way", "x");
@@ -210,13 +214,60 @@ TEST_F(PlayFolder, FolderThatCannotBeMadeIsNamedAndNothingIsLinked)
     };
     for (const Case& c : cases) {
         const std::string failed = makePlayFolder(c.source, c.player, c.program);
-        EXPECT_NE(failed.find(c.named.string()), std::string::npos) << c.what << ": " << failed;
+        EXPECT_NE(failed.find(c.named.lexically_normal().string()), std::string::npos) << c.what << ": " << failed;
         EXPECT_EQ(failed.find('\n'), std::string::npos) << c.what;
     }
     EXPECT_FALSE(fs::exists(player));
     EXPECT_FALSE(fs::exists(game / "Saves"));
     EXPECT_EQ(get(root / "file-in-the-way"), "x");
 }
+
+#ifdef _WIN32
+// Windows: a user makes no symbolic links, so the game's files are second names
+// of them (hard links), followed when the game's file is replaced; a file the
+// game folder no longer has goes; the player's settings, slot and Temp stay.
+TEST_F(PlayFolder, OnWindowsTheGamesFilesAreSecondNamesThatFollowTheGame)
+{
+    ASSERT_EQ(make(), "");
+    EXPECT_EQ(listing(player),
+        "Config.ini = Sound=1\n\n"
+        "Data/01_s.dat = menu music\n"
+        "Data/02_s.dat = empty slot\n"
+        "Kelvarra.exe = program\n"
+        "Pictures/1.jpg = picture\n"
+        "Scripts/1.txt = scene one\n"
+        "Scripts/2.txt = scene two\n");
+    EXPECT_TRUE(fs::equivalent(player / "Scripts/1.txt", game / "Scripts/1.txt"));
+    for (const char* own : {"Config.ini", "Data/02_s.dat"})
+        EXPECT_FALSE(fs::equivalent(player / own, game / own)) << own << " is the player's own copy";
+
+    // The player plays; the game is updated: a scene replaced by a new file,
+    // one gone, one new; a run cut short left its scratch entries.
+    put(player / "Config.ini", "Sound=0\n");
+    put(player / "Data/02_s.dat", "saved at scene 7");
+    put(player / "Temp/MainMusic.mid", "music");
+    put(game / "Scripts/1.txt.new", "scene one, rewritten");
+    fs::rename(game / "Scripts/1.txt.new", game / "Scripts/1.txt");
+    fs::remove(game / "Scripts/2.txt");
+    put(game / "Scripts/3.txt", "scene three");
+    put(player / "Scripts/4.txt.kel-link", "half");
+    put(player / "Config.ini.kel-copy", "half");
+
+    ASSERT_EQ(make(), "");
+    EXPECT_EQ(listing(player),
+        "Config.ini = Sound=0\n\n"
+        "Data/01_s.dat = menu music\n"
+        "Data/02_s.dat = saved at scene 7\n"
+        "Kelvarra.exe = program\n"
+        "Pictures/1.jpg = picture\n"
+        "Scripts/1.txt = scene one, rewritten\n"
+        "Scripts/3.txt = scene three\n"
+        "Temp/MainMusic.mid = music\n");
+    const std::string before = listing(player);
+    ASSERT_EQ(make(), "");
+    EXPECT_EQ(listing(player), before);
+}
+#endif
 
 #ifndef _WIN32
 TEST_F(PlayFolder, FolderWithoutWritePermissionIsAFailureNotACrash)

@@ -357,17 +357,27 @@ TEST_F(SessionTest, StagedCopiesLeaveTheGameFilesAsTheyAre)
     descriptor(8, {});
     dir.write("Scripts/7-2.scrp", "picture seven");
     dir.write("installed/8-2.jpg", "picture eight");
+#ifndef _WIN32
     fs::create_symlink(fs::absolute("installed/8-2.jpg"), "Scripts/8-2.scrp");
+#else
+    fs::copy_file("installed/8-2.jpg", "Scripts/8-2.scrp");   // a Windows user makes no symbolic links
+#endif
     fs::create_directory(kel::gamefiles::kTempDir);   // made by the splash
 
     enter(7);
     ASSERT_EQ(session.stagePicture(), "Temp/Picture_7.jpg");
+#ifndef _WIN32
     std::ifstream reader("Temp/Picture_7.jpg", std::ios::binary);
+#endif
+    // (Windows keeps an open file's name, and the copy's with it: there a read
+    // copy is not replaced, as the file services' own tests show.)
     dir.write("Scripts/7-2.scrp.new", "picture seven, redrawn");
     fs::rename("Scripts/7-2.scrp.new", "Scripts/7-2.scrp");
     ASSERT_EQ(session.stagePicture(), "Temp/Picture_7.jpg");   // staged again over the first copy
     EXPECT_EQ(dir.read("Temp/Picture_7.jpg"), "picture seven, redrawn");
+#ifndef _WIN32
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), "picture seven");
+#endif
 
     enter(8);
     ASSERT_EQ(session.stagePicture(), "Temp/Picture_8.jpg");
@@ -378,7 +388,10 @@ TEST_F(SessionTest, StagedCopiesLeaveTheGameFilesAsTheyAre)
     EXPECT_FALSE(dir.exists("Temp"));
     EXPECT_EQ(dir.read("Scripts/7-2.scrp"), "picture seven, redrawn");
     EXPECT_EQ(dir.read("installed/8-2.jpg"), "picture eight");
+#ifndef _WIN32
     EXPECT_TRUE(fs::is_symlink("Scripts/8-2.scrp"));
+#endif
+    EXPECT_EQ(dir.read("Scripts/8-2.scrp"), "picture eight");
 }
 
 TEST_F(SessionTest, OnlyTheEndingSceneIsFinal)

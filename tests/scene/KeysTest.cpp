@@ -6,6 +6,7 @@
 #include "SceneWindowView.h"
 #include "WindowViews.h"
 
+#include "game/GameFiles.h"
 #include "game/Scene.h"
 #include "game/Session.h"
 #include "present/Keys.h"
@@ -136,7 +137,7 @@ TEST_F(SceneKeysTest, KeysRunTheClicksRoutines)
         << modals.messages[0][1].toStdString();
     EXPECT_EQ(dir.read("Data/02_s.dat").substr(0, 7), "sg20=5\r");
 
-    dir.write("Kelvarra", "program");
+    dir.write(kel::kProgramFile, "program");
     type(sceneWindow(), kEscape);
     EXPECT_TRUE(view().waitPanelShown());
     const int scene = session().scene();

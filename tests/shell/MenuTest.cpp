@@ -178,6 +178,8 @@ TEST_F(MenuTest, ToggleStopsAndResumesTheMenuMusic)
     start("Sound=1\r\n");
     kel::Player* p = &gamePlayer();
     ASSERT_EQ(p->FileName, "Temp/MainMusic.mid");
+    if (!kel::test::midiOutputPresent())
+        GTEST_SKIP() << "no MIDI output: the menu music never opened (NoMidiOutputGivesTheMenuMusicsBox)";
     ASSERT_EQ(p->mode(), kel::PlayerMode::Playing);
 
     emit menuView().soundEntry()->clicked();
@@ -185,6 +187,34 @@ TEST_F(MenuTest, ToggleStopsAndResumesTheMenuMusic)
     emit menuView().soundEntry()->clicked();
     EXPECT_EQ(p->mode(), kel::PlayerMode::Playing);
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
+}
+
+// A PC without any MIDI output (Windows plays MIDI on the system's own
+// synthesizer): the menu music's open fails with its box, once at the start
+// and again after the help window, and the menu works as with no menu music at
+// all. Elsewhere there is no such PC: the mixer synthesizes MIDI itself.
+TEST_F(MenuTest, NoMidiOutputGivesTheMenuMusicsBox)
+{
+    if (kel::test::midiOutputPresent())
+        GTEST_SKIP() << "this PC has a MIDI output";
+    dir.write("Data/01_s.dat", sourceFile("tests/audio/data/tune.mid"));
+    start("Sound=1\r\n");
+    const QString box = QStringLiteral("No MIDI output device found for MIDI playback.");
+    EXPECT_EQ(errorBoxes(), QStringList{box});
+    EXPECT_EQ(gamePlayer().mode(), kel::PlayerMode::NoTrack);
+    EXPECT_TRUE(menuWindow()->isVisible());
+
+    emit menuView().soundEntry()->clicked();
+    EXPECT_EQ(menuView().soundEntry()->text(), QStringLiteral("Включить звук"));
+    emit menuView().soundEntry()->clicked();
+    EXPECT_EQ(menuView().soundEntry()->text(), QStringLiteral("Выключить звук"));
+    EXPECT_EQ(errorBoxes().size(), 1) << "the toggle opens nothing";
+
+    modals->queue(helpWindow(), [](QDialog*) { emit helpView().okLabel()->clicked(); });
+    emit menuView().helpEntry()->clicked();
+    EXPECT_EQ(errorBoxes(), (QStringList{box, box}));
+    EXPECT_EQ(gamePlayer().mode(), kel::PlayerMode::NoTrack);
+    EXPECT_TRUE(menuWindow()->isVisible());
 }
 
 // --- Loading the saved game -------------------------------------------------
@@ -244,8 +274,8 @@ INSTANTIATE_TEST_SUITE_P(Slot, LoadGameTest,
 TEST_F(MenuTest, SlotThatCannotBeReadStillShowsTheMenu)
 {
     writeGame();
-    std::remove("Data/02_s.dat");
-    ASSERT_EQ(mkfifo("Data/02_s.dat", 0600), 0);
+    const kel::test::UnreadableFile unreadable("Data/02_s.dat");
+    ASSERT_TRUE(unreadable.made());
     createWindows();
     runSplashTimer();
     EXPECT_TRUE(menuWindow()->isVisible());
@@ -454,9 +484,10 @@ TEST_F(MenuTest, HelpFromTheMenuPlaysCreditsThenRestartsTheMenuMusic)
         EXPECT_FALSE(helpWindow()->isVisible());
         EXPECT_FALSE(helpView().crawling());
         EXPECT_EQ(p->FileName, "Temp/MainMusic.mid");
-        EXPECT_EQ(p->mode(), on ? kel::PlayerMode::Playing : kel::PlayerMode::Stopped);
+        if (kel::test::midiOutputPresent())
+            EXPECT_EQ(p->mode(), on ? kel::PlayerMode::Playing : kel::PlayerMode::Stopped);
         EXPECT_TRUE(menuWindow()->isVisible());
-        EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
+        EXPECT_TRUE(kel::test::apartFromNoMidiOutput(errorBoxes()).isEmpty()) << errorBoxes().join('\n').toStdString();
         kel::test::endGame();
         windows = false;
     }

@@ -18,6 +18,8 @@
 #include "scene/NarrativeView.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QScrollBar>
@@ -130,6 +132,39 @@ TEST(NewStory, BuildsIntoASoundGameWithoutWarnings)
     for (int n : numbers) {
         const QImage img(QString::fromStdString(picturePath(QString::fromStdString(dir.path() + "/story"), n).toStdString()));
         EXPECT_EQ(img.size(), QSize(kPictureWidth, kPictureHeight)) << "scene " << n;
+    }
+}
+
+// Without an MP3 encoder on the PATH (a Windows author seldom has one), the
+// placeholder sounds are silence of their length, which the game opens and
+// plays: the new story still builds into a game the check passes.
+TEST(NewStory, WithoutAnEncoderTheSoundsAreSilenceTheGamePlays)
+{
+    kel::test::ScratchDir dir;
+    fs::create_directory(dir.path() + "/no-programs");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(dir.path() + "/no-programs"));
+    QString note;
+    try {
+        note = newStory(dir.path() + "/story");
+    } catch (...) {
+        qputenv("PATH", path);
+        throw;
+    }
+    qputenv("PATH", path);
+    EXPECT_TRUE(note.startsWith(QStringLiteral("the placeholder sounds are silent"))) << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("lame"), Qt::CaseInsensitive)) << "names what to install";
+    buildGame(dir.path() + "/story", dir.path() + "/game");
+    const QStringList problems = checkGame(dir.path() + "/game");
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    // MPEG frames of 44100 Hz at 32 kbit/s: 4000 bytes a second.
+    for (const auto& [file, seconds] : {std::pair{"story/media/sounds/bell.mp3", 1.2}, {"story/media/music/intro.mp3", 6.0}}) {
+        const std::string bytes = dir.read(file);
+        ASSERT_GE(bytes.size(), 4u) << file;
+        EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFB") << file;
+        EXPECT_NEAR(double(bytes.size()), seconds * 4000, 300) << file;
+        EXPECT_EQ(bytes.find_first_not_of(std::string("\xFF\xFB\x10\x12\xC0\0", 6)), std::string::npos)
+            << file << ": nothing but frame headers and zeros";
     }
 }
 
@@ -423,7 +458,16 @@ TEST(PlayRequest, ProcessesWorkingInTheFolderAreFound)
     deeper.setWorkingDirectory(QString::fromStdString(play + "/Temp"));
     beside.setWorkingDirectory(QString::fromStdString(dir.path() + "/playground"));
     for (QProcess* p : {&inside, &deeper, &beside}) {
+#ifndef _WIN32
         p->start(QStringLiteral("sleep"), {QStringLiteral("30")});
+#else
+        // Windows tells no process's working folder: a process stands for the
+        // folder its program file lies in (as the game's copy does in a play
+        // folder), so each runs a copy of this test program, waiting, from its own.
+        const QString waiter = p->workingDirectory() + QStringLiteral("/waiter.exe");
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), waiter));
+        p->start(waiter, {QStringLiteral("--kel-wait"), QStringLiteral("30")});
+#endif
         ASSERT_TRUE(p->waitForStarted());
     }
     const std::vector<long> found = processesIn(play);

@@ -52,7 +52,7 @@ TEST(StoryBuildMedia, EveryMissingPictureAndSoundIsNamedInOneRun)
     };
     ASSERT_EQ(lines.size(), qsizetype(std::size(expected))) << message.toStdString();
     for (size_t i = 0; i < std::size(expected); ++i)
-        EXPECT_EQ(lines[qsizetype(i)].toStdString(), expected[i]);
+        EXPECT_EQ(kel::test::slashes(lines[qsizetype(i)].toStdString()), kel::test::slashes(expected[i]));
     EXPECT_FALSE(fs::exists(dir.path() + "/game")) << "the game folder is made only once all is there";
 }
 

@@ -58,8 +58,8 @@ TEST(StoryCommandLine, AnswersAndRefusals)
         ASSERT_TRUE(p.waitForFinished(20000)) << what;
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << what;
         EXPECT_EQ(p.exitCode(), c.code) << what;
-        const std::string out = p.readAllStandardOutput().toStdString();
-        const std::string err = p.readAllStandardError().toStdString();
+        const std::string out = kel::test::programText(p.readAllStandardOutput());
+        const std::string err = kel::test::programText(p.readAllStandardError());
         for (const auto& [stream, says] : {std::pair{out, c.out}, std::pair{err, c.err}}) {
             if (says.empty())
                 EXPECT_EQ(stream, "") << what;
@@ -109,10 +109,10 @@ TEST(StoryCommandLine, NothingOfTheRuntimeFolderWithoutASession)
             p.setProcessEnvironment(env);
             p.start(QStringLiteral(KEL_STORY_TOOL), args);
             ASSERT_TRUE(p.waitForFinished(60000)) << what;
-            const std::string out = p.readAllStandardOutput().toStdString();
+            const std::string out = kel::test::programText(p.readAllStandardOutput());
             EXPECT_EQ(p.exitCode(), 0) << what << ": " << args.join(u' ').toStdString() << "\n" << out;
             EXPECT_EQ(out.rfind(says, 0), 0u) << what << ": " << out;
-            EXPECT_EQ(p.readAllStandardError().toStdString(), "") << what << ": " << args.join(u' ').toStdString();
+            EXPECT_EQ(kel::test::programText(p.readAllStandardError()), "") << what << ": " << args.join(u' ').toStdString();
         }
     }
 }

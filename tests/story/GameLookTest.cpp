@@ -217,7 +217,8 @@ TEST(StoryGameBlock, MistakesAreBuildErrorsWithFileAndLineAndTheFolderStays)
             const int line = blockLine(withGameBlock(s.source, c.block)) + offset;
             const QString expected = QString::fromStdString(s.story + "/story.txt:" + std::to_string(line)
                                                             + said.substr(said.find(':', 1)));
-            EXPECT_TRUE(e.message().startsWith(expected)) << e.message().toStdString() << "\n  expected: "
+            EXPECT_TRUE(kel::test::slashes(e.message().toStdString()).starts_with(kel::test::slashes(expected.toStdString())))
+                << e.message().toStdString() << "\n  expected: "
                                                           << expected.toStdString();
         }
         EXPECT_EQ(snapshot(s.game), before) << c.block;

@@ -62,7 +62,8 @@ inline ToolRun runTool(const QStringList& args)
     p.start(QStringLiteral(KEL_STORY_TOOL), args);
     if (!p.waitForFinished(60000))
         return {-1, {}, "did not finish"};
-    return {p.exitCode(), p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString()};
+    return {p.exitCode(), kel::test::programText(p.readAllStandardOutput()),
+            kel::test::programText(p.readAllStandardError())};
 }
 
 // A second of silence as 16-bit mono PCM.

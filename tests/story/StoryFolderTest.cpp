@@ -4,6 +4,8 @@
 
 #include "TestSupport.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -71,7 +73,8 @@ TEST(StoryFolderCheck, FindingsAreToldByTheSourcesLinesAndTheAuthorsActionNumber
     };
     for (const Case& c : cases) {
         const std::string says = c.line ? QString::fromStdString(c.says).arg(c.line).toStdString() : c.says;
-        EXPECT_NE(r.out.find(says), std::string::npos) << c.what << ": " << says << "\n" << r.out;
+        EXPECT_NE(kel::test::slashes(r.out).find(kel::test::slashes(says)), std::string::npos)
+            << c.what << ": " << says << "\n" << r.out;
     }
     EXPECT_EQ(r.out.find("Scripts/"), std::string::npos) << r.out;
     EXPECT_EQ(filesOf(story), before) << "the story folder was written";
@@ -97,8 +100,9 @@ TEST(StoryFolderCheck, AStoryThatDoesNotBuildIsFoundAtTheActionsLine)
     kel::test::writeFile(story + "/story.txt", text);
     const ToolRun r = runTool({QStringLiteral("check"), QString::fromStdString(story)});
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.out.find(story + "/story.txt:" + std::to_string(lineOf(text, "Вбок"))
-                         + ": scene 1: action 2 \"Вбок\" leads to scene 7, which is not written"),
+    EXPECT_NE(kel::test::slashes(r.out).find(kel::test::slashes(
+                  story + "/story.txt:" + std::to_string(lineOf(text, "Вбок"))
+                  + ": scene 1: action 2 \"Вбок\" leads to scene 7, which is not written")),
               std::string::npos)
         << r.out << r.err;
 }
@@ -127,3 +131,36 @@ TEST(StoryFolderCheck, NeitherAStoryNorAGameFolderIsRefused)
         }
     EXPECT_FALSE(dir.exists("out.dot"));
 }
+
+namespace {
+
+// Folders named in Cyrillic letters, given on the command line: the story is
+// made, built, checked and mapped there, and every folder and file has the name
+// it was given (Windows reads a path given as UTF-8 bytes one byte to a letter
+// unless the tool takes its UTF-16 form).
+TEST(StoryFolderCheck, FoldersNamedInCyrillicAreTheFoldersUsed)
+{
+    kel::test::ScratchDir dir;
+    const QString root = QString::fromStdString(dir.path());
+    const QString story = root + QStringLiteral("/Истории/Сказка");
+    const QString game = root + QStringLiteral("/Сборка");
+    const QString map = root + QStringLiteral("/Карта.dot");
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Истории")));
+    for (const QStringList& args : {QStringList{QStringLiteral("new"), story},
+                                    QStringList{QStringLiteral("build"), story, game},
+                                    QStringList{QStringLiteral("check"), game},
+                                    QStringList{QStringLiteral("map"), story, map}}) {
+        const ToolRun r = runTool(args);
+        EXPECT_EQ(r.code, 0) << args.join(u' ').toStdString() << "\n" << r.out << r.err;
+    }
+    EXPECT_TRUE(QFileInfo(story + QStringLiteral("/story.txt")).isFile());
+    EXPECT_TRUE(QFileInfo(game + QStringLiteral("/Scripts/1-1.scrp")).isFile());
+    EXPECT_TRUE(QFileInfo(map).isFile());
+    // Nothing else was made beside them, under a garbled name (the map's
+    // picture comes where Graphviz is installed).
+    QStringList made = QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    made.removeOne(QStringLiteral("Карта.svg"));
+    EXPECT_EQ(made, (QStringList{QStringLiteral("Истории"), QStringLiteral("Карта.dot"), QStringLiteral("Сборка")}));
+}
+
+} // namespace

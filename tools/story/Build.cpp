@@ -178,7 +178,7 @@ std::string narrativeBytes(const SourceScene& s)
 
 QStringList buildGame(const std::string& contentDir, const std::string& gameDir, MissingPictures missing)
 {
-    const fs::path content(contentDir), game(gameDir);
+    const fs::path content = fsPath(contentDir), game = fsPath(gameDir);
     const fs::path source = content / "story.txt";
     const std::string text = readWhole(source);
     const QString sourceName = q(source.string());
@@ -206,7 +206,7 @@ QStringList buildGame(const std::string& contentDir, const std::string& gameDir,
     QStringList problems;
     if (look.help.given()) {
         try {
-            optional[2].bytes = helpBytes(content / look.help.value.toStdString());
+            optional[2].bytes = helpBytes(content / fsPath(look.help.value));
         } catch (const kel::Error& e) {
             problems << at(look.help) + QStringLiteral("help: ") + e.message();
         }
@@ -215,7 +215,7 @@ QStringList buildGame(const std::string& contentDir, const std::string& gameDir,
     auto picture = [&](size_t slot, const SourceKey& k, const char* key, const std::string& magic, const char* kind) {
         if (!k.given())
             return;
-        const fs::path file = content / k.value.toStdString();
+        const fs::path file = content / fsPath(k.value);
         std::error_code fec;
         if (!fs::is_regular_file(file, fec)) {
             problems << at(k) + QStringLiteral("%1: %2: missing").arg(q(key), q(file.string()));
@@ -239,7 +239,7 @@ QStringList buildGame(const std::string& contentDir, const std::string& gameDir,
     std::vector<std::pair<fs::path, const SourceScene*>> toDraw;
     for (const SourceScene& s : scenes) {
         const QString where = QStringLiteral("%1:%2: ").arg(sourceName);
-        const fs::path pic = picturePath(q(contentDir), s.number).toStdString();
+        const fs::path pic = fsPath(picturePath(q(contentDir), s.number));
         std::error_code pec;
         if (!fs::is_regular_file(pic, pec)) {
             if (missing == MissingPictures::DrawPlaceholders) {
@@ -249,7 +249,7 @@ QStringList buildGame(const std::string& contentDir, const std::string& gameDir,
                                 + QStringLiteral("%1: missing (the picture of scene %2)").arg(q(pic.string())).arg(s.number);
             }
         }
-        const fs::path snd = content / "media" / "sounds" / (s.sound.toStdString() + ".mp3");
+        const fs::path snd = content / "media" / "sounds" / fsPath(s.sound + QStringLiteral(".mp3"));
         if (!s.sound.isEmpty() && !fs::is_regular_file(snd, pec))
             problems << where.arg(s.soundLine)
                             + QStringLiteral("%1: missing (the sound of scene %2)").arg(q(snd.string())).arg(s.number);
@@ -285,10 +285,10 @@ QStringList buildGame(const std::string& contentDir, const std::string& gameDir,
 
     for (const SourceScene& s : scenes) {
         writeWhole(scenePath(game, s.number, 1), descriptorBytes(s));
-        copyInto(picturePath(q(contentDir), s.number).toStdString(), scenePath(game, s.number, 2));
+        copyInto(fsPath(picturePath(q(contentDir), s.number)), scenePath(game, s.number, 2));
         writeWhole(scenePath(game, s.number, 3), narrativeBytes(s));
         if (!s.sound.isEmpty())
-            copyInto(content / "media" / "sounds" / (s.sound.toStdString() + ".mp3"), scenePath(game, s.number, 4));
+            copyInto(content / "media" / "sounds" / fsPath(s.sound + QStringLiteral(".mp3")), scenePath(game, s.number, 4));
     }
     // Settings and the save slot of an earlier build are the player's: kept.
     if (!fs::exists(gamePath(game, gamefiles::kConfig)))

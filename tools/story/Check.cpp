@@ -21,7 +21,7 @@ namespace kel::story {
 
 QStringList checkGame(const std::string& gameDir)
 {
-    const fs::path game(gameDir);
+    const fs::path game = fsPath(gameDir);
     const Game g = loadGame(gameDir);
     QStringList out = g.problems;
     out << graphProblems(g);

@@ -56,7 +56,7 @@ QString narrativeTitle(const fs::path& file)
 Game loadGame(const std::string& gameDir)
 {
     Game g;
-    const fs::path game(gameDir);
+    const fs::path game = fsPath(gameDir);
     const fs::path scripts = game / gamefiles::kScriptsDir;
     if (!fs::is_directory(scripts)) {
         g.problems << QStringLiteral("%1: the folder is missing").arg(q(gamefiles::kScriptsDir));

@@ -9,9 +9,13 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <fstream>
-#include <jerror.h>
-#include <unistd.h>
 #include <fcntl.h>
+#include <jerror.h>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -47,7 +51,11 @@ public:
     {
         std::fflush(stderr);
         m_saved = ::dup(2);
+#ifdef _WIN32
+        const int null = ::open("NUL", O_WRONLY);
+#else
         const int null = ::open("/dev/null", O_WRONLY);
+#endif
         if (null >= 0) {
             ::dup2(null, 2);
             ::close(null);
@@ -137,9 +145,10 @@ QString SoundTrial::problem(const fs::path& file, bool midi)
         m_tmp = std::make_unique<QTemporaryDir>();
     if (!m_tmp->isValid())
         return QStringLiteral("no temporary folder to try the sound in");
-    const fs::path staged = fs::path(m_tmp->path().toStdString()) / (midi ? "try.mid" : "try.mp3");
+    const fs::path staged = fsPath(m_tmp->path()) / (midi ? "try.mid" : "try.mp3");
     std::error_code ec;
-    fs::copy_file(file, staged, fs::copy_options::overwrite_existing, ec);
+    fs::remove(staged, ec);   // (an existing copy is not overwritten everywhere)
+    fs::copy_file(file, staged, ec);
     if (ec)
         return QStringLiteral("cannot be read: %1").arg(q(ec.message()));
     QString error;
@@ -153,6 +162,10 @@ QString SoundTrial::problem(const fs::path& file, bool midi)
             m_audio->close();
     }
     if (opened)
+        return {};
+    // The file passed the MIDI file's checks, and this PC plays no MIDI at all
+    // (no soundfont; on Windows no MIDI output): nothing to say of the file.
+    if (midi && error != u"The file is not a valid MIDI file" && !midiPlayableHere())
         return {};
     if (midi)
         return error == u"The file is not a valid MIDI file"

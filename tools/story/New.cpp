@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -167,6 +168,28 @@ std::vector<float> tones(const std::vector<std::pair<double, double>>& notes, do
     return s;
 }
 
+// Silence as MP3, `seconds` long, for a placeholder sound where no encoder is
+// installed: MPEG-1 layer III frames (44100 Hz, mono, 32 kbit/s, no CRC) whose
+// side information and main data are all zero, which a decoder plays as
+// silence. Every frame is 104 bytes, with a padding byte where the rate asks
+// for one (104.49 bytes a frame on the average).
+std::string silentMp3Bytes(double seconds)
+{
+    constexpr int kSamplesPerFrame = 1152;
+    const int frames = std::max(1, int(std::ceil(seconds * 44100 / kSamplesPerFrame)));
+    std::string out;
+    long long given = 0;   // bytes given so far, against 144 * 32000 / 44100 a frame
+    for (int f = 0; f < frames; ++f) {
+        const long long due = (long long)(f + 1) * 144 * 32000 / 44100;
+        const bool padded = due - given > 104;
+        const unsigned char header[4] = {0xFF, 0xFB, static_cast<unsigned char>(0x10 | (padded ? 0x02 : 0)), 0xC0};
+        out.append(reinterpret_cast<const char*>(header), 4);
+        out.append(std::size_t(padded ? 101 : 100), '\0');   // 17 bytes of side information, then main data
+        given += padded ? 105 : 104;
+    }
+    return out;
+}
+
 void encodeMp3(const QString& lame, const fs::path& wav, const fs::path& mp3)
 {
     QProcess p;
@@ -211,19 +234,27 @@ std::string skeletonForThisTool()
     return QString::fromUtf8(kSkeleton).replace(QStringLiteral("@GUIDE@"), guideFolder()).toStdString();
 }
 
-void makeMedia(const fs::path& dir)
+QString makeMedia(const fs::path& dir)
 {
+    // Without an MP3 encoder the placeholder sounds are silence of their length.
     const QString lame = QStandardPaths::findExecutable(QStringLiteral("lame"));
+    QString note;
     if (lame.isEmpty())
-        fail(QStringLiteral("lame (the MP3 encoder, Debian package \"lame\") is needed to make the placeholder sounds"));
+#ifdef _WIN32
+        note = QStringLiteral("the placeholder sounds are silent: for tones, install LAME (the MP3 encoder) and put "
+                              "the folder holding lame.exe on the PATH");
+#else
+        note = QStringLiteral("the placeholder sounds are silent: for tones, install lame (the MP3 encoder, Debian "
+                              "package \"lame\")");
+#endif
     QTemporaryDir work;
     if (!work.isValid())
         fail(QStringLiteral("no temporary folder for the sounds: %1").arg(work.errorString()));
-    const fs::path tmp = work.path().toStdString();
+    const fs::path tmp = fsPath(work.path());
 
     int hue = 30;
     for (const SourceScene& s : parseSource(QString::fromUtf8(kSkeleton))) {
-        drawPlaceholderPicture(picturePath(q(dir), s.number).toStdString(), s, hue);
+        drawPlaceholderPicture(fsPath(picturePath(q(dir), s.number)), s, hue);
         hue = (hue + 95) % 360;
     }
 
@@ -239,11 +270,16 @@ void makeMedia(const fs::path& dir)
          tones({{196, 0}, {247, 0.6}, {294, 1.2}, {392, 1.8}, {294, 3.2}, {196, 3.8}}, 6, 1.2)},
     };
     for (const Sound& s : sounds) {
+        if (lame.isEmpty()) {
+            writeBytes(s.target, silentMp3Bytes(double(s.samples.size()) / kRate));
+            continue;
+        }
         const fs::path wav = tmp / (s.target.stem().string() + ".wav");
         writeBytes(wav, wavBytes(s.samples));
         encodeMp3(lame, wav, s.target);
     }
     writeBytes(dir / "media" / "music" / "menu.mid", menuMidi());
+    return note;
 }
 
 } // namespace
@@ -272,9 +308,9 @@ void drawPlaceholderPicture(const fs::path& file, const SourceScene& scene, int 
         fail(QStringLiteral("%1: the picture cannot be written: %2").arg(q(file), w.errorString()));
 }
 
-void newStory(const std::string& dirName)
+QString newStory(const std::string& dirName)
 {
-    const fs::path dir(dirName);
+    const fs::path dir = fsPath(dirName);
     std::error_code ec;
     const bool existed = fs::exists(dir, ec);
     if (existed && (!fs::is_directory(dir, ec) || !fs::is_empty(dir, ec)))
@@ -286,7 +322,7 @@ void newStory(const std::string& dirName)
         fail(QStringLiteral("%1: the folder cannot be made").arg(q(dir)));
     try {
         writeBytes(dir / "story.txt", skeletonForThisTool());
-        makeMedia(dir);
+        return makeMedia(dir);
     } catch (...) {
         // Nothing half-made stays behind.
         if (existed) {

@@ -1,6 +1,7 @@
 #pragma once
 // A story source to start from: three scenes, an item given and used, the
 // ending, and placeholder media made on the spot.
+#include <QString>
 #include <filesystem>
 #include <string>
 
@@ -15,7 +16,9 @@ void drawPlaceholderPicture(const std::filesystem::path& file, const SourceScene
 // Writes the skeleton story into `dir` (story.txt and media/). Fails with
 // kel::Error when `dir` exists and is not an empty folder, or when a file cannot
 // be made; a folder it made is then taken away again. Needs a QGuiApplication
-// (the pictures carry their scene's title) and the MP3 encoder "lame".
-void newStory(const std::string& dir);
+// (the pictures carry their scene's title). The placeholder sounds are made with
+// the MP3 encoder "lame", or are silence where it is not installed: the note
+// returned then says so and names what to install (empty otherwise).
+QString newStory(const std::string& dir);
 
 } // namespace kel::story

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -19,6 +20,10 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#ifdef _WIN32
+#include <windows.h>
+#include <tlhelp32.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -88,7 +93,7 @@ std::string playSlot(int from, const std::vector<int>& items)
 
 void checkPlayRequest(const PlayRequest& r)
 {
-    const fs::path game(r.game);
+    const fs::path game = fsPath(r.game);
     std::error_code ec;
     if (!fs::is_directory(game, ec))
         fail(QStringLiteral("%1: no such game folder").arg(q(game)));
@@ -106,8 +111,8 @@ void checkPlayRequest(const PlayRequest& r)
 
 fs::path programBesideTool(const fs::path& toolDir)
 {
-    if (const char* env = std::getenv("KEL_PROGRAM"); env && *env)
-        return fs::path(env);
+    if (const QString env = qEnvironmentVariable("KEL_PROGRAM"); !env.isEmpty())
+        return fsPath(env);
     std::error_code ec;
     for (const fs::path& p : {toolDir / ".." / ".." / gamefiles::kProgramFile,
                               toolDir / ".." / "lib" / "kelvarra" / gamefiles::kProgramFile}) {
@@ -117,6 +122,40 @@ fs::path programBesideTool(const fs::path& toolDir)
     return {};
 }
 
+#ifdef _WIN32
+std::vector<long> processesIn(const fs::path& dir)
+{
+    // No process's working folder can be read here: a process started from a
+    // program file inside the folder (the game and its restarts) stands for it.
+    std::vector<long> out;
+    std::error_code ec;
+    const std::wstring wanted = fs::weakly_canonical(dir, ec).lexically_normal().wstring();
+    const HANDLE all = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (all == INVALID_HANDLE_VALUE)
+        return out;
+    PROCESSENTRY32W e {};
+    e.dwSize = sizeof e;
+    for (bool more = ::Process32FirstW(all, &e); more; more = ::Process32NextW(all, &e)) {
+        const HANDLE h = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, e.th32ProcessID);
+        if (!h)
+            continue;
+        wchar_t image[32768];
+        DWORD size = DWORD(std::size(image));
+        const bool named = ::QueryFullProcessImageNameW(h, 0, image, &size);
+        ::CloseHandle(h);
+        if (!named)
+            continue;
+        const std::wstring folder = fs::path(std::wstring(image, size)).parent_path().lexically_normal().wstring();
+        const bool inside = folder.size() >= wanted.size()
+            && ::CompareStringOrdinal(folder.c_str(), int(wanted.size()), wanted.c_str(), int(wanted.size()), TRUE) == CSTR_EQUAL
+            && (folder.size() == wanted.size() || folder[wanted.size()] == L'\\');
+        if (inside)
+            out.push_back(long(e.th32ProcessID));
+    }
+    ::CloseHandle(all);
+    return out;
+}
+#else
 std::vector<long> processesIn(const fs::path& dir)
 {
     std::vector<long> out;
@@ -138,6 +177,7 @@ std::vector<long> processesIn(const fs::path& dir)
     }
     return out;
 }
+#endif
 
 // ---- Watching a story ----------------------------------------------------------
 
@@ -167,8 +207,11 @@ void replaceFiles(const fs::path& from, const fs::path& to)
             continue;
         std::error_code ec;
         fs::create_directories(target.parent_path(), ec);
-        const fs::path part = target.parent_path() / (".kelstory-" + target.filename().string());
-        fs::copy_file(e.path(), part, fs::copy_options::overwrite_existing, ec);
+        fs::path part = target.parent_path();
+        part /= ".kelstory-";
+        part += target.filename().native();
+        fs::remove(part, ec);   // (a copy over an existing file is refused by some runtimes)
+        fs::copy_file(e.path(), part, ec);
         if (!ec)
             fs::rename(part, target, ec);
         if (ec)
@@ -199,10 +242,20 @@ StoryWatch::Stamp StoryWatch::look() const
         const auto size = fs::file_size(p, ec);
         if (ec)
             return;
+#ifdef _WIN32
+        // The library gives whole seconds there: a file saved twice within one
+        // would look unchanged. The system's own time counts 100 ns steps.
+        WIN32_FILE_ATTRIBUTE_DATA a;
+        if (!::GetFileAttributesExW(p.c_str(), GetFileExInfoStandard, &a))
+            return;
+        const long long time = (long long)((ULONGLONG(a.ftLastWriteTime.dwHighDateTime) << 32) | a.ftLastWriteTime.dwLowDateTime);
+        stamp[p.string()] = {time, (unsigned long long)size};
+#else
         const auto time = fs::last_write_time(p, ec);
         if (ec)
             return;
         stamp[p.string()] = {(long long)time.time_since_epoch().count(), (unsigned long long)size};
+#endif
     };
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(m_story, fs::directory_options::skip_permission_denied, ec);
@@ -236,7 +289,7 @@ QString StoryWatch::rebuild()
             const SourceGame g = parseStory(QString::fromUtf8(text.data(), qsizetype(text.size()))).game;
             for (const SourceKey* k : {&g.introPicture, &g.help, &g.splash, &g.menu, &g.strip})
                 if (k->given())
-                    m_named.push_back(fs::absolute(m_story / k->value.toStdString()));
+                    m_named.push_back(fs::absolute(m_story / fsPath(k->value)));
         } catch (const kel::Error&) {
         }
         m_seen = look();
@@ -270,14 +323,14 @@ int play(const PlayRequest& request, const fs::path& program)
     if (program.empty() || !fs::is_regular_file(program, ec))
         fail(QStringLiteral("the program file is not beside kelstory (%1); KEL_PROGRAM can name it")
                  .arg(program.empty() ? QStringLiteral("looked in ../../ and ../lib/kelvarra/") : q(program)));
-    if (r.watch && !fs::is_regular_file(fs::path(r.game) / "story.txt", ec))
+    if (r.watch && !fs::is_regular_file(fsPath(r.game) / "story.txt", ec))
         fail(QStringLiteral("%1: no story.txt; play --watch needs a story folder").arg(q(r.game)));
 
     QTemporaryDir tmp(QDir::tempPath() + QStringLiteral("/kelstory-play-XXXXXX"));
     if (!tmp.isValid())
         fail(QStringLiteral("no temporary folder to play in: %1").arg(tmp.errorString()));
     tmp.setAutoRemove(false);   // removed below, once nothing runs in it
-    const fs::path root = fs::canonical(tmp.path().toStdString(), ec);
+    const fs::path root = fs::canonical(fsPath(tmp.path()), ec);
     // Watching, the story is built beside the play folder; else the play
     // folder is the temporary folder itself.
     const fs::path folder = r.watch ? root / "play" : root;
@@ -290,7 +343,7 @@ int play(const PlayRequest& request, const fs::path& program)
     try {
         if (r.watch) {
             const fs::path built = root / "game";
-            watch = std::make_unique<StoryWatch>(fs::absolute(r.game), built);
+            watch = std::make_unique<StoryWatch>(fs::absolute(fsPath(r.game)), built);
             const QString error = watch->rebuild();
             if (!error.isEmpty())
                 fail(error);
@@ -306,7 +359,7 @@ int play(const PlayRequest& request, const fs::path& program)
             if (!slot)
                 fail(QStringLiteral("%1: cannot be written").arg(q(folder / gamefiles::kSaveSlot)));
         }
-        const std::string error = makePlayFolder(fs::absolute(r.game), folder, fs::absolute(program));
+        const std::string error = makePlayFolder(fs::absolute(fsPath(r.game)), folder, fs::absolute(program));
         if (!error.empty())
             fail(QString::fromStdString(error));
     } catch (...) {
@@ -316,11 +369,25 @@ int play(const PlayRequest& request, const fs::path& program)
 
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
+#ifdef SIGHUP
     std::signal(SIGHUP, onInterrupt);
+#endif
 
     QProcess game;
     game.setProcessChannelMode(QProcess::ForwardedChannels);
     game.setWorkingDirectory(q(folder));
+#ifdef _WIN32
+    // The program file's libraries and the toolkit's plugins stay beside the
+    // program file it is a second name of: the game finds them there.
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString home = QDir::toNativeSeparators(q(fs::absolute(program).parent_path()));
+        env.insert(QStringLiteral("PATH"), home + QLatin1Char(';') + env.value(QStringLiteral("PATH")));
+        if (!env.contains(QStringLiteral("QT_PLUGIN_PATH")))
+            env.insert(QStringLiteral("QT_PLUGIN_PATH"), home);
+        game.setProcessEnvironment(env);
+    }
+#endif
     game.start(q(folder / gamefiles::kProgramFile), {});
     if (!game.waitForStarted(10000)) {
         const QString why = game.errorString();
@@ -330,7 +397,7 @@ int play(const PlayRequest& request, const fs::path& program)
     std::fprintf(stderr, "kelstory: playing in %s\n", folder.string().c_str());
     if (watch)
         std::fprintf(stderr, "kelstory: watching %s; each change is built and shows at the next scene\n",
-                     fs::absolute(request.game).string().c_str());
+                     fs::absolute(fsPath(request.game)).string().c_str());
     // Watching, the story is looked at twice a second while the game runs.
     auto tick = [&] {
         if (!watch)
@@ -344,7 +411,7 @@ int play(const PlayRequest& request, const fs::path& program)
             break;
         case StoryWatch::Outcome::Built: {
             // New scenes get their links, removed ones lose them.
-            const std::string linked = makePlayFolder(r.game, folder, fs::absolute(program));
+            const std::string linked = makePlayFolder(fsPath(r.game), folder, fs::absolute(program));
             if (!linked.empty())
                 std::fprintf(stderr, "kelstory: %s\n", linked.c_str());
             else

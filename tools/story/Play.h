@@ -34,7 +34,9 @@ void checkPlayRequest(const PlayRequest& r);
 // from bin). Empty when none is there.
 std::filesystem::path programBesideTool(const std::filesystem::path& toolDir);
 
-// Processes whose working directory is `dir` or inside it (from /proc).
+// Processes whose working directory is `dir` or inside it (from /proc; on
+// Windows, which tells no process's working folder, those whose program file
+// lies there).
 std::vector<long> processesIn(const std::filesystem::path& dir);
 
 // A story folder watched for changes and built into a game folder each time it

@@ -3,6 +3,7 @@
 // the game folder written from it, and the checks and graph walks over a game folder.
 #include "game/Items.h"
 #include "game/Scene.h"
+#include "platform/Files.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,7 +20,11 @@ namespace kel::story {
 // A byte string or a path as text for those messages.
 inline QString q(const char* s) { return QString::fromUtf8(s); }
 inline QString q(const std::string& s) { return QString::fromStdString(s); }
-inline QString q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+inline QString q(const std::filesystem::path& p) { return kel::files::pathText(p); }
+// A path held as text (a QString, or UTF-8 in a std::string) as the file
+// system takes it: never std::filesystem::path's own reading of a narrow string,
+// which Windows takes byte by byte.
+using kel::files::fsPath;
 
 inline constexpr int kFinalScene = kel::kFinalScene;
 inline constexpr int kItemCount = kel::kItemCount;

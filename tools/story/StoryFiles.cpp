@@ -36,8 +36,11 @@ void copyInto(const fs::path& from, const fs::path& to)
 {
     if (!fs::is_regular_file(from))
         fail(QStringLiteral("%1: missing").arg(q(from.string())));
+    // Removed first: a copy over an existing file is refused by some runtimes
+    // (GCC 12's for Windows: "File exists").
     std::error_code ec;
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    fs::remove(to, ec);
+    fs::copy_file(from, to, ec);
     if (ec)
         fail(QStringLiteral("%1: cannot be copied to %2: %3")
                  .arg(q(from.string()), q(to.string()), q(ec.message())));

@@ -14,7 +14,7 @@ namespace kel::story {
 
 FolderKind folderKind(const std::string& dir)
 {
-    const fs::path d(dir);
+    const fs::path d = fsPath(dir);
     std::error_code ec;
     const QString both = QStringLiteral("give a story folder (holding story.txt) or a game folder (holding %1/)")
                              .arg(q(gamefiles::kScriptsDir));
@@ -35,9 +35,9 @@ StoryFolder::StoryFolder(const std::string& dir)
 {
     if (!m_tmp->isValid())
         fail(QStringLiteral("no temporary folder to build the story in: %1").arg(m_tmp->errorString()));
-    const fs::path source = fs::path(dir) / "story.txt";
+    const fs::path source = fsPath(dir) / "story.txt";
     m_sourceName = q(source.string());
-    m_game = (fs::path(m_tmp->path().toStdString()) / "game").string();
+    m_game = kel::files::utf8Path(fsPath(m_tmp->path()) / "game");
     buildGame(dir, m_game);
     const std::string text = readWhole(source);
     m_source = parseStory(QString::fromUtf8(text.data(), qsizetype(text.size())), m_sourceName);

@@ -216,7 +216,7 @@ QImage readPicture(const fs::path& file)
     std::error_code ec;
     if (!fs::is_regular_file(file, ec))
         return {};
-    QImageReader reader(QString::fromStdString(file.string()));
+    QImageReader reader(q(file));
     return reader.read();
 }
 
@@ -273,7 +273,7 @@ QStringList menuOutsideOutline(const QImage& menu)
 QStringList lookWarnings(const std::string& gameDir)
 {
     QStringList out;
-    const fs::path game(gameDir);
+    const fs::path game = fsPath(gameDir);
     auto path = [&](const char* name) { return game / fs::path(name); };
 
     // The links the credits open, and the lines too wide for them.
@@ -381,7 +381,7 @@ QStringList lookWarnings(const std::string& gameDir)
 QStringList storyWarnings(const std::string& gameDir)
 {
     QStringList out = lookWarnings(gameDir);
-    const fs::path game(gameDir);
+    const fs::path game = fsPath(gameDir);
     std::error_code ec;
     if (!fs::is_directory(game / gamefiles::kScriptsDir, ec))
         return out;

@@ -291,8 +291,10 @@ int main(int argc, char** argv)
     using namespace kel::story;
     try {
         if (a[1] == u"new" && a.size() == 3) {
-            newStory(a[2].toStdString());
+            const QString note = newStory(a[2].toStdString());
             say(QStringLiteral("%1: a new story; build it with: kelstory build %1 <game-dir>").arg(a[2]));
+            if (!note.isEmpty())
+                say(note);
             return 0;
         }
         if (a[1] == u"play") {
@@ -349,6 +351,12 @@ int main(int argc, char** argv)
             f.write(mapDot(g).toUtf8());
             f.close();
             const QString dot = QStandardPaths::findExecutable(QStringLiteral("dot"));
+#ifdef _WIN32
+            // Graphviz is seldom there: say what draws the picture.
+            if (dot.isEmpty())
+                std::fprintf(stderr, "kelstory: %s written; for a picture of it (SVG) install Graphviz and put the "
+                                     "folder holding dot.exe on the PATH\n", a[3].toUtf8().constData());
+#endif
             if (!dot.isEmpty()) {
                 QString svg = a[3];
                 if (svg.endsWith(QStringLiteral(".dot")))
