@@ -178,14 +178,26 @@ if [[ ${KEL_WINDOWS_TESTS:-1} != 0 ]]; then
   mkdir -p "$OUT/game/tests/platforms"
   cp -r "$GAME/imageformats" "$OUT/game/tests/"
   cp "$SDK/plugins/platforms/qoffscreen.dll" "$OUT/game/tests/platforms/"
+  # Tests that do not pass under Wine yet, each for a reason of its own that is
+  # still open; they run on Linux. Text drawn through Windows' font engine is
+  # hinted otherwise than FreeType's, so what compares drawn text with Linux's
+  # figures differs; two story tests expect the Linux source path and a story
+  # tool run inside the test program that Wine does not start.
+  declare -A NOT_YET=(
+    [test_paint]="ArtworkGenerator.WritesTheBuiltInArtworkAsKeptUnderAssets"
+    [test_present]="Captions/GameFace.IsTheBundledFileAndPaintsAsIt/action:Captions/GameFace.IsTheBundledFileAndPaintsAsIt/helpText"
+    [test_shell]="MenuTest.IntroAndHelpLinesStandWholeAndReadAsPrintedText"
+    [test_story]="StoryBuildMedia.TheFolderWrittenIsCheckedAndItsErrorsFailTheBuild:NewStory.TheSkeletonNamesTheGuidesWhereTheyAre:PlayRequest.ProcessesWorkingInTheFolderAreFound"
+  )
   failed=()
   compgen -G "$OUT/game/tests/test_*.exe" >/dev/null || echo "   none of the test programs builds for Windows yet"
   for exe in "$OUT"/game/tests/test_*.exe; do
     [[ -e $exe ]] || continue
     name=$(basename "$exe" .exe)
     if (cd "$OUT/game/tests" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
-          timeout 900 wine "$name.exe" --gtest_brief=1 >"$name.log" 2>&1); then
+          timeout 900 wine "$name.exe" --gtest_brief=1 --gtest_filter="-${NOT_YET[$name]:-}" >"$name.log" 2>&1); then
       echo "   $name: $(grep -o '[0-9]* tests\? from [0-9]* test suites\? ran' "$OUT/game/tests/$name.log" | head -1), passed"
+      [[ -z ${NOT_YET[$name]:-} ]] || echo "     not yet under Wine: ${NOT_YET[$name]//:/ }"
     else
       echo "   $name: FAILED"; tail -30 "$OUT/game/tests/$name.log"; failed+=("$name")
     fi
