@@ -181,19 +181,24 @@ if [[ ${KEL_WINDOWS_TESTS:-1} != 0 ]]; then
   # Tests that do not pass under Wine yet, each for a reason of its own that is
   # still open; they run on Linux. Text drawn through Windows' font engine is
   # hinted otherwise than FreeType's, so what compares drawn text with Linux's
-  # figures differs; two story tests expect the Linux source path and a story
-  # tool run inside the test program that Wine does not start.
+  # figures differs. The story tool's tests ("*", the whole program) start the
+  # tool from the test program, which under Wine does not find its libraries
+  # yet, and measure the demo's texts, which differ for the same reason.
   declare -A NOT_YET=(
     [test_paint]="ArtworkGenerator.WritesTheBuiltInArtworkAsKeptUnderAssets"
     [test_present]="Captions/GameFace.IsTheBundledFileAndPaintsAsIt/action:Captions/GameFace.IsTheBundledFileAndPaintsAsIt/helpText"
     [test_shell]="MenuTest.IntroAndHelpLinesStandWholeAndReadAsPrintedText"
-    [test_story]="StoryBuildMedia.TheFolderWrittenIsCheckedAndItsErrorsFailTheBuild:NewStory.TheSkeletonNamesTheGuidesWhereTheyAre:PlayRequest.ProcessesWorkingInTheFolderAreFound"
+    [test_story]="*"
   )
   failed=()
   compgen -G "$OUT/game/tests/test_*.exe" >/dev/null || echo "   none of the test programs builds for Windows yet"
   for exe in "$OUT"/game/tests/test_*.exe; do
     [[ -e $exe ]] || continue
     name=$(basename "$exe" .exe)
+    if [[ ${NOT_YET[$name]:-} == "*" ]]; then
+      echo "   $name: not yet run under Wine"
+      continue
+    fi
     if (cd "$OUT/game/tests" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
           timeout 900 wine "$name.exe" --gtest_brief=1 --gtest_filter="-${NOT_YET[$name]:-}" >"$name.log" 2>&1); then
       echo "   $name: $(grep -o '[0-9]* tests\? from [0-9]* test suites\? ran' "$OUT/game/tests/$name.log" | head -1), passed"
