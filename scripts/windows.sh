@@ -40,7 +40,11 @@ if ((${#missing[@]})); then
 fi
 
 step "Windows SDK"
-SDK=$(scripts/windows-sdk.sh | tee /dev/stderr | tail -1)   # its progress shown, its last line kept
+# Its progress shown as it builds; then, made, it only names its folder. (Not
+# through tee /dev/stderr: reopening a log file that standard error goes to
+# would empty the log written so far.)
+scripts/windows-sdk.sh >&2
+SDK=$(scripts/windows-sdk.sh | tail -1)
 
 step "the build machine's tools ($OUT/host)"
 cmake -S . -B "$OUT/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKEL_TESTS=ON -DKEL_BENCH=OFF >/dev/null
