@@ -31,6 +31,20 @@ std::string describe(const fs::path& p, std::errc e)
     return describe(p, std::make_error_code(e));
 }
 
+// Renames the scratch file `tmp`, made without a fault (`ec`), over `at`, so
+// `at` is never missing half-way; on any fault the scratch file goes again.
+std::string moveIntoPlace(const fs::path& tmp, const fs::path& at, std::error_code ec)
+{
+    if (!ec)
+        fs::rename(tmp, at, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(tmp, ignored);
+        return describe(at, ec);
+    }
+    return {};
+}
+
 // An absolute, lexically normal path without a trailing separator.
 fs::path cleaned(const fs::path& p, std::error_code& ec)
 {
@@ -110,18 +124,7 @@ std::string placeLink(const fs::path& target, const fs::path& at, bool replaceFi
         ec.clear();
         fs::copy_file(target, tmp, ec);
     }
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(tmp, ignored);
-        return describe(at, ec);
-    }
-    fs::rename(tmp, at, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(tmp, ignored);
-        return describe(at, ec);
-    }
-    return {};
+    return moveIntoPlace(tmp, at, ec);
 }
 #else
 // Makes `at` a link to `target`, unless it already is one. A real file or
@@ -143,15 +146,7 @@ std::string placeLink(const fs::path& target, const fs::path& at, bool replaceFi
     const fs::path tmp = withSuffix(at, kLinkSuffix);
     fs::remove(tmp, ec);
     fs::create_symlink(target, tmp, ec);
-    if (ec)
-        return describe(at, ec);
-    fs::rename(tmp, at, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(tmp, ignored);
-        return describe(at, ec);
-    }
-    return {};
+    return moveIntoPlace(tmp, at, ec);
 }
 #endif
 
@@ -190,14 +185,7 @@ std::string copyOwn(const fs::path& from, const fs::path& at, const fs::path& so
             ::close(fd);
     }
 #endif
-    if (!ec)
-        fs::rename(tmp, at, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(tmp, ignored);
-        return describe(at, ec);
-    }
-    return {};
+    return moveIntoPlace(tmp, at, ec);
 }
 
 // Makes `at` a real folder. A link into the game folder in its place (the
