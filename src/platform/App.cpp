@@ -35,14 +35,14 @@ void initApplication()
     });
 }
 
-QFont gameFont(const char* face, int pixelHeight, bool bold, bool italic, bool underline)
+QFont gameFont(const char* face, int pixelHeight, FontStyle style)
 {
     registerGameFonts();
     QFont f(gameFamily(QString::fromLatin1(face)));
     f.setPixelSize(pixelHeight);
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setUnderline(underline);
+    f.setBold(hasStyle(style, FontStyle::Bold));
+    f.setItalic(hasStyle(style, FontStyle::Italic));
+    f.setUnderline(hasStyle(style, FontStyle::Underline));
     return f;
 }
 

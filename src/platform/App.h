@@ -19,6 +19,10 @@ QString applicationTitle();
 // installed one of the same name. The first call registers the faces
 // (registerGameFonts): the splash, the first window, draws no text, so the
 // start waits for no font; every text the game lays out asks here first.
-QFont gameFont(const char* face, int pixelHeight, bool bold = false, bool italic = false, bool underline = false);
+// `style` combines FontStyle's marks: FontStyle::Bold | FontStyle::Italic.
+enum class FontStyle : unsigned { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
+constexpr FontStyle operator|(FontStyle a, FontStyle b) { return FontStyle(unsigned(a) | unsigned(b)); }
+constexpr bool hasStyle(FontStyle style, FontStyle mark) { return (unsigned(style) & unsigned(mark)) != 0; }
+QFont gameFont(const char* face, int pixelHeight, FontStyle style = FontStyle::Regular);
 
 } // namespace kel

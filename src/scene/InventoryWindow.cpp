@@ -62,11 +62,11 @@ InventoryWindow::InventoryWindow(kel::Session& session, QWidget* parent)
     m_hint = yellowLabel(this, kel::gameFont("MS Sans Serif", 13), 40, 16);
     m_hint->setObjectName(QStringLiteral("Label2"));
     m_hint->setText(kel::itemHint());
-    m_title = yellowLabel(this, kel::gameFont("MS Sans Serif", 19, true), 40, 48);
+    m_title = yellowLabel(this, kel::gameFont("MS Sans Serif", 19, kel::FontStyle::Bold), 40, 48);
     m_title->setObjectName(QStringLiteral("Label1"));
     m_title->setText(QStringLiteral("Использовать предмет:"));
     m_title->adjustSize();
-    m_itemName = yellowLabel(this, kel::gameFont("MS Sans Serif", 19, true), 296, 48);
+    m_itemName = yellowLabel(this, kel::gameFont("MS Sans Serif", 19, kel::FontStyle::Bold), 296, 48);
     m_itemName->setObjectName(QStringLiteral("lbItem"));
 
     for (int k = 1; k <= int(m_items.size()); ++k) {

@@ -149,13 +149,13 @@ void SceneWindow::makeTitleBar()
         titleBar->setPalette(pal);
     }
     const QColor white(255, 255, 255);
-    titleLabel = makeLabel(titleBar, "Label1", QStringLiteral("Kelvarra"), kel::gameFont("MS Sans Serif", 16, true),
+    titleLabel = makeLabel(titleBar, "Label1", QStringLiteral("Kelvarra"), kel::gameFont("MS Sans Serif", 16, kel::FontStyle::Bold),
                            QColor(0, 0, 255), 8, 7, false);
-    saveLabel = makeLabel(titleBar, "lbSaveGame", QStringLiteral("сохранить"), kel::gameFont("MS Sans Serif", 16, true),
+    saveLabel = makeLabel(titleBar, "lbSaveGame", QStringLiteral("сохранить"), kel::gameFont("MS Sans Serif", 16, kel::FontStyle::Bold),
                           white, 536, 8, true);
-    minimiseLabel = makeLabel(titleBar, "lbMinimize", QStringLiteral("_"), kel::gameFont("MS Sans Serif", 24, true),
+    minimiseLabel = makeLabel(titleBar, "lbMinimize", QStringLiteral("_"), kel::gameFont("MS Sans Serif", 24, kel::FontStyle::Bold),
                               white, 663, 0, true);
-    closeLabel = makeLabel(titleBar, "lbClose", QStringLiteral("x"), kel::gameFont("MS Sans Serif", 24, true), white,
+    closeLabel = makeLabel(titleBar, "lbClose", QStringLiteral("x"), kel::gameFont("MS Sans Serif", 24, kel::FontStyle::Bold), white,
                            697, 3, true);
 
 }
@@ -180,7 +180,7 @@ void SceneWindow::makeScenePanel()
     picture->setGeometry(1, 1, 703, 296);
 
     questionLabel = makeLabel(scenePanel, "Label2", QStringLiteral("Какие Ваши действия?"),
-                              kel::gameFont("MS Sans Serif", 16, true), QColor(255, 255, 0), 432, 304, false);
+                              kel::gameFont("MS Sans Serif", 16, kel::FontStyle::Bold), QColor(255, 255, 0), 432, 304, false);
     inventoryLabel = makeLabel(scenePanel, "Act1", QStringLiteral("Использовать предмет..."),
                                kel::gameFont("MS Sans Serif", 13), red, 400, kActionTop[0], true);
     static const char* const kActionNames[3] = {"Act2", "Act3", "Act4"};
@@ -210,7 +210,7 @@ void SceneWindow::makeScenePanel()
     sprite->setTransparent(true);
     sprite->hide();
     closingLabel = makeLabel(scenePanel, "lbUrra", QStringLiteral("Уррраааа!!!"),
-                             kel::gameFont("Times New Roman", 37, true, true), red, 408, 384, true);
+                             kel::gameFont("Times New Roman", 37, kel::FontStyle::Bold | kel::FontStyle::Italic), red, 408, 384, true);
     closingLabel->resize(195, 43);
     closingLabel->hide();
 
@@ -223,7 +223,7 @@ void SceneWindow::makeScenePanel()
     waitPanel->setObjectName(QStringLiteral("pnClose"));
     waitPanel->setGeometry(8, 8, 369, 41);
     waitPanel->setAlignment(Qt::AlignCenter);
-    waitPanel->setFont(kel::gameFont("MS Sans Serif", 16, true));
+    waitPanel->setFont(kel::gameFont("MS Sans Serif", 16, kel::FontStyle::Bold));
     waitPanel->setAutoFillBackground(true);
     {
         QPalette pal = waitPanel->palette();

@@ -41,7 +41,7 @@ QLabel* creditLine(QWidget* sheet, const char* name, const QString& text, int x,
 {
     auto* l = new QLabel(text, sheet);
     l->setObjectName(QLatin1String(name));
-    l->setFont(kel::gameFont("Times New Roman", px, bold));
+    l->setFont(kel::gameFont("Times New Roman", px, bold ? kel::FontStyle::Bold : kel::FontStyle::Regular));
     l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     l->adjustSize();
     l->move(x, y);
@@ -51,7 +51,7 @@ QLabel* creditLine(QWidget* sheet, const char* name, const QString& text, int x,
 kel::KLabel* linkLine(QWidget* sheet, const QString& text, int x, int y)
 {
     auto* l = new kel::KLabel(text, sheet);
-    l->setFont(kel::gameFont("Times New Roman", 19, false, false, true));
+    l->setFont(kel::gameFont("Times New Roman", 19, kel::FontStyle::Underline));
     l->setStyleSheet(QStringLiteral("color: blue; background: transparent;"));
     l->setCursor(Qt::PointingHandCursor);
     l->adjustSize();
@@ -82,7 +82,7 @@ HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* pare
 
     m_ok = new kel::KLabel(QStringLiteral("Ok"), m_panel);
     m_ok->setObjectName(QStringLiteral("Label1"));
-    m_ok->setFont(kel::gameFont("MS Sans Serif", 24, true));
+    m_ok->setFont(kel::gameFont("MS Sans Serif", 24, kel::FontStyle::Bold));
     m_ok->setCursor(Qt::PointingHandCursor);
     m_ok->setGeometry(218, 408, 34, 29);
     kel::addHoverColours(m_ok);
@@ -136,7 +136,7 @@ HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* pare
 
     m_goodLuck = new QLabel(QStringLiteral("У Д А Ч И !"), m_sheet);
     m_goodLuck->setObjectName(QStringLiteral("Label11"));
-    m_goodLuck->setFont(kel::gameFont("MS Sans Serif", 13, true));
+    m_goodLuck->setFont(kel::gameFont("MS Sans Serif", 13, kel::FontStyle::Bold));
     m_goodLuck->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
     m_goodLuck->adjustSize();
     m_goodLuck->move(189, 1304);

@@ -170,7 +170,7 @@ void MenuWindow::makeEntries()
     auto entry = [this](const char* name, const QString& text, int y, void (MenuWindow::*asked)()) {
         auto* l = new kel::KLabel(text, this);
         l->setObjectName(QLatin1String(name));
-        l->setFont(kel::gameFont("MS Sans Serif", 24, true));
+        l->setFont(kel::gameFont("MS Sans Serif", 24, kel::FontStyle::Bold));
         l->setCursor(Qt::PointingHandCursor);
         l->adjustSize();
         l->move(368, y);
@@ -216,7 +216,7 @@ void MenuWindow::makeIntro()
     m_skipHint->setPressedByRightButton(true);
     kel::access::markButton(m_skipHint, QStringLiteral("Пропустить вступление"));
     kel::access::setKeyName(m_skipHint, QStringLiteral("Enter"));
-    m_skipHint->setFont(kel::gameFont("MS Sans Serif", 16, true));
+    m_skipHint->setFont(kel::gameFont("MS Sans Serif", 16, kel::FontStyle::Bold));
     m_skipHint->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
     m_skipHint->adjustSize();
     m_skipHint->move(94, 520);

@@ -14,7 +14,7 @@ namespace {
 QLabel* makeLine(QWidget* parent, int top)
 {
     auto* l = new QLabel(parent);
-    l->setFont(kel::gameFont("MS Sans Serif", 13, true));
+    l->setFont(kel::gameFont("MS Sans Serif", 13, kel::FontStyle::Bold));
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     l->setPalette(pal);
@@ -55,7 +55,7 @@ MessageWindow::MessageWindow(QWidget* parent)
 
     m_ok = new kel::KLabel(QStringLiteral("Ok"), this);
     m_ok->setObjectName(QStringLiteral("lbOk"));
-    m_ok->setFont(kel::gameFont("MS Sans Serif", 24, true));
+    m_ok->setFont(kel::gameFont("MS Sans Serif", 24, kel::FontStyle::Bold));
     m_ok->setAttribute(Qt::WA_TranslucentBackground);
     m_ok->setCursor(Qt::PointingHandCursor);
     m_ok->setGeometry(404, 144, 34, 29);

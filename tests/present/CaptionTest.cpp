@@ -13,6 +13,8 @@
 
 namespace {
 
+using kel::FontStyle;
+
 struct Look {
     const char* name;
     QFont font;
@@ -59,19 +61,20 @@ QImage shot(QLabel& label, const Look& look)
 TEST(Caption, PaintsWhatAPlainLabelPaints)
 {
     const Look looks[] = {
-        {"title", kel::gameFont("MS Sans Serif", 16, true), QStringLiteral("Kelvarra"), QColor(0, 0, 255), {}, {}},
-        {"save", kel::gameFont("MS Sans Serif", 16, true), QStringLiteral("сохранить"), Qt::white, {}, {}},
-        {"minimise", kel::gameFont("MS Sans Serif", 24, true), QStringLiteral("_"), Qt::white, {}, {}},
+        {"title", kel::gameFont("MS Sans Serif", 16, FontStyle::Bold), QStringLiteral("Kelvarra"), QColor(0, 0, 255), {},
+         {}},
+        {"save", kel::gameFont("MS Sans Serif", 16, FontStyle::Bold), QStringLiteral("сохранить"), Qt::white, {}, {}},
+        {"minimise", kel::gameFont("MS Sans Serif", 24, FontStyle::Bold), QStringLiteral("_"), Qt::white, {}, {}},
         {"action", kel::gameFont("MS Sans Serif", 13), QStringLiteral("Использовать предмет..."), QColor(255, 0, 0),
          {}, {}},
         {"spaces", kel::gameFont("MS Sans Serif", 13), QStringLiteral("  two  spaces  "), Qt::yellow, {}, {}},
         {"ampersand", kel::gameFont("MS Sans Serif", 13), QStringLiteral("Tom & Jerry's «ёлка» №5"), Qt::white, {}, {}},
-        {"closing", kel::gameFont("Times New Roman", 37, true, true), QStringLiteral("Уррраааа!!!"), QColor(255, 0, 0),
-         {}, QSize(195, 43)},
-        {"cut", kel::gameFont("MS Sans Serif", 16, true), QStringLiteral("Какие Ваши действия?"), Qt::yellow, {},
-         QSize(90, 12)},
+        {"closing", kel::gameFont("Times New Roman", 37, FontStyle::Bold | FontStyle::Italic),
+         QStringLiteral("Уррраааа!!!"), QColor(255, 0, 0), {}, QSize(195, 43)},
+        {"cut", kel::gameFont("MS Sans Serif", 16, FontStyle::Bold), QStringLiteral("Какие Ваши действия?"), Qt::yellow,
+         {}, QSize(90, 12)},
         {"centred", kel::gameFont("MS Sans Serif", 16), QStringLiteral("Ok"), Qt::white, Qt::AlignCenter, QSize(99, 41)},
-        {"rightBottom", kel::gameFont("MS Sans Serif", 19, true), QStringLiteral("Отмена"), Qt::white,
+        {"rightBottom", kel::gameFont("MS Sans Serif", 19, FontStyle::Bold), QStringLiteral("Отмена"), Qt::white,
          Qt::AlignRight | Qt::AlignBottom, QSize(150, 37)},
         {"top", kel::gameFont("MS Sans Serif", 13), QStringLiteral("ąęść — ü"), Qt::white, Qt::AlignLeft | Qt::AlignTop,
          QSize(120, 40)},
@@ -109,12 +112,13 @@ TEST(Caption, StyleSheetColourIsPainted)
 
 TEST(Caption, ChangesShowAtTheNextPainting)
 {
-    const Look before{"before", kel::gameFont("MS Sans Serif", 16, true), QStringLiteral("сохранить"), Qt::white, {}, {}};
+    const Look before{"before", kel::gameFont("MS Sans Serif", 16, FontStyle::Bold), QStringLiteral("сохранить"),
+                      Qt::white, {}, {}};
     kel::KLabel caption;
     shot(caption, before);
     Look after = before;
     for (auto change : {+[](Look& l) { l.text = QStringLiteral("Go"); },
-                        +[](Look& l) { l.font = kel::gameFont("MS Sans Serif", 24, true); },
+                        +[](Look& l) { l.font = kel::gameFont("MS Sans Serif", 24, FontStyle::Bold); },
                         +[](Look& l) { l.colour = QColor(255, 0, 0); }}) {
         change(after);
         QLabel plain;

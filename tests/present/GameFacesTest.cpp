@@ -22,6 +22,8 @@
 
 namespace {
 
+using kel::FontStyle;
+
 std::string str(const QString& s) { return s.toStdString(); }
 std::string str(const QStringList& l) { return l.join(u',').toStdString(); }
 
@@ -121,7 +123,7 @@ struct FaceCase {
     const char* name;
     const char* face;   // the game's name for it
     int px;
-    bool bold, italic;
+    kel::FontStyle style;
     const char* file;   // what must draw it
     const char* other;  // a clearly different face, which must not
     const char* text;
@@ -132,11 +134,11 @@ class GameFace : public testing::TestWithParam<FaceCase> {};
 TEST_P(GameFace, IsTheBundledFileAndPaintsAsIt)
 {
     const FaceCase& c = GetParam();
-    const QFont font = kel::gameFont(c.face, c.px, c.bold, c.italic);
+    const QFont font = kel::gameFont(c.face, c.px, c.style);
     const QFontInfo info(font);
     EXPECT_EQ(str(info.family()), QByteArray(c.file).startsWith("KelvarraSans") ? kel::kSansFamily : kel::kSerifFamily);
-    EXPECT_EQ(info.bold(), c.bold);
-    EXPECT_EQ(info.italic(), c.italic);
+    EXPECT_EQ(info.bold(), kel::hasStyle(c.style, FontStyle::Bold));
+    EXPECT_EQ(info.italic(), kel::hasStyle(c.style, FontStyle::Italic));
 
     // The face the text is laid out in has the outlines of the file, not of an
     // installed face of the same design nor of the regular face made bold.
@@ -156,13 +158,14 @@ TEST_P(GameFace, IsTheBundledFileAndPaintsAsIt)
 INSTANTIATE_TEST_SUITE_P(
     Captions, GameFace,
     testing::Values(
-        FaceCase{"menuEntry", "MS Sans Serif", 24, true, false, "KelvarraSans-Bold", "KelvarraSerif-Bold", "Новая игра"},
-        FaceCase{"action", "MS Sans Serif", 13, false, false, "KelvarraSans-Regular", "KelvarraSans-Bold",
+        FaceCase{"menuEntry", "MS Sans Serif", 24, FontStyle::Bold, "KelvarraSans-Bold", "KelvarraSerif-Bold",
+                 "Новая игра"},
+        FaceCase{"action", "MS Sans Serif", 13, FontStyle::Regular, "KelvarraSans-Regular", "KelvarraSans-Bold",
                  "Использовать предмет..."},
-        FaceCase{"sceneTitle", "Times New Roman", 37, true, true, "KelvarraSerif-BoldItalic", "KelvarraSans-BoldItalic",
-                 "Внутри церкви"},
-        FaceCase{"helpText", "Times New Roman", 19, false, false, "KelvarraSerif-Regular", "KelvarraSerif-Italic",
-                 "Сохранить игру можно в любой сцене"}),
+        FaceCase{"sceneTitle", "Times New Roman", 37, FontStyle::Bold | FontStyle::Italic, "KelvarraSerif-BoldItalic",
+                 "KelvarraSans-BoldItalic", "Внутри церкви"},
+        FaceCase{"helpText", "Times New Roman", 19, FontStyle::Regular, "KelvarraSerif-Regular",
+                 "KelvarraSerif-Italic", "Сохранить игру можно в любой сцене"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A narrative's font table: the faces it names are drawn in the program's own,

@@ -294,7 +294,7 @@ void drawPlaceholderPicture(const fs::path& file, const SourceScene& scene, int 
     p.fillRect(img.rect(), g);
     p.setPen(QPen(QColor::fromHsv(hue, 60, 200), 3));
     p.drawRect(img.rect().adjusted(8, 8, -9, -9));
-    p.setFont(gameFont("Times New Roman", 40, true));
+    p.setFont(gameFont("Times New Roman", 40, FontStyle::Bold));
     p.setPen(Qt::white);
     p.drawText(QRect(0, 90, 703, 70), Qt::AlignCenter, scene.title);
     p.setFont(gameFont("MS Sans Serif", 18));

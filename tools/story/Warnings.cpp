@@ -260,7 +260,7 @@ QStringList menuOutsideOutline(const QImage& menu)
     };
     for (const auto& [text, y] : entries) {
         KLabel label(text);
-        label.setFont(gameFont("MS Sans Serif", 24, true));
+        label.setFont(gameFont("MS Sans Serif", 24, FontStyle::Bold));
         label.adjustSize();
         label.move(368, y);
         need(label.geometry(), QStringLiteral("the entry \"%1\"").arg(text));
@@ -285,14 +285,18 @@ QStringList lookWarnings(const std::string& gameDir)
         const struct {
             const char* key;
             int px;
-            bool bold;
-        } lines[] = {{"Title", 16, true}, {"Author", 19, true}, {"Tool", 16, false}, {"Place", 16, false}, {"Year", 16, false}};
+            FontStyle style;
+        } lines[] = {{"Title", 16, FontStyle::Bold},
+                     {"Author", 19, FontStyle::Bold},
+                     {"Tool", 16, FontStyle::Regular},
+                     {"Place", 16, FontStyle::Regular},
+                     {"Year", 16, FontStyle::Regular}};
         for (const auto& l : lines) {
             const QString text = fromCp1251(values.ValueOf(l.key)).trimmed();
             if (text.isEmpty())
                 continue;
             QLabel label(l.key == std::string_view("Title") ? u'"' + text.toUpper() + u'"' : text);
-            label.setFont(gameFont("Times New Roman", l.px, l.bold));
+            label.setFont(gameFont("Times New Roman", l.px, l.style));
             label.adjustSize();
             if (label.width() > kCreditsLineWidth)
                 out << QStringLiteral("%1: %2 \"%3\" is %4 px wide in the credits' font, wider than the %5 px "
