@@ -16,15 +16,15 @@
 #include <functional>
 #include <memory>
 
-class SplashWindow;
-class MenuWindow;
-class MessageWindow;
 class SceneWindow;
 class InventoryWindow;
 class HelpWindow;
 
 namespace kel {
 
+class SplashWindow;
+class MenuWindow;
+class MessageWindow;
 class MinimiseWatch;
 class Player;
 class Session;

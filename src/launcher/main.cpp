@@ -25,6 +25,8 @@
 
 namespace fs = std::filesystem;
 
+namespace kel::launcher {
+
 namespace {
 
 constexpr const char* kName = "kelvarra";
@@ -32,7 +34,7 @@ constexpr const char* kName = "kelvarra";
 // The synopsis, also the line said when the command line is wrong.
 constexpr const char* kSynopsis = "Usage: kelvarra [--help] [--version] [TOOLKIT-OPTION]...\n";
 
-void usage()
+void printUsage()
 {
     std::fputs(kSynopsis, stdout);
     std::printf(
@@ -51,7 +53,8 @@ void usage()
         kel::gamefiles::kConfig, kel::gamefiles::kSaveSlot);
 }
 
-int fail(const std::string& line)
+// Says what failed on standard error; returns the status the launcher ends with.
+int reportFailure(const std::string& line)
 {
     std::fprintf(stderr, "%s: %s\n", kName, line.c_str());
     return 1;
@@ -87,13 +90,16 @@ bool playerFolder(fs::path& out, std::string& why)
 
 } // namespace
 
+} // namespace kel::launcher
+
 int main(int argc, char** argv)
 {
+    using namespace kel::launcher;
     std::vector<std::string> pass;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
-            usage();
+            printUsage();
             return 0;
         }
         if (a == "--version") {
@@ -111,7 +117,7 @@ int main(int argc, char** argv)
     std::error_code ec;
     const fs::path self = selfFile(ec);
     if (ec)
-        return fail("cannot find this program's own file: " + ec.message());
+        return reportFailure("cannot find this program's own file: " + ec.message());
     const fs::path bin = self.parent_path();
     const fs::path program = (bin / KEL_BIN_TO_PROGRAM / kel::gamefiles::kProgramFile).lexically_normal();
     const fs::path game = (bin / KEL_BIN_TO_GAME).lexically_normal();
@@ -119,22 +125,22 @@ int main(int argc, char** argv)
     fs::path player;
     std::string why;
     if (!playerFolder(player, why))
-        return fail(why);
+        return reportFailure(why);
 
     const std::string failed = kel::makePlayFolder(game, player, program);
     if (!failed.empty())
-        return fail("cannot make the game folder " + player.string() + ": " + failed);
+        return reportFailure("cannot make the game folder " + player.string() + ": " + failed);
 
     if (::chdir(player.c_str()) != 0)
-        return fail("cannot enter the game folder " + player.string() + ": " + std::strerror(errno));
+        return reportFailure("cannot enter the game folder " + player.string() + ": " + std::strerror(errno));
 
     // The program is started by its link in the player's folder: the return to
     // the menu restarts it by that name there.
     const std::string link = (player / kel::gamefiles::kProgramFile).string();
     std::vector<std::string> args{link};
     args.insert(args.end(), pass.begin(), pass.end());
-    const int status = kel::launcher::runGame(link, args, why);
+    const int status = runGame(link, args, why);
     if (status < 0)
-        return fail("cannot start " + link + ": " + why);
+        return reportFailure("cannot start " + link + ": " + why);
     return status;
 }

@@ -23,12 +23,14 @@
 #include <string>
 #include <vector>
 
+namespace kel::launcher {
+
 namespace {
 
 const wchar_t* const kTitle = L"Kelvarra";
 const wchar_t* const kProgram = L"Kelvarra.exe";
 
-void fail(const std::wstring& text)
+void showFailure(const std::wstring& text)
 {
     MessageBoxW(nullptr, text.c_str(), kTitle, MB_OK | MB_ICONERROR);
 }
@@ -235,7 +237,7 @@ int play(const std::wstring& dir)
     line.push_back(0);
     if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
                         dir.c_str(), &si, &pi)) {
-        fail(L"The game cannot be started: " + program + L"\n" + lastError());
+        showFailure(L"The game cannot be started: " + program + L"\n" + lastError());
         return 1;
     }
     if (watched && !AssignProcessToJobObject(job, pi.hProcess))
@@ -285,22 +287,25 @@ int play(const std::wstring& dir)
 
 }   // namespace
 
+} // namespace kel::launcher
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
+    using namespace kel::launcher;
     std::wstring installed = ownFolder();
     if (installed.empty()) {
-        fail(L"The launcher cannot find its own folder.\n" + lastError());
+        showFailure(L"The launcher cannot find its own folder.\n" + lastError());
         return 1;
     }
     installed += L"\\game";
     std::wstring user = userFolder();
     if (user.empty()) {
-        fail(L"The player's application data folder (LOCALAPPDATA) cannot be found.");
+        showFailure(L"The player's application data folder (LOCALAPPDATA) cannot be found.");
         return 1;
     }
     Refresh refresh;
     if (!refresh.folder(installed, user, L"")) {
-        fail(refresh.error);
+        showFailure(refresh.error);
         return 1;
     }
     return play(user);

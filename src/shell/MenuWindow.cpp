@@ -20,6 +20,8 @@
 #include <QTextOption>
 #include <functional>
 
+namespace kel {
+
 namespace {
 
 QWidget* blackPanel(QWidget* parent, int x, int y, int w, int h)
@@ -80,12 +82,12 @@ private:
 MenuWindow::MenuWindow(const QString& picture, QWidget* parent)
     : Borderless(parent, Qt::Window, true, Closing::Ignored)
 {
-    setWindowTitle(kel::applicationTitle());
-    setAccessibleName(kel::applicationTitle() + QStringLiteral(" — главное меню"));
+    setWindowTitle(applicationTitle());
+    setAccessibleName(applicationTitle() + QStringLiteral(" — главное меню"));
 
     // Decoded at its first painting.
     const QString background = picture.isEmpty() ? QStringLiteral(":/assets/menu.png") : picture;
-    m_background = new kel::PictureLabel(background, this);
+    m_background = new PictureLabel(background, this);
     m_background->setObjectName(QStringLiteral("imFon"));
     m_background->setGeometry(0, 0, 725, 572);
     makeEntries();
@@ -93,14 +95,14 @@ MenuWindow::MenuWindow(const QString& picture, QWidget* parent)
 
     for (QWidget* surface : {static_cast<QWidget*>(m_background), m_intro, static_cast<QWidget*>(m_introPicture),
                              static_cast<QWidget*>(m_figure), static_cast<QWidget*>(m_skipHint), m_textViewport})
-        kel::makeDragSurface(surface, this);
+        makeDragSurface(surface, this);
 
-    kel::shapeWindowToPicture(this, background);
+    shapeWindowToPicture(this, background);
     resize(m_background->size());
     setFixedSize(m_background->size());
 
     // The pointer moving takes the keys' choice away; the entries follow the pointer again.
-    connect(&kel::KeyMode::instance(), &kel::KeyMode::ended, this, [this] { choose(-1); });
+    connect(&KeyMode::instance(), &KeyMode::ended, this, [this] { choose(-1); });
 }
 
 void MenuWindow::choose(int entry)
@@ -111,7 +113,7 @@ void MenuWindow::choose(int entry)
     m_chosen = entry;
     const auto all = entries();
     for (int i = 0; i < int(all.size()); ++i)
-        kel::showHoverMark(all[i], i == entry);
+        showHoverMark(all[i], i == entry);
     // The chosen entry has the focus, so a reader names it.
     if (entry >= 0)
         all[entry]->setFocus(Qt::OtherFocusReason);
@@ -123,7 +125,7 @@ bool MenuWindow::eventFilter(QObject* watched, QEvent* event)
     // view would scroll on Space).
     if (watched == m_introText && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (kel::keys::isEnter(key) || key->key() == Qt::Key_Space || key->key() == Qt::Key_Escape) {
+        if (keys::isEnter(key) || key->key() == Qt::Key_Space || key->key() == Qt::Key_Escape) {
             keyPressEvent(key);
             return true;
         }
@@ -136,7 +138,7 @@ bool MenuWindow::focusNextPrevChild(bool next)
     // Tab and Shift+Tab choose among the entries as Down and Up do.
     if (!m_intro->isHidden())
         return true;
-    kel::KeyMode::instance().keyUsed();
+    KeyMode::instance().keyUsed();
     const int count = int(entries().size());
     choose(m_chosen < 0 ? (next ? 0 : count - 1) : (m_chosen + (next ? 1 : count - 1)) % count);
     return true;
@@ -147,36 +149,36 @@ void MenuWindow::keyPressEvent(QKeyEvent* e)
     e->accept();
     const int key = e->key();
     if (!m_intro->isHidden()) {
-        if (kel::keys::isEnter(e) || key == Qt::Key_Space || key == Qt::Key_Escape) {
-            kel::KeyMode::instance().keyUsed();
-            kel::guarded([&] { m_skipHint->press(); });
+        if (keys::isEnter(e) || key == Qt::Key_Space || key == Qt::Key_Escape) {
+            KeyMode::instance().keyUsed();
+            guarded([&] { m_skipHint->press(); });
         }
         return;
     }
     const int count = int(entries().size());
     if (key == Qt::Key_Down || key == Qt::Key_Up) {
-        kel::KeyMode::instance().keyUsed();
+        KeyMode::instance().keyUsed();
         const int step = key == Qt::Key_Down ? 1 : count - 1;
         choose(m_chosen < 0 ? (key == Qt::Key_Down ? 0 : count - 1) : (m_chosen + step) % count);
-    } else if (kel::keys::isEnter(e) && m_chosen >= 0) {
-        kel::KeyMode::instance().keyUsed();
-        kel::KLabel* entry = entries()[m_chosen];
-        kel::guarded([&] { entry->press(); });
+    } else if (keys::isEnter(e) && m_chosen >= 0) {
+        KeyMode::instance().keyUsed();
+        KLabel* entry = entries()[m_chosen];
+        guarded([&] { entry->press(); });
     }
 }
 
 void MenuWindow::makeEntries()
 {
     auto entry = [this](const char* name, const QString& text, int y, void (MenuWindow::*asked)()) {
-        auto* l = new kel::KLabel(text, this);
+        auto* l = new KLabel(text, this);
         l->setObjectName(QLatin1String(name));
-        l->setFont(kel::gameFont("MS Sans Serif", 24, kel::FontStyle::Bold));
+        l->setFont(gameFont("MS Sans Serif", 24, FontStyle::Bold));
         l->setCursor(Qt::PointingHandCursor);
         l->adjustSize();
         l->move(368, y);
-        kel::addHoverColours(l);
-        kel::access::markButton(l);
-        connect(l, &kel::KLabel::clicked, this, asked);
+        addHoverColours(l);
+        access::markButton(l);
+        connect(l, &KLabel::clicked, this, asked);
         return l;
     };
     m_newGame = entry("Label1", QStringLiteral("Новая игра"), 272, &MenuWindow::newGameAsked);
@@ -196,27 +198,27 @@ void MenuWindow::makeIntro()
     m_intro->setObjectName(QStringLiteral("pnIntro"));
     m_intro->hide();
 
-    m_introPicture = new kel::KeyedImage(m_intro);
+    m_introPicture = new KeyedImage(m_intro);
     m_introPicture->setObjectName(QStringLiteral("imIntro"));
     m_introPicture->setGeometry(76, 8, 561, 305);
-    m_introPicture->setFit(kel::KeyedImage::Fit::ScaleTopLeft);
+    m_introPicture->setFit(KeyedImage::Fit::ScaleTopLeft);
     m_introPicture->setTransparent(false);
     m_introPicture->setBitmapFile(QStringLiteral(":/assets/intro.jpg"));
 
-    m_figure = new kel::KeyedImage(m_intro);
+    m_figure = new KeyedImage(m_intro);
     m_figure->setObjectName(QStringLiteral("Image1"));
     m_figure->setGeometry(352, 184, 121, 97);
-    m_figure->setFit(kel::KeyedImage::Fit::TopLeft);
+    m_figure->setFit(KeyedImage::Fit::TopLeft);
     m_figure->setTransparent(true);
     m_figure->setBitmapFile(QStringLiteral(":/assets/figure.png"));
-    m_figureStrip = kel::LazyImage(QStringLiteral(":/assets/figure_strip.png"), QImage::Format_RGB32);
+    m_figureStrip = LazyImage(QStringLiteral(":/assets/figure_strip.png"), QImage::Format_RGB32);
 
-    m_skipHint = new kel::KLabel(QStringLiteral("Чтобы пропустить вступление, нажмите правую кнопку мыши"), m_intro);
+    m_skipHint = new KLabel(QStringLiteral("Чтобы пропустить вступление, нажмите правую кнопку мыши"), m_intro);
     m_skipHint->setObjectName(QStringLiteral("Label3"));
     m_skipHint->setPressedByRightButton(true);
-    kel::access::markButton(m_skipHint, QStringLiteral("Пропустить вступление"));
-    kel::access::setKeyName(m_skipHint, QStringLiteral("Enter"));
-    m_skipHint->setFont(kel::gameFont("MS Sans Serif", 16, kel::FontStyle::Bold));
+    access::markButton(m_skipHint, QStringLiteral("Пропустить вступление"));
+    access::setKeyName(m_skipHint, QStringLiteral("Enter"));
+    m_skipHint->setFont(gameFont("MS Sans Serif", 16, FontStyle::Bold));
     m_skipHint->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
     m_skipHint->adjustSize();
     m_skipHint->move(94, 520);
@@ -225,9 +227,9 @@ void MenuWindow::makeIntro()
     m_textViewport->setObjectName(QStringLiteral("Panel1"));
     m_scrollingText = blackPanel(m_textViewport, 0, kIntroScrollStart, 697, 393);
     m_scrollingText->setObjectName(QStringLiteral("Panel2"));
-    m_introText = kel::makeCentredMemo(m_scrollingText, "mIntro", QRect(0, 16, 697, 329));
+    m_introText = makeCentredMemo(m_scrollingText, "mIntro", QRect(0, 16, 697, 329));
     m_introText->setAccessibleName(QStringLiteral("Вступление"));
-    kel::access::makeReadable(m_introText);
+    access::makeReadable(m_introText);
     m_introText->installEventFilter(this);
     {
         QFile f(QStringLiteral(":/assets/intro.txt"));
@@ -237,14 +239,14 @@ void MenuWindow::makeIntro()
 
     m_scrollTimer.setInterval(300);
     m_figureTimer.setInterval(700);
-    connect(&m_scrollTimer, &QTimer::timeout, this, [this] { kel::guarded([&] { scrollTick(); }); });
-    connect(&m_figureTimer, &QTimer::timeout, this, [this] { kel::guarded([&] { figureTick(); }); });
+    connect(&m_scrollTimer, &QTimer::timeout, this, [this] { guarded([&] { scrollTick(); }); });
+    connect(&m_figureTimer, &QTimer::timeout, this, [this] { guarded([&] { figureTick(); }); });
 
     // Skipping the intro: a right-button release on the intro's surfaces.
     auto skip = [this] { emit introSkipped(); };
-    connect(m_skipHint, &kel::KLabel::rightClicked, this, skip);
-    connect(m_introPicture, &kel::KeyedImage::rightClicked, this, skip);
-    connect(m_figure, &kel::KeyedImage::rightClicked, this, skip);
+    connect(m_skipHint, &KLabel::rightClicked, this, skip);
+    connect(m_introPicture, &KeyedImage::rightClicked, this, skip);
+    connect(m_figure, &KeyedImage::rightClicked, this, skip);
     auto* filter = new SkipFilter(this, skip);
     m_intro->installEventFilter(filter);
     m_introText->viewport()->installEventFilter(filter);
@@ -273,10 +275,10 @@ void MenuWindow::showIntro()
 {
     // A reader hears the intro as it starts, the window named after it; the
     // focus rests on its text, whose lines the arrow keys read.
-    setAccessibleName(kel::applicationTitle() + QStringLiteral(" — вступление"));
-    if (kel::access::inUse())
+    setAccessibleName(applicationTitle() + QStringLiteral(" — вступление"));
+    if (access::inUse())
         m_introText->setFocus(Qt::OtherFocusReason);
-    kel::access::speak(this, QStringLiteral("Вступление"),
+    access::speak(this, QStringLiteral("Вступление"),
                        m_introText->toPlainText() +
                            QStringLiteral("\nEnter, пробел или Escape пропускают вступление."));
     m_intro->setGeometry(0, 0, width(), height());
@@ -308,7 +310,7 @@ void MenuWindow::figureTick()
         m_figureOffset = 0;
         return;
     }
-    kel::drawStripFrame(*m_figure, m_figureStrip, m_figureOffset);
+    drawStripFrame(*m_figure, m_figureStrip, m_figureOffset);
     m_figureOffset -= 123;
     ++m_figureTicks;
 }
@@ -322,5 +324,7 @@ void MenuWindow::showSoundSetting(bool soundOn)
     m_sound->setAccessibleDescription(soundOn ? QStringLiteral("Звук включён") : QStringLiteral("Звук выключен"));
     // A reader hears the switch, and the entry's new name.
     if (switched)
-        kel::access::speak(this, m_sound->accessibleDescription(), caption);
+        access::speak(this, m_sound->accessibleDescription(), caption);
 }
+
+} // namespace kel

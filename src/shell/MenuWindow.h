@@ -15,12 +15,13 @@
 
 class QLabel;
 class QPlainTextEdit;
+
 namespace kel {
+
 class KLabel;
 class KeyedImage;
-}
 
-class MenuWindow : public kel::Borderless<QWidget> {
+class MenuWindow : public Borderless<QWidget> {
     Q_OBJECT
 public:
     // `background`: a picture of the built-in one's size, cut to its outline,
@@ -66,7 +67,7 @@ protected:
 
 private:
     void makeEntries();
-    std::array<kel::KLabel*, 5> entries() const { return {m_newGame, m_loadGame, m_sound, m_help, m_exit}; }
+    std::array<KLabel*, 5> entries() const { return {m_newGame, m_loadGame, m_sound, m_help, m_exit}; }
     // The entry the keys have chosen (0 ... 4; -1: none), marked in the pointer's red.
     void choose(int entry);
     void makeIntro();
@@ -74,18 +75,18 @@ private:
     void figureTick();
 
     QLabel* m_background = nullptr;
-    kel::KLabel* m_newGame = nullptr;
-    kel::KLabel* m_loadGame = nullptr;
-    kel::KLabel* m_sound = nullptr;
-    kel::KLabel* m_help = nullptr;
-    kel::KLabel* m_exit = nullptr;
+    KLabel* m_newGame = nullptr;
+    KLabel* m_loadGame = nullptr;
+    KLabel* m_sound = nullptr;
+    KLabel* m_help = nullptr;
+    KLabel* m_exit = nullptr;
     int m_chosen = -1;
 
     QWidget* m_intro = nullptr;             // the intro layer, black, over everything
-    kel::KeyedImage* m_introPicture = nullptr;
-    kel::KeyedImage* m_figure = nullptr;
-    kel::LazyImage m_figureStrip;           // the figure's seven frames side by side
-    kel::KLabel* m_skipHint = nullptr;
+    KeyedImage* m_introPicture = nullptr;
+    KeyedImage* m_figure = nullptr;
+    LazyImage m_figureStrip;           // the figure's seven frames side by side
+    KLabel* m_skipHint = nullptr;
     QWidget* m_textViewport = nullptr;      // clips the scrolling text
     QWidget* m_scrollingText = nullptr;     // carries the text; moves up as it scrolls
     QPlainTextEdit* m_introText = nullptr;
@@ -102,3 +103,5 @@ private:
     int m_figureTicks = 0;
     QTimer m_figureTimer;
 };
+
+} // namespace kel

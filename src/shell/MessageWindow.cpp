@@ -9,12 +9,14 @@
 
 #include <QKeyEvent>
 
+namespace kel {
+
 namespace {
 
 QLabel* makeLine(QWidget* parent, int top)
 {
     auto* l = new QLabel(parent);
-    l->setFont(kel::gameFont("MS Sans Serif", 13, kel::FontStyle::Bold));
+    l->setFont(gameFont("MS Sans Serif", 13, FontStyle::Bold));
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     l->setPalette(pal);
@@ -34,13 +36,13 @@ MessageWindow::MessageWindow(QWidget* parent)
 {
     setModal(true);
     setFixedSize(842, 191);
-    kel::access::markAlert(this);
+    access::markAlert(this);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
 
-    m_frame = new kel::Bevel(this);
+    m_frame = new Bevel(this);
     m_frame->setObjectName(QStringLiteral("Bevel"));
     m_frame->setGeometry(5, 3, 833, 185);
 
@@ -53,9 +55,9 @@ MessageWindow::MessageWindow(QWidget* parent)
     setLine(m_lines[1], QStringLiteral("Msg2"));
     setLine(m_lines[2], QStringLiteral("Msg3"));
 
-    m_ok = new kel::KLabel(QStringLiteral("Ok"), this);
+    m_ok = new KLabel(QStringLiteral("Ok"), this);
     m_ok->setObjectName(QStringLiteral("lbOk"));
-    m_ok->setFont(kel::gameFont("MS Sans Serif", 24, kel::FontStyle::Bold));
+    m_ok->setFont(gameFont("MS Sans Serif", 24, FontStyle::Bold));
     m_ok->setAttribute(Qt::WA_TranslucentBackground);
     m_ok->setCursor(Qt::PointingHandCursor);
     m_ok->setGeometry(404, 144, 34, 29);
@@ -64,10 +66,10 @@ MessageWindow::MessageWindow(QWidget* parent)
         p.setColor(QPalette::WindowText, Qt::white);
         m_ok->setPalette(p);
     }
-    kel::addHoverColours(m_ok);
-    kel::access::markButton(m_ok);
-    connect(m_ok, &kel::KLabel::clicked, this, [this] {
-        kel::guarded([&] {
+    addHoverColours(m_ok);
+    access::markButton(m_ok);
+    connect(m_ok, &KLabel::clicked, this, [this] {
+        guarded([&] {
             clearLines();
             accept();
         });
@@ -98,7 +100,7 @@ void MessageWindow::setNotice(int line, const QString& text)
 void MessageWindow::showModal()
 {
     // A reader hears the box as it comes up.
-    QMetaObject::invokeMethod(this, [this] { kel::access::announce(this); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { access::announce(this); }, Qt::QueuedConnection);
     exec();
 }
 
@@ -107,8 +109,10 @@ void MessageWindow::keyPressEvent(QKeyEvent* e)
     e->accept();
     if (e->modifiers() & ~Qt::KeypadModifier)
         return;
-    if (kel::keys::isEnter(e) || e->key() == Qt::Key_Space || e->key() == Qt::Key_Escape) {
-        kel::KeyMode::instance().keyUsed();
-        kel::guarded([&] { m_ok->press(); });
+    if (keys::isEnter(e) || e->key() == Qt::Key_Space || e->key() == Qt::Key_Escape) {
+        KeyMode::instance().keyUsed();
+        guarded([&] { m_ok->press(); });
     }
 }
+
+} // namespace kel

@@ -10,12 +10,13 @@
 #include <array>
 
 class QLabel;
+
 namespace kel {
+
 class Bevel;
 class KLabel;
-}
 
-class MessageWindow : public kel::Borderless<QDialog>, public kel::NoticeBox {
+class MessageWindow : public Borderless<QDialog>, public NoticeBox {
     Q_OBJECT
 public:
     explicit MessageWindow(QWidget* parent = nullptr);
@@ -38,7 +39,9 @@ private:
     static void setLine(QLabel* line, const QString& text);
     void clearLines();
 
-    kel::Bevel* m_frame = nullptr;
+    Bevel* m_frame = nullptr;
     std::array<QLabel*, 3> m_lines = {};   // lines 1 … 3 at 0 … 2
-    kel::KLabel* m_ok = nullptr;           // "Ok"
+    KLabel* m_ok = nullptr;           // "Ok"
 };
+
+} // namespace kel

@@ -6,20 +6,22 @@
 #include "present/Shape.h"
 #include "present/StoredOutline.h"
 
+namespace kel {
+
 SplashWindow::SplashWindow(bool quick, const QString& picture, QWidget* parent)
     : Borderless(parent, Qt::Window, true, Closing::Ignored)
 {
-    setWindowTitle(kel::applicationTitle());
-    setAccessibleName(kel::applicationTitle() + QStringLiteral(" — загрузка"));
+    setWindowTitle(applicationTitle());
+    setAccessibleName(applicationTitle() + QStringLiteral(" — загрузка"));
 
     // Decoded at its first painting.
     const QString background = picture.isEmpty() ? QStringLiteral(":/assets/splash.png") : picture;
-    m_background = new kel::PictureLabel(background, this);
+    m_background = new PictureLabel(background, this);
     m_background->setObjectName(QStringLiteral("imFon"));
     m_background->setGeometry(0, 0, 510, 201);
     resize(m_background->size());
     setFixedSize(m_background->size());
-    kel::shapeWindowToPicture(this, background);
+    shapeWindowToPicture(this, background);
 
     m_timer.setSingleShot(true);
     m_timer.setInterval(quick ? 10 : 2200);
@@ -28,3 +30,5 @@ SplashWindow::SplashWindow(bool quick, const QString& picture, QWidget* parent)
         hide();
     m_timer.start();
 }
+
+} // namespace kel

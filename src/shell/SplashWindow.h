@@ -9,7 +9,9 @@
 
 class QLabel;
 
-class SplashWindow : public kel::Borderless<QWidget> {
+namespace kel {
+
+class SplashWindow : public Borderless<QWidget> {
     Q_OBJECT
 public:
     // `quick`: the program restarted itself; the splash is hidden and its time is
@@ -28,3 +30,5 @@ private:
     QLabel* m_background = nullptr;
     QTimer m_timer;
 };
+
+} // namespace kel

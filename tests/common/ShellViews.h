@@ -10,19 +10,19 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-struct SplashWindow::TestView {
-    explicit TestView(SplashWindow* window)
+struct kel::SplashWindow::TestView {
+    explicit TestView(kel::SplashWindow* window)
         : w(*window)
     {
     }
     QTimer& timer() const { return w.m_timer; }
     QLabel* background() const { return w.m_background; }
 
-    SplashWindow& w;
+    kel::SplashWindow& w;
 };
 
-struct MenuWindow::TestView {
-    explicit TestView(MenuWindow* window)
+struct kel::MenuWindow::TestView {
+    explicit TestView(kel::MenuWindow* window)
         : w(*window)
     {
     }
@@ -62,9 +62,9 @@ struct MenuWindow::TestView {
     void tickScroll() const { w.scrollTick(); }
     void tickFigure() const { w.figureTick(); }
 
-    MenuWindow& w;
+    kel::MenuWindow& w;
 };
 
 // The running game's splash and menu, seen by a test.
-inline SplashWindow::TestView splashView() { return SplashWindow::TestView(splashWindow()); }
-inline MenuWindow::TestView menuView() { return MenuWindow::TestView(menuWindow()); }
+inline kel::SplashWindow::TestView splashView() { return kel::SplashWindow::TestView(splashWindow()); }
+inline kel::MenuWindow::TestView menuView() { return kel::MenuWindow::TestView(menuWindow()); }

@@ -208,9 +208,9 @@ kel::Game::TestView gameView() { return kel::Game::TestView(game()); }
 kel::Session& session() { return gameView().session(); }
 kel::Player& gamePlayer() { return gameView().player(); }
 kel::MinimiseWatch& minimiseWatch() { return gameView().minimiseWatch(); }
-SplashWindow* splashWindow() { return gameView().splash(); }
-MenuWindow* menuWindow() { return gameView().menu(); }
-MessageWindow* messageWindow() { return gameView().messageBox(); }
+kel::SplashWindow* splashWindow() { return gameView().splash(); }
+kel::MenuWindow* menuWindow() { return gameView().menu(); }
+kel::MessageWindow* messageWindow() { return gameView().messageBox(); }
 SceneWindow* sceneWindow() { return gameView().sceneWindow(); }
 InventoryWindow* inventoryWindow() { return gameView().inventory(); }
 HelpWindow* helpWindow() { return gameView().help(); }

@@ -103,13 +103,13 @@ std::string cp1251(const char* utf8);
 
 // The running test's game owner, what tests see of it, its session, player
 // and windows (a window's group is made when first asked for).
-class SplashWindow;
-class MenuWindow;
-class MessageWindow;
 class SceneWindow;
 class InventoryWindow;
 class HelpWindow;
 namespace kel {
+class SplashWindow;
+class MenuWindow;
+class MessageWindow;
 class Player;
 class MinimiseWatch;
 }
@@ -118,9 +118,9 @@ kel::Game::TestView gameView();
 kel::Session& session();
 kel::Player& gamePlayer();
 kel::MinimiseWatch& minimiseWatch();
-SplashWindow* splashWindow();
-MenuWindow* menuWindow();
-MessageWindow* messageWindow();
+kel::SplashWindow* splashWindow();
+kel::MenuWindow* menuWindow();
+kel::MessageWindow* messageWindow();
 SceneWindow* sceneWindow();
 InventoryWindow* inventoryWindow();
 HelpWindow* helpWindow();

@@ -77,8 +77,8 @@ struct HelpWindow::TestView {
     HelpWindow& w;
 };
 
-struct MessageWindow::TestView {
-    explicit TestView(MessageWindow* window)
+struct kel::MessageWindow::TestView {
+    explicit TestView(kel::MessageWindow* window)
         : w(*window)
     {
     }
@@ -91,7 +91,7 @@ struct MessageWindow::TestView {
     QRect lineGeometry(int n) const { return label(n)->geometry(); }
     bool lineWraps(int n) const { return label(n)->wordWrap(); }
 
-    MessageWindow& w;
+    kel::MessageWindow& w;
 
 private:
     QLabel* label(int n) const { return w.m_lines.at(n - 1); }
@@ -100,4 +100,4 @@ private:
 // The running game's inventory, help window and message box, seen by a test.
 inline InventoryWindow::TestView inventoryView() { return InventoryWindow::TestView(inventoryWindow()); }
 inline HelpWindow::TestView helpView() { return HelpWindow::TestView(helpWindow()); }
-inline MessageWindow::TestView messageView() { return MessageWindow::TestView(messageWindow()); }
+inline kel::MessageWindow::TestView messageView() { return kel::MessageWindow::TestView(messageWindow()); }

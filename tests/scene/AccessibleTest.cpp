@@ -144,11 +144,11 @@ TEST_F(AccessibleTest, MenuEntriesAreButtonsThatDoWhatTheirClickDoes)
     EXPECT_EQ(children(menuWindow())[2], (Seen{kButton, "Включить звук"}));
 
     SignalLog log;
-    MenuWindow* w = menuWindow();
-    QObject::disconnect(w, &MenuWindow::helpAsked, nullptr, nullptr);
-    QObject::disconnect(w, &MenuWindow::newGameAsked, nullptr, nullptr);
-    log.watch(w, &MenuWindow::helpAsked, "help");
-    log.watch(w, &MenuWindow::newGameAsked, "new game");
+    kel::MenuWindow* w = menuWindow();
+    QObject::disconnect(w, &kel::MenuWindow::helpAsked, nullptr, nullptr);
+    QObject::disconnect(w, &kel::MenuWindow::newGameAsked, nullptr, nullptr);
+    log.watch(w, &kel::MenuWindow::helpAsked, "help");
+    log.watch(w, &kel::MenuWindow::newGameAsked, "new game");
     pressAsReader(find(w, kButton, QStringLiteral("Помощь")));
     pressAsReader(find(w, kButton, QStringLiteral("Новая игра")));
     EXPECT_EQ(log.names, (std::vector<std::string>{"help", "new game"}));
@@ -174,8 +174,8 @@ TEST_F(AccessibleTest, TheIntroHidesTheMenuAndOffersItsSkipAndItsText)
 
     // The skip is the right button's, which a left click never is.
     SignalLog log;
-    QObject::disconnect(menuWindow(), &MenuWindow::introSkipped, nullptr, nullptr);
-    log.watch(menuWindow(), &MenuWindow::introSkipped, "skip");
+    QObject::disconnect(menuWindow(), &kel::MenuWindow::introSkipped, nullptr, nullptr);
+    log.watch(menuWindow(), &kel::MenuWindow::introSkipped, "skip");
     click(menuView().skipHint());
     EXPECT_TRUE(log.names.empty());
     pressAsReader(find(menuWindow(), kButton, QStringLiteral("Пропустить вступление")));
@@ -498,8 +498,8 @@ TEST_F(AccessibleTest, TheInventoryIsReachedByTabItsItemsNamedWithTheirKeys)
 
 TEST_F(AccessibleTest, TheMenusChosenEntryHasTheFocusAndTheSoundSwitchIsSpoken)
 {
-    MenuWindow* w = menuWindow();
-    QObject::disconnect(w, &MenuWindow::soundSwitchAsked, nullptr, nullptr);
+    kel::MenuWindow* w = menuWindow();
+    QObject::disconnect(w, &kel::MenuWindow::soundSwitchAsked, nullptr, nullptr);
     auto focusedName = [w] { return w->focusWidget() ? str(face(w->focusWidget())->text(QAccessible::Name)) : ""; };
     std::vector<std::string> reached;
     for (const auto& k : {kDownKey, kDownKey, kTabKey, kUpKey}) {

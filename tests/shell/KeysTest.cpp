@@ -44,16 +44,16 @@ protected:
     // The menu's signals, recorded and no longer carried out by the owner.
     void watchMenu()
     {
-        MenuWindow* m = menuWindow();
-        for (auto signal : {&MenuWindow::newGameAsked, &MenuWindow::loadAsked, &MenuWindow::soundSwitchAsked,
-                            &MenuWindow::helpAsked, &MenuWindow::exitAsked, &MenuWindow::introSkipped})
+        kel::MenuWindow* m = menuWindow();
+        for (auto signal : {&kel::MenuWindow::newGameAsked, &kel::MenuWindow::loadAsked, &kel::MenuWindow::soundSwitchAsked,
+                            &kel::MenuWindow::helpAsked, &kel::MenuWindow::exitAsked, &kel::MenuWindow::introSkipped})
             QObject::disconnect(m, signal, nullptr, nullptr);
-        log.watch(m, &MenuWindow::newGameAsked, "new game");
-        log.watch(m, &MenuWindow::loadAsked, "load");
-        log.watch(m, &MenuWindow::soundSwitchAsked, "sound");
-        log.watch(m, &MenuWindow::helpAsked, "help");
-        log.watch(m, &MenuWindow::exitAsked, "exit");
-        log.watch(m, &MenuWindow::introSkipped, "skip");
+        log.watch(m, &kel::MenuWindow::newGameAsked, "new game");
+        log.watch(m, &kel::MenuWindow::loadAsked, "load");
+        log.watch(m, &kel::MenuWindow::soundSwitchAsked, "sound");
+        log.watch(m, &kel::MenuWindow::helpAsked, "help");
+        log.watch(m, &kel::MenuWindow::exitAsked, "exit");
+        log.watch(m, &kel::MenuWindow::introSkipped, "skip");
     }
     std::vector<QColor> entryColours() const
     {
@@ -175,7 +175,7 @@ TEST_F(KeysTest, SplashTakesNoKeys)
     createWindows();
     ASSERT_TRUE(splashWindow()->isVisible());
     int timeUps = 0;
-    QObject::connect(splashWindow(), &SplashWindow::timeUp, splashWindow(), [&] { ++timeUps; });
+    QObject::connect(splashWindow(), &kel::SplashWindow::timeUp, splashWindow(), [&] { ++timeUps; });
     type(splashWindow(), {kReturn, kEscape, kSpace, kDown, kLetterA});
     EXPECT_EQ(timeUps, 0);
     EXPECT_TRUE(splashWindow()->isVisible());
