@@ -93,6 +93,10 @@ fs::path withSuffix(const fs::path& p, const char* suffix)
     return t;
 }
 
+// What becomes of a real file where a link is to be placed: the player's own
+// stays; a reserved name's (the program file's) gives way to the link.
+enum class ExistingFile { Stays, GivesWay };
+
 #ifdef _WIN32
 // Windows: a second name of the game's file (a hard link) where the file
 // system allows, else a copy; no symbolic links, which a Windows user may not
@@ -108,7 +112,7 @@ bool sameBytes(const fs::path& a, const fs::path& b)
     return fa && fb && std::equal(std::istreambuf_iterator<char>(fa), {}, std::istreambuf_iterator<char>(fb));
 }
 
-std::string placeLink(const fs::path& target, const fs::path& at, bool replaceFile)
+std::string placeLink(const fs::path& target, const fs::path& at, ExistingFile existing)
 {
     std::error_code ec;
     const fs::file_status st = fs::symlink_status(at, ec);
@@ -116,7 +120,7 @@ std::string placeLink(const fs::path& target, const fs::path& at, bool replaceFi
         return {};
     if (fs::exists(st) && sameBytes(target, at))
         return {};
-    (void)replaceFile;   // every file of the folder but the player's two is the game's here
+    (void)existing;   // every file of the folder but the player's two is the game's here
     const fs::path tmp = withSuffix(at, kLinkSuffix);
     fs::remove(tmp, ec);
     fs::create_hard_link(target, tmp, ec);
@@ -128,10 +132,10 @@ std::string placeLink(const fs::path& target, const fs::path& at, bool replaceFi
 }
 #else
 // Makes `at` a link to `target`, unless it already is one. A real file or
-// folder there is the player's own and stays, except where `replaceFile` says
-// the name is reserved (the program file). The link is made under a scratch
+// folder there is the player's own and stays, unless `existing` says it gives
+// way (the program file's reserved name). The link is made under a scratch
 // name and renamed into place, so `at` is never missing half-way.
-std::string placeLink(const fs::path& target, const fs::path& at, bool replaceFile)
+std::string placeLink(const fs::path& target, const fs::path& at, ExistingFile existing)
 {
     std::error_code ec;
     const fs::file_status st = fs::symlink_status(at, ec);
@@ -140,7 +144,7 @@ std::string placeLink(const fs::path& target, const fs::path& at, bool replaceFi
         if (!ec && current == target)
             return {};
     } else if (fs::exists(st)) {
-        if (!replaceFile || fs::is_directory(st))
+        if (existing == ExistingFile::Stays || fs::is_directory(st))
             return {};
     }
     const fs::path tmp = withSuffix(at, kLinkSuffix);
@@ -366,7 +370,7 @@ std::string makePlayFolder(const fs::path& sourceIn, const fs::path& playerIn, c
             if (rel == fs::path(gamefiles::kConfig) || rel == fs::path(gamefiles::kSaveSlot))
                 failed = copyOwn(e.path(), at, source);
             else
-                failed = placeLink(e.path(), at, false);
+                failed = placeLink(e.path(), at, ExistingFile::Stays);
         }
         if (!failed.empty())
             return failed;
@@ -375,7 +379,7 @@ std::string makePlayFolder(const fs::path& sourceIn, const fs::path& playerIn, c
         return describe(last, ec);
 
     if (!program.empty()) {
-        if (std::string failed = placeLink(program, player / gamefiles::kProgramFile, true); !failed.empty())
+        if (std::string failed = placeLink(program, player / gamefiles::kProgramFile, ExistingFile::GivesWay); !failed.empty())
             return failed;
     }
     return {};

@@ -106,7 +106,7 @@ struct Decoder {
     // hand, libjpeg has no CMYK to RGB conversion) and starts decoding.
     // With forScreen, pictures that are not CMYK come out as opaque 32-bit pixels
     // in QImage::Format_RGB32's byte order, where the library can do that.
-    int start(bool forScreen = false)
+    int start(bool forScreen)
     {
         if (setjmp(err.jump))
             return code();
@@ -192,26 +192,26 @@ bool JpegPicture::empty() const { return !m_loaded; }
 int JpegPicture::width() const { return m_width; }
 int JpegPicture::height() const { return m_height; }
 
-QImage JpegPicture::decode() const { return decodeAs(false); }
+QImage JpegPicture::decode() const { return decodeAs(Pixels::Rgb888); }
 
-QImage JpegPicture::decode(Damage& damage) const { return decodeAs(false, {}, &damage); }
+QImage JpegPicture::decode(Damage& damage) const { return decodeAs(Pixels::Rgb888, {}, &damage); }
 
 QImage JpegPicture::decodeForScreen(QImage reuse) const
 {
-    QImage image = decodeAs(true, std::move(reuse));
+    QImage image = decodeAs(Pixels::Screen, std::move(reuse));
     if (!image.isNull() && image.format() != QImage::Format_RGB32)
         image.convertTo(QImage::Format_RGB32);   // CMYK, or a library without 32-bit output
     return image;
 }
 
-QImage JpegPicture::decodeAs(bool forScreen, QImage reuse, Damage* damage) const
+QImage JpegPicture::decodeAs(Pixels pixels, QImage reuse, Damage* damage) const
 {
     if (!m_loaded)
         return {};
     Decoder d;
     if (int code = d.readHeader(bytesOf(m_bytes), m_bytes.size()))
         throw Error(errorText(code));
-    if (int code = d.start(forScreen))
+    if (int code = d.start(pixels == Pixels::Screen))
         throw Error(errorText(code));
     const bool wide = d.cinfo.out_color_space != JCS_RGB && d.cinfo.out_color_space != JCS_CMYK;
     const QSize size(int(d.cinfo.output_width), int(d.cinfo.output_height));

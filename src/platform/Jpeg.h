@@ -35,7 +35,9 @@ public:
     void clear();
 
 private:
-    QImage decodeAs(bool forScreen, QImage reuse = {}, Damage* damage = nullptr) const;
+    // The pixels decode() gives, or those decodeForScreen() gives where the library can.
+    enum class Pixels { Rgb888, Screen };
+    QImage decodeAs(Pixels pixels, QImage reuse = {}, Damage* damage = nullptr) const;
     std::string m_bytes;
     bool m_loaded = false;
     int m_width = 0;

@@ -150,7 +150,7 @@ public:
             }
         }
         // A document whose last groups are never closed keeps what it has shown.
-        finishParagraph(false);
+        finishParagraph(ParagraphEnd::DocumentEnd);
         return !m_tooLong;
     }
 
@@ -199,7 +199,7 @@ private:
         if (m_cur.dest == Dest::FontTable && !m_fontName.isEmpty())
             commitFont();   // an entry group closed without its ";"
         if (m_stack.size() == 1)
-            finishParagraph(false);   // text after the last \par keeps its paragraph format
+            finishParagraph(ParagraphEnd::DocumentEnd);   // text after the last \par keeps its paragraph format
         m_cur = m_stack.back();
         m_stack.pop_back();
         if (m_stack.empty())
@@ -259,23 +259,23 @@ private:
                 }
             }
             if (v >= 0)
-                character(cp1251Char(static_cast<unsigned char>(v)), true);
+                character(cp1251Char(static_cast<unsigned char>(v)), Fallback::Skips);
             break;
         }
         case '*':
             m_cur.dest = Dest::Skip;
             break;
-        case '~': character(0x00A0, true); break;
-        case '_': character(0x2011, true); break;
+        case '~': character(0x00A0, Fallback::Skips); break;
+        case '_': character(0x2011, Fallback::Skips); break;
         case '{':
         case '}':
         case '\\':
-            character(char16_t(c), true);
+            character(char16_t(c), Fallback::Skips);
             break;
         case '\r':
         case '\n':
             if (m_cur.dest == Dest::Text)
-                finishParagraph(true);
+                finishParagraph(ParagraphEnd::Break);
             break;
         default:   // \- (optional hyphen), \: and unknown symbols show nothing
             break;
@@ -341,11 +341,11 @@ private:
         CharFormat& f = m_cur.fmt;
         const bool on = !hasParam || param != 0;
         switch (w) {
-        case Word::Par: finishParagraph(true); break;
-        case Word::Line: character(0x2028, false); break;
+        case Word::Par: finishParagraph(ParagraphEnd::Break); break;
+        case Word::Line: character(0x2028, Fallback::Never); break;
         case Word::Tab:
-        case Word::Cell: character(u'\t', false); break;
-        case Word::Char: character(it->second.ch, false); break;
+        case Word::Cell: character(u'\t', Fallback::Never); break;
+        case Word::Char: character(it->second.ch, Fallback::Never); break;
         case Word::Bold: f.bold = on; break;
         case Word::Italic: f.italic = on; break;
         case Word::Underline: f.underline = on; break;
@@ -371,7 +371,7 @@ private:
         int v = param < 0 ? param + 65536 : param;
         m_fallback = 0;
         if (v >= 0 && v <= 0xFFFF)
-            character(char16_t(v), false);
+            character(char16_t(v), Fallback::Never);
         m_fallback = m_cur.uc;
     }
 
@@ -382,14 +382,17 @@ private:
             return;
         if (b < 0x20 && b != '\t')
             return;
-        character(cp1251Char(b), true);
+        character(cp1251Char(b), Fallback::Skips);
     }
 
-    // One character of text; `countsAsFallback` marks those that the fallback
-    // after \uN skips.
-    void character(char16_t ch, bool countsAsFallback)
+    // Whether a character of text is one the fallback after \uN skips (the
+    // text's own bytes and symbols) or never is (\uN itself, \line, \tab, ...).
+    enum class Fallback { Skips, Never };
+
+    // One character of text.
+    void character(char16_t ch, Fallback fallback)
     {
-        if (countsAsFallback && m_fallback > 0) {
+        if (fallback == Fallback::Skips && m_fallback > 0) {
             --m_fallback;
             return;
         }
@@ -448,13 +451,16 @@ private:
         m_fontName.clear();
     }
 
-    // Ends the current paragraph. At the end of the document an empty last
-    // paragraph is dropped.
-    void finishParagraph(bool explicitBreak)
+    // How a paragraph ends: a break the document writes (\par, a raw line
+    // end after a backslash), or the document's end, which drops an empty
+    // last paragraph.
+    enum class ParagraphEnd { Break, DocumentEnd };
+
+    void finishParagraph(ParagraphEnd end)
     {
-        if (!explicitBreak && m_para.runs.empty())
+        if (end == ParagraphEnd::DocumentEnd && m_para.runs.empty())
             return;
-        if (explicitBreak && !roomForText())
+        if (end == ParagraphEnd::Break && !roomForText())
             return;
         m_para.align = m_cur.align;
         m_doc.paragraphs.push_back(std::move(m_para));

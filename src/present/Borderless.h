@@ -27,11 +27,14 @@ namespace kel {
 template <class W>
 class Borderless : public W {
 public:
+    // Where the window comes up at its first showing: centred on its screen,
+    // or where the owner placed it.
+    enum class Placing { Centred, AsPlaced };
     enum class Closing { Ignored, Passes };
 
-    explicit Borderless(QWidget* parent, Qt::WindowFlags flags, bool centre, Closing closing)
+    explicit Borderless(QWidget* parent, Qt::WindowFlags flags, Placing placing, Closing closing)
         : W(parent, flags | Qt::FramelessWindowHint)
-        , m_centre(centre)
+        , m_centre(placing == Placing::Centred)
         , m_closing(closing)
     {
         access::markWindow(this);

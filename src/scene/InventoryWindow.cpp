@@ -43,7 +43,7 @@ QLabel* yellowLabel(QWidget* parent, const QFont& font, int x, int y)
 } // namespace
 
 InventoryWindow::InventoryWindow(kel::Session& session, QWidget* parent)
-    : Borderless(parent, Qt::Dialog, true, Closing::Ignored)
+    : Borderless(parent, Qt::Dialog, Placing::Centred, Closing::Ignored)
     , m_session(session)
 {
     setModal(true);

@@ -58,7 +58,7 @@ kel::KLabel* makeLabel(QWidget* parent, const char* name, const QString& text, c
 
 
 SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* parent)
-    : Borderless(parent, Qt::Window, false, Closing::Ignored)
+    : Borderless(parent, Qt::Window, Placing::AsPlaced, Closing::Ignored)
     , m_session(session)
     , m_player(player)
     , m_title(kel::applicationTitle())

@@ -62,7 +62,7 @@ kel::KLabel* linkLine(QWidget* sheet, const QString& text, int x, int y)
 } // namespace
 
 HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* parent)
-    : Borderless(parent, Qt::Dialog, true, Closing::Passes)
+    : Borderless(parent, Qt::Dialog, Placing::Centred, Closing::Passes)
     , m_session(session)
     , m_player(player)
 {

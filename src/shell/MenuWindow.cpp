@@ -80,7 +80,7 @@ private:
 } // namespace
 
 MenuWindow::MenuWindow(const QString& picture, QWidget* parent)
-    : Borderless(parent, Qt::Window, true, Closing::Ignored)
+    : Borderless(parent, Qt::Window, Placing::Centred, Closing::Ignored)
 {
     setWindowTitle(applicationTitle());
     setAccessibleName(applicationTitle() + QStringLiteral(" — главное меню"));

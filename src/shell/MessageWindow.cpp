@@ -32,7 +32,7 @@ QLabel* makeLine(QWidget* parent, int top)
 } // namespace
 
 MessageWindow::MessageWindow(QWidget* parent)
-    : Borderless(parent, Qt::Dialog, true, Closing::Passes)
+    : Borderless(parent, Qt::Dialog, Placing::Centred, Closing::Passes)
 {
     setModal(true);
     setFixedSize(842, 191);

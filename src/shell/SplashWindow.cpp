@@ -9,7 +9,7 @@
 namespace kel {
 
 SplashWindow::SplashWindow(bool quick, const QString& picture, QWidget* parent)
-    : Borderless(parent, Qt::Window, true, Closing::Ignored)
+    : Borderless(parent, Qt::Window, Placing::Centred, Closing::Ignored)
 {
     setWindowTitle(applicationTitle());
     setAccessibleName(applicationTitle() + QStringLiteral(" — загрузка"));
