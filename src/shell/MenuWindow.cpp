@@ -88,7 +88,7 @@ MenuWindow::MenuWindow(const QString& picture, QWidget* parent)
     // Decoded at its first painting.
     const QString background = picture.isEmpty() ? QStringLiteral(":/assets/menu.png") : picture;
     m_background = new PictureLabel(background, this);
-    m_background->setObjectName(QStringLiteral("imFon"));
+    m_background->setObjectName(QStringLiteral("background"));
     m_background->setGeometry(0, 0, 725, 572);
     makeEntries();
     makeIntro();
@@ -181,32 +181,32 @@ void MenuWindow::makeEntries()
         connect(l, &KLabel::clicked, this, asked);
         return l;
     };
-    m_newGame = entry("Label1", QStringLiteral("Новая игра"), 272, &MenuWindow::newGameAsked);
-    m_loadGame = entry("Label2", QStringLiteral("Загрузить игру"), 312, &MenuWindow::loadAsked);
-    m_sound = entry("lbSound", QStringLiteral("Выключить звук"), 352, &MenuWindow::soundSwitchAsked);
-    m_help = entry("Label4", QStringLiteral("Помощь"), 392, &MenuWindow::helpAsked);
-    m_exit = entry("lbExit", QStringLiteral("Выход"), 432, &MenuWindow::exitAsked);
+    m_newGame = entry("newGame", QStringLiteral("Новая игра"), 272, &MenuWindow::newGameAsked);
+    m_loadGame = entry("loadGame", QStringLiteral("Загрузить игру"), 312, &MenuWindow::loadAsked);
+    m_sound = entry("soundSwitch", QStringLiteral("Выключить звук"), 352, &MenuWindow::soundSwitchAsked);
+    m_help = entry("help", QStringLiteral("Помощь"), 392, &MenuWindow::helpAsked);
+    m_exit = entry("exit", QStringLiteral("Выход"), 432, &MenuWindow::exitAsked);
     m_sound->setAccessibleDescription(QStringLiteral("Звук включён"));
-    raisedLine(this, 8, 8, 705)->setObjectName(QStringLiteral("Bevel1"));
-    raisedLine(this, 8, 544, 705)->setObjectName(QStringLiteral("Bevel2"));
+    raisedLine(this, 8, 8, 705)->setObjectName(QStringLiteral("topLine"));
+    raisedLine(this, 8, 544, 705)->setObjectName(QStringLiteral("bottomLine"));
 }
 
 void MenuWindow::makeIntro()
 {
     // The intro layer fills the window, black, hidden until a new game.
     m_intro = blackPanel(this, 0, 0, 725, 572);
-    m_intro->setObjectName(QStringLiteral("pnIntro"));
+    m_intro->setObjectName(QStringLiteral("intro"));
     m_intro->hide();
 
     m_introPicture = new KeyedImage(m_intro);
-    m_introPicture->setObjectName(QStringLiteral("imIntro"));
+    m_introPicture->setObjectName(QStringLiteral("introPicture"));
     m_introPicture->setGeometry(76, 8, 561, 305);
     m_introPicture->setFit(KeyedImage::Fit::ScaleTopLeft);
     m_introPicture->setTransparent(false);
     m_introPicture->setBitmapFile(QStringLiteral(":/assets/intro.jpg"));
 
     m_figure = new KeyedImage(m_intro);
-    m_figure->setObjectName(QStringLiteral("Image1"));
+    m_figure->setObjectName(QStringLiteral("figure"));
     m_figure->setGeometry(352, 184, 121, 97);
     m_figure->setFit(KeyedImage::Fit::TopLeft);
     m_figure->setTransparent(true);
@@ -214,7 +214,7 @@ void MenuWindow::makeIntro()
     m_figureStrip = LazyImage(QStringLiteral(":/assets/figure_strip.png"), QImage::Format_RGB32);
 
     m_skipHint = new KLabel(QStringLiteral("Чтобы пропустить вступление, нажмите правую кнопку мыши"), m_intro);
-    m_skipHint->setObjectName(QStringLiteral("Label3"));
+    m_skipHint->setObjectName(QStringLiteral("skipHint"));
     m_skipHint->setPressedByRightButton(true);
     access::markButton(m_skipHint, QStringLiteral("Пропустить вступление"));
     access::setKeyName(m_skipHint, QStringLiteral("Enter"));
@@ -224,10 +224,10 @@ void MenuWindow::makeIntro()
     m_skipHint->move(94, 520);
 
     m_textViewport = blackPanel(m_intro, 8, 320, 697, 185);
-    m_textViewport->setObjectName(QStringLiteral("Panel1"));
+    m_textViewport->setObjectName(QStringLiteral("textViewport"));
     m_scrollingText = blackPanel(m_textViewport, 0, kIntroScrollStart, 697, 393);
-    m_scrollingText->setObjectName(QStringLiteral("Panel2"));
-    m_introText = makeCentredMemo(m_scrollingText, "mIntro", QRect(0, 16, 697, 329));
+    m_scrollingText->setObjectName(QStringLiteral("scrollingText"));
+    m_introText = makeCentredMemo(m_scrollingText, "introText", QRect(0, 16, 697, 329));
     m_introText->setAccessibleName(QStringLiteral("Вступление"));
     access::makeReadable(m_introText);
     m_introText->installEventFilter(this);

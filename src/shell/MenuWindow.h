@@ -4,8 +4,8 @@
 // choice leads to (a new game's music, a saved game, the scene window, the
 // credits, the end) is the owner's.
 //
-// Widgets carry the object names the menu's controls are known by ("Label1" …
-// "lbExit", "pnIntro", "mIntro", ...), for the accessibility tree.
+// Widgets carry object names that say what each control is ("newGame" …
+// "exit", "intro", "introText", ...), for the accessibility tree and the tests.
 #include "present/Borderless.h"
 #include "present/LazyPicture.h"
 

@@ -43,20 +43,20 @@ MessageWindow::MessageWindow(QWidget* parent)
     setPalette(pal);
 
     m_frame = new Bevel(this);
-    m_frame->setObjectName(QStringLiteral("Bevel"));
+    m_frame->setObjectName(QStringLiteral("frame"));
     m_frame->setGeometry(5, 3, 833, 185);
 
     // The layout's placeholder captions; creation empties them below.
     for (int i = 0; i < int(m_lines.size()); ++i) {
         m_lines[i] = makeLine(this, 24 + 32 * i);
-        m_lines[i]->setObjectName(QStringLiteral("Msg%1").arg(i + 1));
+        m_lines[i]->setObjectName(QStringLiteral("line%1").arg(i + 1));
     }
     setLine(m_lines[0], QString(91, QLatin1Char('W')));
     setLine(m_lines[1], QStringLiteral("Msg2"));
     setLine(m_lines[2], QStringLiteral("Msg3"));
 
     m_ok = new KLabel(QStringLiteral("Ok"), this);
-    m_ok->setObjectName(QStringLiteral("lbOk"));
+    m_ok->setObjectName(QStringLiteral("ok"));
     m_ok->setFont(gameFont("MS Sans Serif", 24, FontStyle::Bold));
     m_ok->setAttribute(Qt::WA_TranslucentBackground);
     m_ok->setCursor(Qt::PointingHandCursor);

@@ -1,8 +1,8 @@
 #pragma once
 // The three-line message box for notices and fatal errors, always shown modally.
 //
-// Widgets carry the object names the box's controls are known by ("Bevel",
-// "Msg1", "Msg2", "Msg3", "lbOk"), for the accessibility tree.
+// Widgets carry object names that say what each control is ("frame", "line1",
+// "line2", "line3", "ok"), for the accessibility tree and the tests.
 #include "present/Borderless.h"
 #include "present/NoticeBox.h"
 

@@ -17,7 +17,7 @@ SplashWindow::SplashWindow(bool quick, const QString& picture, QWidget* parent)
     // Decoded at its first painting.
     const QString background = picture.isEmpty() ? QStringLiteral(":/assets/splash.png") : picture;
     m_background = new PictureLabel(background, this);
-    m_background->setObjectName(QStringLiteral("imFon"));
+    m_background->setObjectName(QStringLiteral("background"));
     m_background->setGeometry(0, 0, 510, 201);
     resize(m_background->size());
     setFixedSize(m_background->size());

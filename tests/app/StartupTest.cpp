@@ -47,7 +47,7 @@ QString renameText()
 struct FailedStart {
     const char* name;
     std::vector<std::string> missing; // files removed from a good game
-    QString box;                      // Msg1 of the one box shown
+    QString box;                      // line 1 of the one box shown
     bool splashHidden;                // the splash is hidden before the box
 };
 

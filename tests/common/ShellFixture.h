@@ -30,7 +30,7 @@ public:
     // A step for the next dialog shown that has none of its own and is not the
     // message box: a dialog the program has not made yet.
     void queueForNext(Step step);
-    std::vector<QStringList> boxes;     // Msg1, Msg2, Msg3 of each message box shown
+    std::vector<QStringList> boxes;     // lines 1, 2 and 3 of each message box shown
     int showings(QDialog* dialog) const;
 
 protected:

@@ -392,11 +392,11 @@ TEST_F(MenuTest, RightClickOnEveryIntroSurfaceStartsSceneOne)
     writeGame();
     scene(1);
     const std::vector<std::pair<const char*, std::function<QWidget*()>>> surfaces = {
-        {"pnIntro", [] { return menuView().intro(); }},
-        {"Label3", [] { return static_cast<QWidget*>(menuView().skipHint()); }},
-        {"imIntro", [] { return static_cast<QWidget*>(menuView().introPicture()); }},
-        {"Image1", [] { return static_cast<QWidget*>(menuView().figure()); }},
-        {"mIntro", [] { return menuView().introText()->viewport(); }},
+        {"intro", [] { return menuView().intro(); }},
+        {"skipHint", [] { return static_cast<QWidget*>(menuView().skipHint()); }},
+        {"introPicture", [] { return static_cast<QWidget*>(menuView().introPicture()); }},
+        {"figure", [] { return static_cast<QWidget*>(menuView().figure()); }},
+        {"introText", [] { return menuView().introText()->viewport(); }},
     };
     for (const auto& [name, surface] : surfaces) {
         SCOPED_TRACE(name);
