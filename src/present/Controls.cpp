@@ -115,26 +115,23 @@ ClickTracker::Click ClickTracker::release(Qt::MouseButton button, bool inside)
     return Click::None;
 }
 
-void KLabel::mousePressEvent(QMouseEvent* e)
-{
-    const auto b = e->button();
-    m_clicks.press(b);
-    guarded([&] { emit pressed(b); });
-}
+void KLabel::mousePressEvent(QMouseEvent* e) { m_clicks.pressOn(this, e); }
 
-void KLabel::mouseReleaseEvent(QMouseEvent* e)
-{
-    emitClick(m_clicks, this, e);
-}
+void KLabel::mouseReleaseEvent(QMouseEvent* e) { m_clicks.releaseOn(this, e); }
 
-void KLabel::mouseMoveEvent(QMouseEvent*)
-{
-    guarded([&] { emit mouseMoved(); });
-}
+void KLabel::mouseMoveEvent(QMouseEvent*) { ClickTracker::moveOn(this); }
 
 void KLabel::leaveEvent(QEvent*)
 {
     guarded([&] { emit mouseLeft(); });
+}
+
+void fillBlack(QWidget* widget)
+{
+    widget->setAutoFillBackground(true);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    widget->setPalette(pal);
 }
 
 Bevel::Bevel(QWidget* parent)

@@ -1,12 +1,11 @@
 #pragma once
-// Small controls shared by the windows: a label that reports clicks, presses,
-// pointer movement and leaving; a timer with an integer tag; a raised one-pixel
-// bevel frame.
+// Small controls shared by the windows: the click handling of every clickable
+// control; a label that reports clicks, presses, pointer movement and leaving;
+// a raised one-pixel bevel frame; a black fill for panels.
 #include "platform/Errors.h"
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -15,22 +14,26 @@ class QTextLayout;
 
 namespace kel {
 
-// Turns presses and releases into clicks: a click is the release, inside the
-// control, of the button that was pressed on it.
+// The mouse handling a clickable control (KLabel, KeyedImage) hands its mouse
+// events to: it turns presses and releases into clicks, a click being the
+// release, inside the control, of the button that was pressed on it, and emits
+// the control's pressed(button), clicked(), rightClicked() and mouseMoved().
+// Each signal goes out inside the guard, as every handler's does.
 class ClickTracker {
 public:
-    enum class Click { None, Left, Right };
-    void press(Qt::MouseButton button) { m_pressed = button; }
-    Click release(Qt::MouseButton button, bool inside);
+    template <class Control>
+    void pressOn(Control* control, QMouseEvent* e);
+    template <class Control>
+    void releaseOn(Control* control, QMouseEvent* e);
+    template <class Control>
+    static void moveOn(Control* control);
 
 private:
+    enum class Click { None, Left, Right };
+    Click release(Qt::MouseButton button, bool inside);
+
     Qt::MouseButton m_pressed = Qt::NoButton;
 };
-
-// Emits the control's clicked() or rightClicked() for a release that completes
-// a click. Runs inside the guard, as every handler does.
-template <class Control>
-void emitClick(ClickTracker& clicks, Control* control, QMouseEvent* e);
 
 // A text label. clicked(): left button pressed and released over it.
 // rightClicked(): right button released over it (the context-menu request).
@@ -80,19 +83,37 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
+// A black fill beneath the widget's contents: its window colour black, its
+// background filled automatically.
+void fillBlack(QWidget* widget);
+
 template <class Control>
-void emitClick(ClickTracker& clicks, Control* control, QMouseEvent* e)
+void ClickTracker::pressOn(Control* control, QMouseEvent* e)
 {
-    switch (clicks.release(e->button(), control->rect().contains(e->position().toPoint()))) {
-    case ClickTracker::Click::Left:
+    const Qt::MouseButton button = e->button();
+    m_pressed = button;
+    guarded([&] { emit control->pressed(button); });
+}
+
+template <class Control>
+void ClickTracker::releaseOn(Control* control, QMouseEvent* e)
+{
+    switch (release(e->button(), control->rect().contains(e->position().toPoint()))) {
+    case Click::Left:
         guarded([&] { emit control->clicked(); });
         break;
-    case ClickTracker::Click::Right:
+    case Click::Right:
         guarded([&] { emit control->rightClicked(); });
         break;
-    case ClickTracker::Click::None:
+    case Click::None:
         break;
     }
+}
+
+template <class Control>
+void ClickTracker::moveOn(Control* control)
+{
+    guarded([&] { emit control->mouseMoved(); });
 }
 
 } // namespace kel

@@ -140,21 +140,10 @@ void KeyedImage::paintEvent(QPaintEvent*)
     });
 }
 
-void KeyedImage::mousePressEvent(QMouseEvent* e)
-{
-    const auto b = e->button();
-    m_clicks.press(b);
-    guarded([&] { emit pressed(b); });
-}
+void KeyedImage::mousePressEvent(QMouseEvent* e) { m_clicks.pressOn(this, e); }
 
-void KeyedImage::mouseReleaseEvent(QMouseEvent* e)
-{
-    emitClick(m_clicks, this, e);
-}
+void KeyedImage::mouseReleaseEvent(QMouseEvent* e) { m_clicks.releaseOn(this, e); }
 
-void KeyedImage::mouseMoveEvent(QMouseEvent*)
-{
-    guarded([&] { emit mouseMoved(); });
-}
+void KeyedImage::mouseMoveEvent(QMouseEvent*) { ClickTracker::moveOn(this); }
 
 } // namespace kel

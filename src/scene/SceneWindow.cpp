@@ -90,12 +90,7 @@ SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* pa
     // The outline, black beneath, the background's size, double-buffered painting
     // (Qt's backing store always is).
     kel::shapeWindowToPicture(this, backgroundFile);
-    setAutoFillBackground(true);
-    {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        setPalette(pal);
-    }
+    kel::fillBlack(this);
     setFixedSize(background->width(), background->height());
     // The background picture covers the whole window: its black fill beneath
     // would never be seen, so showing a scene does not paint it.
@@ -142,12 +137,7 @@ void SceneWindow::makeTitleBar()
     titleBar = new QWidget(this);
     titleBar->setObjectName(QStringLiteral("pnHead"));
     titleBar->setGeometry(0, 0, 725, 33);
-    titleBar->setAutoFillBackground(true);
-    {
-        QPalette pal = titleBar->palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        titleBar->setPalette(pal);
-    }
+    kel::fillBlack(titleBar);
     const QColor white(255, 255, 255);
     titleLabel = makeLabel(titleBar, "Label1", QStringLiteral("Kelvarra"), kel::gameFont("MS Sans Serif", 16, kel::FontStyle::Bold),
                            QColor(0, 0, 255), 8, 7, false);
@@ -169,12 +159,7 @@ void SceneWindow::makeScenePanel()
     scenePanel = new QWidget(this);
     scenePanel->setObjectName(QStringLiteral("Panel"));
     scenePanel->setGeometry(9, 40, 705, 521);
-    scenePanel->setAutoFillBackground(true);
-    {
-        QPalette pal = scenePanel->palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        scenePanel->setPalette(pal);
-    }
+    kel::fillBlack(scenePanel);
     picture = new kel::PictureView(scenePanel);
     picture->setObjectName(QStringLiteral("Pict"));
     picture->setGeometry(1, 1, 703, 296);
@@ -224,10 +209,9 @@ void SceneWindow::makeScenePanel()
     waitPanel->setGeometry(8, 8, 369, 41);
     waitPanel->setAlignment(Qt::AlignCenter);
     waitPanel->setFont(kel::gameFont("MS Sans Serif", 16, kel::FontStyle::Bold));
-    waitPanel->setAutoFillBackground(true);
+    kel::fillBlack(waitPanel);
     {
         QPalette pal = waitPanel->palette();
-        pal.setColor(QPalette::Window, Qt::black);
         pal.setColor(QPalette::WindowText, white);
         waitPanel->setPalette(pal);
     }

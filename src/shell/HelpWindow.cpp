@@ -29,14 +29,6 @@ namespace {
 
 using kel::gamefiles::kCreditsMusic;
 
-void paintBlack(QWidget* w)
-{
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    w->setPalette(pal);
-}
-
 QLabel* creditLine(QWidget* sheet, const char* name, const QString& text, int x, int y, int px, bool bold = false)
 {
     auto* l = new QLabel(text, sheet);
@@ -70,12 +62,12 @@ HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* pare
     setAccessibleName(kel::applicationTitle() + QStringLiteral(" — помощь"));
     setModal(true);
     setFixedSize(478, 462);
-    paintBlack(this);
+    kel::fillBlack(this);
 
     m_panel = new QWidget(this);
     m_panel->setObjectName(QStringLiteral("Panel1"));
     m_panel->setGeometry(3, 3, 471, 455);
-    paintBlack(m_panel);
+    kel::fillBlack(m_panel);
     m_panel->setFocusPolicy(Qt::StrongFocus);
     auto* frame = new kel::Bevel(m_panel);
     frame->setGeometry(0, 0, 471, 455);
@@ -92,11 +84,11 @@ HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* pare
     m_viewport = new QWidget(m_panel);
     m_viewport->setObjectName(QStringLiteral("Panel2"));
     m_viewport->setGeometry(7, 8, 457, 377);
-    paintBlack(m_viewport);
+    kel::fillBlack(m_viewport);
     m_sheet = new QWidget(m_viewport);
     m_sheet->setObjectName(QStringLiteral("Panel3"));
     m_sheet->setGeometry(-2, kSheetStart, 457, 1337);
-    paintBlack(m_sheet);
+    kel::fillBlack(m_sheet);
 
     m_heading = creditLine(m_sheet, "Label2", QStringLiteral("\"KELVARRA\""), 87, 8, 16, true);
     m_authorCaption = creditLine(m_sheet, "Label3", QStringLiteral("Автор и разработчик программы:"), 115, 56, 16);

@@ -28,10 +28,7 @@ QWidget* blackPanel(QWidget* parent, int x, int y, int w, int h)
 {
     auto* p = new QWidget(parent);
     p->setGeometry(x, y, w, h);
-    p->setAutoFillBackground(true);
-    QPalette pal = p->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    p->setPalette(pal);
+    fillBlack(p);
     return p;
 }
 

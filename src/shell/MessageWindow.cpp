@@ -37,10 +37,7 @@ MessageWindow::MessageWindow(QWidget* parent)
     setModal(true);
     setFixedSize(842, 191);
     access::markAlert(this);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    fillBlack(this);
 
     m_frame = new Bevel(this);
     m_frame->setObjectName(QStringLiteral("frame"));
