@@ -25,12 +25,8 @@ Environment: KEL_PROGRAM (the built program), KEL_STORY (the story tool),
 KEL_SOURCE_DIR (the source tree, for content/ and the built-in texts).
 """
 import os
-import re
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 import gi
@@ -39,159 +35,18 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-# The engine's own item names, by item number.
-ITEM_NAMES = {1: "Православный Крест", 2: "Колба с жидкостью", 3: "Ключ", 4: "Книга Заклинаний", 5: "Нож"}
-FINAL_SCENE = 34
+from demo_run import (FINAL_SCENE, ITEM_NAMES, Fatal, builtin_or_game_text, check, descriptor,  # noqa: E402
+                      game_title, narrative, plain, read_file, require, run, slot_text)
+
 MENU_ENTRIES = ["Новая игра", "Загрузить игру", None, "Помощь", "Выход"]  # None: the sound entry
-
-failures = []
-
-
-class Fatal(Exception):
-    pass
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        print("FAILED: " + what, flush=True)
-    return ok
-
-
-def require(ok, what):
-    if not ok:
-        raise Fatal(what)
 
 
 # ---------------------------------------------------------------------------
-# The game folder: scene files and the way through it.
-
-def decode(data):
-    return data.decode("cp1251")
-
-
-def descriptor(game, n):
-    """name=value lines of scene n's descriptor, the first of each name."""
-    out = {}
-    with open(os.path.join(game, "Scripts", "%d-1.scrp" % n), "rb") as f:
-        for line in decode(f.read()).splitlines():
-            key, eq, value = line.partition("=")
-            if eq and key not in out:
-                out[key] = value
-    return out
-
-
-RTF_CHARS = {"emdash": "\u2014", "endash": "\u2013", "bullet": "\u2022", "lquote": "\u2018", "rquote": "\u2019",
-             "ldblquote": "\u201c", "rdblquote": "\u201d", "emspace": " ", "enspace": " ", "qmspace": " "}
-RTF_BREAKS = {"par", "line", "sect", "page", "row"}
-RTF_SKIPPED = {"fonttbl", "colortbl", "stylesheet", "info", "pict", "header", "footer"}
-
-
-def rtf_text(data):
-    """The plain text of the RTF subset the story tool writes."""
-    out = []
-    stack = []
-    skip = False
-    uc = 1
-    pending_skip = 0
-    i = 0
-    while i < len(data):
-        c = data[i:i + 1]
-        if c == b"{":
-            stack.append((skip, uc))
-            i += 1
-            if data[i:i + 2] == b"\\*":
-                skip = True
-        elif c == b"}":
-            skip, uc = stack.pop() if stack else (False, 1)
-            i += 1
-        elif c == b"\\":
-            nxt = data[i + 1:i + 2]
-            if nxt == b"'":
-                if pending_skip:
-                    pending_skip -= 1
-                elif not skip:
-                    out.append(decode(data[i + 2:i + 4] and bytes([int(data[i + 2:i + 4], 16)])))
-                i += 4
-            elif nxt == b"~":
-                if not skip:
-                    out.append(" ")
-                i += 2
-            elif nxt and not nxt.isalpha():
-                if not skip and nxt in b"\\{}":
-                    out.append(nxt.decode())
-                elif not skip and nxt in b"\r\n":
-                    out.append("\n")
-                i += 2
-            else:
-                m = re.match(rb"\\([a-zA-Z]+)(-?\d+)? ?", data[i:])
-                word, arg = m.group(1).decode(), m.group(2)
-                i += m.end()
-                if word in RTF_SKIPPED:
-                    skip = True
-                elif skip:
-                    pass
-                elif word in RTF_BREAKS:
-                    out.append("\n")
-                elif word == "tab":
-                    out.append(" ")
-                elif word in RTF_CHARS:
-                    out.append(RTF_CHARS[word])
-                elif word == "uc":
-                    uc = int(arg or 1)
-                elif word == "u":
-                    out.append(chr(int(arg) % 65536))
-                    pending_skip = uc
-        elif c in b"\r\n":
-            i += 1
-        else:
-            if pending_skip:
-                pending_skip -= 1
-            elif not skip:
-                out.append(decode(c))
-            i += 1
-    return "".join(out)
-
-
-def plain(text):
-    """Text as a listener hears it: every run of white space one space."""
-    return " ".join(text.replace("\u00a0", " ").split())
-
-
-def narrative(game, n):
-    with open(os.path.join(game, "Scripts", "%d-3.scrp" % n), "rb") as f:
-        data = f.read()
-    return plain(rtf_text(data) if data.startswith(b"{\\rtf") else decode(data))
-
-
-def parse_path(text):
-    steps = []
-    for line in text.splitlines():
-        if not line.strip():
-            continue
-        m = re.match(r"^(\d+) -> (\d+)  (?:\[item (\d)\] )?(.*)$", line)
-        require(m, "a line of kelstory path reads 'from -> to  caption': %r" % line)
-        steps.append({"from": int(m.group(1)), "to": int(m.group(2)),
-                      "item": int(m.group(3)) if m.group(3) else 0, "caption": m.group(4)})
-    return steps
-
+# The game folder.
 
 def shown_captions(game, n):
     d = descriptor(game, n)
     return [d["act%d" % k] for k in (2, 3, 4) if d.get("act%d" % k)]
-
-
-def slot_text(scene, held):
-    return "sg20=%d\r\n" % scene + "".join("s%d=%s\r\n" % (k, "1" if k in held else "") for k in range(1, 6))
-
-
-def read_file(path, binary=False):
-    try:
-        with open(path, "rb") as f:
-            data = f.read()
-    except OSError:
-        return None
-    return data if binary else decode(data)
 
 
 # ---------------------------------------------------------------------------
@@ -389,39 +244,18 @@ def on_event(ev):
 # ---------------------------------------------------------------------------
 # The play.
 
-def game_title(game_dir):
-    info = read_file(os.path.join(game_dir, "Data", "game.ini"))
-    if info:
-        for line in info.splitlines():
-            key, eq, value = line.partition("=")
-            if eq and key.strip().lower() == "title" and value.strip():
-                return value.strip()
-    return "Kelvarra"
-
-
-def builtin_or_game_text(game_dir, source, name_):
-    own = read_file(os.path.join(game_dir, "Data", name_))
-    if own:
-        return own
-    with open(os.path.join(source, "assets", name_), encoding="utf-8") as f:
-        return f.read()
-
-
 class Play:
-    def __init__(self, game_dir, source, steps):
-        self.dir = game_dir
-        self.source = source
-        self.steps = steps
-        self.title = game_title(game_dir)
+    def __init__(self, demo):
+        self.dir = demo.dir
+        self.source = demo.source
+        self.steps = demo.steps
+        self.programs = demo.programs
+        self.title = game_title(self.dir)
         self.held = set()
-        self.slot = read_file(os.path.join(game_dir, "Data", "02_s.dat"))
-        self.pids = []
-        self.proc = None
+        self.slot = read_file(os.path.join(self.dir, "Data", "02_s.dat"))
 
     def start(self):
-        self.proc = subprocess.Popen([os.path.join(self.dir, "Kelvarra")], cwd=self.dir)
-        self.pids.append(self.proc.pid)
-        return Game(self.proc.pid)
+        return Game(self.programs.start().pid)
 
     def grant(self, scene):
         it = descriptor(self.dir, scene).get("it", "")
@@ -577,20 +411,21 @@ class Play:
     def back_to_menu_and_load(self, game, win, scene):
         """"В главное меню": the program starts anew at its menu; "Загрузить игру" brings the saved scene."""
         old = game.pid
+        proc, pids = self.programs.proc, self.programs.pids
         press(button(win, "В главное меню", game), "В главное меню")
         wait_for("the please-wait notice", lambda: one(win, "label", "Пожалуйста, подождите...") or
-                 (self.proc.poll() is not None), 10, game)
-        wait_for("the old process to end", lambda: self.proc.poll() is not None, 15, game)
-        check(self.proc.returncode == 0, "the program restarting from the scene window ends with 0")
+                 (proc.poll() is not None), 10, game)
+        wait_for("the old process to end", lambda: proc.poll() is not None, 15, game)
+        check(proc.returncode == 0, "the program restarting from the scene window ends with 0")
 
         def new_app():
             for app in children(pyatspi.Registry.getDesktop(0)):
                 pid = safe(app.get_process_id)
-                if name(app) and pid and pid != old and pid not in self.pids and os.path.exists("/proc/%d" % pid):
+                if name(app) and pid and pid != old and pid not in pids and os.path.exists("/proc/%d" % pid):
                     return pid
             return None
         pid = wait_for("the restarted program in the tree", new_app, 20)
-        self.pids.append(pid)
+        pids.append(pid)
         game = Game(pid)
         menu = self.menu(game)
         press(one(menu, "push button", "Загрузить игру"), "Загрузить игру")
@@ -677,78 +512,33 @@ class Play:
         sheet = one(credits, "text", "Помощь")
         check(sheet is not None and plain(text_of(sheet) or "").endswith("УДАЧИ!"),
               "the credits carry the help text and the closing line")
-        check(self.proc.poll() is None if game.pid == self.proc.pid else os.path.exists("/proc/%d" % game.pid),
+        proc = self.programs.proc
+        check(proc.poll() is None if game.pid == proc.pid else os.path.exists("/proc/%d" % game.pid),
               "the program waits while the credits stand")
         press(button(credits, "Ok", game), "the credits' Ok")
         end = time.monotonic() + 10
         while os.path.exists("/proc/%d" % game.pid) and time.monotonic() < end:
-            if game.pid == self.proc.pid:
-                self.proc.poll()
+            if game.pid == proc.pid:
+                proc.poll()
             time.sleep(0.1)
-        if game.pid == self.proc.pid:
-            check(self.proc.wait(5) == 0, "the program ends with 0")
+        if game.pid == proc.pid:
+            check(proc.wait(5) == 0, "the program ends with 0")
         alive = os.path.exists("/proc/%d" % game.pid) and not open("/proc/%d/stat" % game.pid).read().split(") ")[-1].startswith("Z")
         check(not alive, "the program ends when the credits close")
         check(not os.path.exists(os.path.join(self.dir, "Temp")), "the staged files and their folder are gone")
         check(read_file(os.path.join(self.dir, "Data", "02_s.dat")) == self.slot, "the slot keeps the last save")
 
-    def cleanup(self):
-        for pid in self.pids:
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except OSError:
-                pass
-        if self.proc:
-            try:
-                self.proc.wait(3)
-            except subprocess.TimeoutExpired:
-                pass
 
-
-def main():
-    program = os.environ.get("KEL_PROGRAM")
-    story = os.environ.get("KEL_STORY")
-    source = os.environ.get("KEL_SOURCE_DIR")
-    if not (program and story and source):
-        print("KEL_PROGRAM, KEL_STORY and KEL_SOURCE_DIR name the program, the story tool and the sources")
-        return 2
-    started = time.monotonic()
-    work = tempfile.mkdtemp(prefix="kel-atspi-")
-    play = None
-    try:
-        game_dir = os.path.join(work, "game")
-        built = subprocess.run([story, "build", os.path.join(source, "content"), game_dir],
-                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
-        require(built.returncode == 0, "kelstory build: " + built.stdout.decode(errors="replace"))
-        shutil.copy(program, os.path.join(game_dir, "Kelvarra"))
-        way = subprocess.run([story, "path", game_dir], stdout=subprocess.PIPE, timeout=120)
-        require(way.returncode == 0, "kelstory path names a winning way")
-        steps = parse_path(way.stdout.decode())
-        require(steps and steps[0]["from"] == 1 and steps[-1]["to"] == FINAL_SCENE,
-                "the way leads from scene 1 to scene %d" % FINAL_SCENE)
-        # A call the program leaves unanswered (an action that opens a dialog of
-        # its own) costs the method timeout, not the long grace a newly started
-        # program is given; calls that time out are tried again by the waits.
-        Atspi.set_timeout(800, 1000)
-        pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused",
-                                               "object:property-change:accessible-name", "object:announcement",
-                                               "object:state-changed:showing", "window:activate")
-        play = Play(game_dir, source, steps)
-        play.play()
-    except Fatal as e:
-        failures.append(str(e))
-        print("FAILED: %s" % e, flush=True)
-    finally:
-        if play:
-            play.cleanup()
-        shutil.rmtree(work, ignore_errors=True)
-    print("played in %.0f s" % (time.monotonic() - started))
-    if failures:
-        print("%d failure(s)" % len(failures))
-        return 1
-    print("the demo was played to its end through the accessibility tree")
-    return 0
+def play(demo):
+    # A call the program leaves unanswered (an action that opens a dialog of
+    # its own) costs the method timeout, not the long grace a newly started
+    # program is given; calls that time out are tried again by the waits.
+    Atspi.set_timeout(800, 1000)
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused",
+                                           "object:property-change:accessible-name", "object:announcement",
+                                           "object:state-changed:showing", "window:activate")
+    Play(demo).play()
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run("kel-atspi-", play, "the demo was played to its end through the accessibility tree"))

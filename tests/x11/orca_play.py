@@ -28,7 +28,6 @@ KEL_STORY (the story tool), KEL_SOURCE_DIR (the source tree).
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -37,24 +36,8 @@ import time
 import tty
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import atspi_play as tree  # noqa: E402  (the game folder's scene files, read as that test reads them)
-
-failures = []
-
-
-class Fatal(Exception):
-    pass
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        print("FAILED: " + what, flush=True)
-    return ok
-
-
-def plain(text):
-    return tree.plain(text)
+import demo_run as demo  # noqa: E402  (the game folder's scene files, read as the tree test reads them)
+from demo_run import Fatal, check, plain  # noqa: E402
 
 
 # ---------------------------------------------------------------------------
@@ -256,12 +239,12 @@ def narrative_text(game, n):
     """Scene n's narrative with its lines."""
     with open(os.path.join(game, "Scripts", "%d-3.scrp" % n), "rb") as f:
         data = f.read()
-    return tree.rtf_text(data) if data.startswith(b"{\\rtf") else tree.decode(data)
+    return demo.rtf_text(data) if data.startswith(b"{\\rtf") else demo.decode(data)
 
 
 def actions_of(game, n):
     """(number k, caption, target) of scene n's shown actions, in order."""
-    d = tree.descriptor(game, n)
+    d = demo.descriptor(game, n)
     return [(k, d["act%d" % k], int(d[str(k)])) for k in (2, 3, 4) if d.get("act%d" % k) and d.get(str(k), "").isdigit()]
 
 
@@ -280,7 +263,7 @@ def find_death(game, way):
                     if target in on_way:
                         continue
                     acts = actions_of(game, target)
-                    d = tree.descriptor(game, target)
+                    d = demo.descriptor(game, target)
                     if len(acts) == 1 and acts[0][2] == x and scene != x and "usit" not in d:
                         return x, route + [(caption, target), (acts[0][1], x)]
                     nxt.append((target, route + [(caption, target)]))
@@ -289,30 +272,27 @@ def find_death(game, way):
 
 
 class Play:
-    def __init__(self, game_dir, source, steps, ears, transcript):
-        self.dir = game_dir
-        self.source = source
-        self.steps = steps
+    def __init__(self, run, ears, transcript):
+        self.dir = run.dir
+        self.source = run.source
+        self.steps = run.steps
+        self.programs = run.programs
         self.ears = ears
         self.t = transcript
-        self.title = tree.game_title(game_dir)
+        self.title = demo.game_title(self.dir)
         self.held = set()
-        self.pids = []
-        self.proc = None
         self.by_tab = 0
         self.by_digit = 0
         self.refused = False
 
     def grant(self, scene):
-        it = tree.descriptor(self.dir, scene).get("it", "")
+        it = demo.descriptor(self.dir, scene).get("it", "")
         if len(it) == 1 and it in "12345":
             self.held.add(int(it))
 
     def start(self, env):
         self.env = env
-        self.proc = subprocess.Popen([os.path.join(self.dir, "Kelvarra")], cwd=self.dir, env=env)
-        self.pid = self.proc.pid
-        self.pids.append(self.proc.pid)
+        self.pid = self.programs.start(env).pid
 
     def heard_scene(self, n, mark, how):
         """Scene n was announced: its heading, then words of its narrative."""
@@ -360,7 +340,7 @@ class Play:
         mark = self.t.mark()
         key("i")
         self.ears.says("the inventory by its name", mark, "Использовать предмет dialog")
-        first = tree.ITEM_NAMES[held[0]]
+        first = demo.ITEM_NAMES[held[0]]
         self.ears.says("the first held item, %r with its digit" % first, mark, "%s (%d) push button" % (first, held[0]))
         others = [j for j in held if j != k]
         if others and not self.refused:
@@ -373,7 +353,7 @@ class Play:
         for _ in range(held.index(k)):
             key("Tab")
         if held.index(k):
-            self.ears.says("item %d reached by Tab" % k, mark, "%s (%d) push button" % (tree.ITEM_NAMES[k], k))
+            self.ears.says("item %d reached by Tab" % k, mark, "%s (%d) push button" % (demo.ITEM_NAMES[k], k))
         mark = self.t.mark()
         key("Return")
         self.held.discard(k)
@@ -390,8 +370,8 @@ class Play:
               len([u for u in said if text in u]) == 1,
               "the notice %r said once and without its padding (Orca said %r)" % (text, said[:6]))
         if not refused:
-            self.slot = tree.slot_text(scene, self.held)
-            check(tree.read_file(os.path.join(self.dir, "Data", "02_s.dat")) == self.slot,
+            self.slot = demo.slot_text(scene, self.held)
+            check(demo.read_file(os.path.join(self.dir, "Data", "02_s.dat")) == self.slot,
                   "the slot holds scene %d" % scene)
         mark = self.t.mark()
         key("Return")
@@ -412,7 +392,7 @@ class Play:
         key("Return")
         at = self.ears.says("the help window named for help", mark, self.title + " — помощь dialog")
         check("Escape" in self.t.said[at], "the help window says Escape is its Ok: %r" % self.t.said[at])
-        help_lines = lines_of(tree.builtin_or_game_text(self.dir, self.source, "help.txt"))
+        help_lines = lines_of(demo.builtin_or_game_text(self.dir, self.source, "help.txt"))
         how = [i for i, l in enumerate(help_lines) if l.startswith("КАК ИГРАТЬ")]
         start = how[0] if how else 0
         self.ears.wait("%r among the first words of the help" % help_lines[start], at,
@@ -442,7 +422,7 @@ class Play:
         self.ears.says("the new game entry", mark, "Новая игра push button")
         mark = self.t.mark()
         key("Return")
-        intro = lines_of(tree.builtin_or_game_text(self.dir, self.source, "intro.txt"))
+        intro = lines_of(demo.builtin_or_game_text(self.dir, self.source, "intro.txt"))
         self.ears.says("the intro, named and read as it starts", mark, "Вступление " + words(intro[0]))
         mark = self.t.mark()
         key("Return")
@@ -450,7 +430,7 @@ class Play:
         self.heard_scene(1, mark, "after the intro")
 
     def back_and_load(self, scene):
-        old = self.proc
+        old = self.programs.proc
         mark = self.t.mark()
         key("Escape")
         self.ears.says("the please-wait notice", mark, "Пожалуйста, подождите...")
@@ -459,10 +439,10 @@ class Play:
         self.pid = None
         end = time.monotonic() + 20
         while self.pid is None:
-            found = [p for p in self.programs() if p not in self.pids]
+            found = [p for p in self.programs.running() if p not in self.programs.pids]
             if found:
                 self.pid = found[0]
-                self.pids.append(self.pid)
+                self.programs.pids.append(self.pid)
             elif time.monotonic() > end:
                 raise Fatal("the program did not start again")
             time.sleep(0.1)
@@ -522,13 +502,13 @@ class Play:
                 how = "by a key"
             scene = step["to"]
             self.grant(scene)
-            if scene == tree.FINAL_SCENE:
+            if scene == demo.FINAL_SCENE:
                 break
             self.heard_scene(scene, mark, how)
         check(restarted, "the way passed through the menu and a loaded game")
         check(self.by_tab and self.by_digit, "scenes were changed both by digit and by Tab")
         check(self.refused, "an item was refused on the way")
-        if scene != tree.FINAL_SCENE:
+        if scene != demo.FINAL_SCENE:
             raise Fatal("the way ends in the final scene")
 
         # The final scene: its text once it is out, with the closing button.
@@ -541,102 +521,35 @@ class Play:
         mark = self.t.mark()
         key("Return")
         self.ears.says("the credits named for what they show", mark, self.title + " — титры dialog")
-        check(self.alive(self.pid), "the program waits while the credits stand")
+        check(self.programs.alive(self.pid), "the program waits while the credits stand")
         key("Escape")
         end = time.monotonic() + 10
-        while self.alive(self.pid) and time.monotonic() < end:
+        while self.programs.alive(self.pid) and time.monotonic() < end:
             time.sleep(0.1)
-        check(not self.alive(self.pid), "the program ends when the credits close")
-
-    def programs(self):
-        """The running processes of this game folder's program (the one started
-        here and the one it restarted as)."""
-        program = os.path.join(self.dir, "Kelvarra")
-        out = []
-        for entry in os.listdir("/proc"):
-            if entry.isdigit():
-                try:
-                    if os.readlink("/proc/%s/exe" % entry) == program and self.alive(int(entry)):
-                        out.append(int(entry))
-                except OSError:
-                    pass
-        return out
-
-    def alive(self, pid):
-        if self.proc and pid == self.proc.pid:
-            return self.proc.poll() is None
-        try:
-            with open("/proc/%d/stat" % pid) as f:
-                return not f.read().split(") ")[-1].startswith("Z")
-        except OSError:
-            return False
-
-    def cleanup(self):
-        for pid in set(self.pids + self.programs()):
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except OSError:
-                pass
-        if self.proc:
-            try:
-                self.proc.wait(3)
-            except subprocess.TimeoutExpired:
-                pass
+        check(not self.programs.alive(self.pid), "the program ends when the credits close")
 
 
-def main():
-    program = os.environ.get("KEL_PROGRAM")
-    story = os.environ.get("KEL_STORY")
-    source = os.environ.get("KEL_SOURCE_DIR")
-    if not (program and story and source):
-        print("KEL_PROGRAM, KEL_STORY and KEL_SOURCE_DIR name the program, the story tool and the sources")
-        return 2
-    started = time.monotonic()
-    work = tempfile.mkdtemp(prefix="kel-orca-")
-    reader = None
-    play = None
-    try:
-        game_dir = os.path.join(work, "game")
-        built = subprocess.run([story, "build", os.path.join(source, "content"), game_dir],
-                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
-        if built.returncode != 0:
-            raise Fatal("kelstory build: " + built.stdout.decode(errors="replace"))
-        shutil.copy(program, os.path.join(game_dir, "Kelvarra"))
-        way = subprocess.run([story, "path", game_dir], stdout=subprocess.PIPE, timeout=120)
-        if way.returncode != 0:
-            raise Fatal("kelstory path names no winning way")
-        steps = tree.parse_path(way.stdout.decode())
-        reader = Reader(work)
-        transcript = reader.start()
-        ears = Ears(transcript)
-        play = Play(game_dir, source, steps, ears, transcript)
-        env = dict(reader.env)
-        env.update({"QT_QPA_PLATFORM": "xcb", "SDL_AUDIODRIVER": "dummy"})
-        play.start(env)
-        play.play()
-        # What Orca was told of the texts' language.
-        check("language='ru'" in open(reader.log, encoding="utf-8", errors="replace").read(),
-              "Orca was told the texts are in Russian")
-    except (Fatal, tree.Fatal) as e:
-        failures.append(str(e))
-        print("FAILED: %s" % e, flush=True)
-    finally:
-        if play:
-            play.cleanup()
-        if reader:
-            reader.stop()
-        if failures and reader and os.path.exists(reader.log):
+def play(run):
+    reader = Reader(run.work)
+
+    def stop_reader(failed):
+        reader.stop()
+        if failed and os.path.exists(reader.log):
             keep = os.path.join(tempfile.gettempdir(), "kel-orca-failed.log")
             shutil.copy(reader.log, keep)
             print("Orca's log: " + keep)
-        shutil.rmtree(work, ignore_errors=True)
-    print("played in %.0f s" % (time.monotonic() - started))
-    if failures:
-        print("%d failure(s)" % len(failures))
-        return 1
-    print("the demo was played to its end by keys, with Orca saying each step")
-    return 0
+    run.at_end(stop_reader)
+    transcript = reader.start()
+    ears = Ears(transcript)
+    game = Play(run, ears, transcript)
+    env = dict(reader.env)
+    env.update({"QT_QPA_PLATFORM": "xcb", "SDL_AUDIODRIVER": "dummy"})
+    game.start(env)
+    game.play()
+    # What Orca was told of the texts' language.
+    check("language='ru'" in open(reader.log, encoding="utf-8", errors="replace").read(),
+          "Orca was told the texts are in Russian")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(demo.run("kel-orca-", play, "the demo was played to its end by keys, with Orca saying each step"))
