@@ -116,7 +116,8 @@ bool removeTree(const std::wstring& path, bool dir)
 
 class Refresh {
 public:
-    std::wstring error;
+    // What the last failed refresh could not do, with the system's reason.
+    const std::wstring& error() const { return m_error; }
 
     // Makes `to` hold what `from` holds; `rel` is the folder's path below the game folder.
     bool folder(const std::wstring& from, const std::wstring& to, const std::wstring& rel)
@@ -162,9 +163,11 @@ public:
 private:
     bool failed(const std::wstring& text)
     {
-        error = text + L"\n" + lastError();
+        m_error = text + L"\n" + lastError();
         return false;
     }
+
+    std::wstring m_error;
 };
 
 std::wstring ownFolder()
@@ -305,7 +308,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     }
     Refresh refresh;
     if (!refresh.folder(installed, user, L"")) {
-        showFailure(refresh.error);
+        showFailure(refresh.error());
         return 1;
     }
     return play(user);
