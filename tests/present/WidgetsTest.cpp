@@ -243,6 +243,61 @@ TEST(KeyedImage, MouseSignals)
     EXPECT_FALSE(img.testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
+// Labels and images share one click handling: a click is the release, inside
+// the control, of the button pressed on it, and only a left or right one counts.
+template <class Control>
+void expectClicksAsShared(const char* control)
+{
+    struct Step {
+        QEvent::Type type;
+        Qt::MouseButton button;
+        QPoint at;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int clicks, rights, presses, moves;
+    };
+    const auto press = QEvent::MouseButtonPress, release = QEvent::MouseButtonRelease, move = QEvent::MouseMove;
+    const Case cases[] = {
+        {"left click", {{press, Qt::LeftButton, {5, 5}}, {release, Qt::LeftButton, {6, 6}}}, 1, 0, 1, 0},
+        {"right click", {{press, Qt::RightButton, {5, 5}}, {release, Qt::RightButton, {6, 6}}}, 0, 1, 1, 0},
+        {"released outside", {{press, Qt::LeftButton, {5, 5}}, {release, Qt::LeftButton, {40, 6}}}, 0, 0, 1, 0},
+        {"pressed left, released right",
+         {{press, Qt::LeftButton, {5, 5}}, {release, Qt::RightButton, {5, 5}}}, 0, 0, 1, 0},
+        {"middle button", {{press, Qt::MiddleButton, {5, 5}}, {release, Qt::MiddleButton, {5, 5}}}, 0, 0, 1, 0},
+        // The press is spent by its release, even one outside.
+        {"a second release",
+         {{press, Qt::LeftButton, {5, 5}}, {release, Qt::LeftButton, {40, 5}}, {release, Qt::LeftButton, {5, 5}}},
+         0, 0, 1, 0},
+        {"release without a press", {{release, Qt::LeftButton, {5, 5}}}, 0, 0, 0, 0},
+        {"moves", {{move, Qt::NoButton, {3, 3}}, {move, Qt::NoButton, {4, 4}}}, 0, 0, 0, 2},
+    };
+    for (const Case& c : cases) {
+        Control w;
+        w.resize(30, 30);
+        int clicks = 0, rights = 0, presses = 0, moves = 0;
+        QObject::connect(&w, &Control::clicked, [&] { ++clicks; });
+        QObject::connect(&w, &Control::rightClicked, [&] { ++rights; });
+        QObject::connect(&w, &Control::pressed, [&](Qt::MouseButton) { ++presses; });
+        QObject::connect(&w, &Control::mouseMoved, [&] { ++moves; });
+        for (const Step& step : c.steps) {
+            const Qt::MouseButtons held = step.type == press ? Qt::MouseButtons(step.button) : Qt::NoButton;
+            send(&w, step.type, step.at, step.button, held);
+        }
+        EXPECT_EQ(clicks, c.clicks) << control << ", " << c.name;
+        EXPECT_EQ(rights, c.rights) << control << ", " << c.name;
+        EXPECT_EQ(presses, c.presses) << control << ", " << c.name;
+        EXPECT_EQ(moves, c.moves) << control << ", " << c.name;
+    }
+}
+
+TEST(Clicks, LabelsAndImagesTakeThemAlike)
+{
+    expectClicksAsShared<kel::KLabel>("label");
+    expectClicksAsShared<KeyedImage>("image");
+}
+
 TEST(KeyedImage, ErrorInAHandlerShowsTheBoxAndGoesOn)
 {
     kel::test::resetRecorders();
