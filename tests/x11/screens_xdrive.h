@@ -210,7 +210,7 @@ inline QString storyTool()
     const QByteArray env = qgetenv("KEL_STORY");
     if (!env.isEmpty())
         return QString::fromLocal8Bit(env);
-    return QStringLiteral(KEL_BINARY_DIR "/tools/story/kelstory");
+    return QStringLiteral(KEL_BINARY_DIR "/src/story/kelstory");
 }
 
 // Builds the demo game from the story source into the working directory and
