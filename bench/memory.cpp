@@ -72,7 +72,7 @@ struct Step {
 std::vector<Step> winningWay(const QString& gameDir)
 {
     QProcess p;
-    p.start(QStringLiteral(KEL_BINARY_DIR "/tools/story/kelstory"), {QStringLiteral("path"), gameDir});
+    p.start(QStringLiteral(KEL_BINARY_DIR "/src/story/kelstory"), {QStringLiteral("path"), gameDir});
     p.waitForFinished(60000);
     std::vector<Step> way;
     static const QRegularExpression re(QStringLiteral("^(\\d+) -> (\\d+)\\s+(?:\\[item (\\d)\\])?"));

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the test suite, the same suite built
+# Builds everything, the artwork generators too (-DKEL_ART_TOOLS=ON), with
+# every compiler warning an error (-DKEL_WERROR=ON), and runs every test: the
+# test suite, the same suite built
 # with AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each
 # fuzz target over its seed corpus; the tests that paint run a second time on an
 # emulated older processor.
@@ -12,7 +14,7 @@ BUILD=${KEL_BUILD_DIR:-build}
 JOBS=$(nproc)
 
 echo "== build and test ($BUILD)"
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEL_ART_TOOLS=ON -DKEL_WERROR=ON >/dev/null
 cmake --build "$BUILD" -j"$JOBS"
 (cd "$BUILD" && ctest --output-on-failure -j"$JOBS" --timeout 1800)
 
@@ -39,7 +41,7 @@ fi
 
 if [[ ${KEL_SANITIZE_RUN:-1} != 0 ]]; then
   echo "== sanitizer build and test (build-asan)"
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKEL_SANITIZE=ON -DKEL_BENCH=OFF >/dev/null
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKEL_SANITIZE=ON -DKEL_ART_TOOLS=ON -DKEL_WERROR=ON -DKEL_BENCH=OFF >/dev/null
   cmake --build build-asan -j"$JOBS"
   # Leak reports come from the windowing libraries' caches, not from the game:
   # leaks are looked for by the fuzz targets instead.

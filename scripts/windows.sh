@@ -52,7 +52,7 @@ cmake --build "$OUT/host" -j"$JOBS" --target pixpack kelstory x11_wine_game
 
 step "the game for Windows ($OUT/game)"
 cmake -S . -B "$OUT/game" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/windows-x86_64.cmake" \
-  -DKEL_WINSDK="$SDK" -DKEL_HOST_TOOLS="$OUT/host" -DCMAKE_BUILD_TYPE=Release -DKEL_BENCH=OFF >/dev/null
+  -DKEL_WINSDK="$SDK" -DKEL_HOST_TOOLS="$OUT/host" -DCMAKE_BUILD_TYPE=Release -DKEL_BENCH=OFF -DKEL_ART_TOOLS=ON >/dev/null
 cmake --build "$OUT/game" -j"$JOBS" --target Kelvarra kel_windows_launcher stage_game
 # The story tool and the test programs: what builds for Windows is built; the
 # rest is named (tests/CMakeLists.txt lists the test folders for Windows).

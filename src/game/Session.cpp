@@ -11,7 +11,16 @@ using namespace gamefiles;
 namespace {
 constexpr const char* kSoundKey = "Sound";
 constexpr const char* kShowLinksKey = "ShowLnk";
+// GCC 12 at -O3 takes the copies in "s" + std::to_string(k) for overlapping
+// ones (-Wrestrict, a false positive of its string inlining); they are not.
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string savedItemKey(int k) { return "s" + std::to_string(k); }
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
 } // namespace
 
 Session::Session(QObject* parent)

@@ -89,7 +89,7 @@ TEST(Endurance, TenThousandSceneChangesWithSoundOn)
     qputenv("SDL_DISKAUDIODELAY", "0");
 
     ScratchDir dir;
-    const QString kelstory = QStringLiteral(KEL_BINARY_DIR "/tools/story/kelstory");
+    const QString kelstory = QStringLiteral(KEL_BINARY_DIR "/src/story/kelstory");
     ASSERT_TRUE(QFile::exists(kelstory)) << "build the kelstory tool first: " << kelstory.toStdString();
     QProcess build;
     build.start(kelstory, {QStringLiteral("build"), QStringLiteral(KEL_SOURCE_DIR "/content"),

@@ -26,6 +26,12 @@ void put(const fs::path& p, const std::string& bytes) { kel::test::writeFile(p, 
 std::string get(const fs::path& p) { return kel::test::readFile(p); }
 
 // Every entry below `root`, with its size and, for links, target.
+// GCC 12 at -O3 takes the copies in " " + std::to_string(e.file_size()) for overlapping ones
+// (-Wrestrict, a false positive of its string inlining); they are not.
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string listing(const fs::path& root)
 {
     std::vector<std::string> lines;
@@ -43,6 +49,9 @@ std::string listing(const fs::path& root)
         out += l + "\n";
     return out;
 }
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
 
 struct Result {
     int code = -1;

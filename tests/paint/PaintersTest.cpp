@@ -50,7 +50,7 @@ TEST(ArtworkGenerator, WritesTheBuiltInArtworkAsKeptUnderAssets)
     // emulator ("qemu-x86_64 -cpu Nehalem"): the test command draws once more
     // as an older processor would.
     QStringList command = qEnvironmentVariable("KEL_TEST_EMULATOR").split(u' ', Qt::SkipEmptyParts);
-    command << QStringLiteral(KEL_BINARY_DIR "/tools/artgen/artgen") << out.path();
+    command << QStringLiteral(KEL_BINARY_DIR "/art/artgen/artgen") << out.path();
     gen.start(command.takeFirst(), command);
     ASSERT_TRUE(gen.waitForFinished(300000)) << "artgen did not finish";
     ASSERT_EQ(gen.exitStatus(), QProcess::NormalExit);

@@ -44,6 +44,12 @@ void expectText(const QImage& img, const QRect& r, const QColor& c, const char* 
 }
 
 // Writes the slot the next menu reads: a scene and the held items.
+// GCC 12 at -O3 takes the copies in "s" + std::to_string(k) for overlapping ones
+// (-Wrestrict, a false positive of its string inlining); they are not.
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 void writeSlot(const ScratchDir& dir, int scene, const std::set<int>& held)
 {
     std::string s = "sg20=" + std::to_string(scene) + "\r\n";
@@ -51,6 +57,9 @@ void writeSlot(const ScratchDir& dir, int scene, const std::set<int>& held)
         s += "s" + std::to_string(k) + "=" + (held.count(k) ? "1" : "") + "\r\n";
     dir.write("Data/02_s.dat", s);
 }
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
 
 // "x" in the scene window: the old process ends, a new one opens its menu.
 std::optional<Win> restartToMenu(const Win& scene, qint64 oldPid, std::vector<qint64>& pids)

@@ -210,7 +210,7 @@ inline QString storyTool()
     const QByteArray env = qgetenv("KEL_STORY");
     if (!env.isEmpty())
         return QString::fromLocal8Bit(env);
-    return QStringLiteral(KEL_BINARY_DIR "/tools/story/kelstory");
+    return QStringLiteral(KEL_BINARY_DIR "/src/story/kelstory");
 }
 
 // Builds the demo game from the story source into the working directory and
@@ -319,6 +319,12 @@ inline int actionOf(const kel::test::ScratchDir& dir, const Step& s)
 }
 
 // The save slot's bytes for a scene and the held items.
+// GCC 12 at -O3 takes the copies in "s" + std::to_string(k) for overlapping ones
+// (-Wrestrict, a false positive of its string inlining); they are not.
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 inline std::string slotText(int scene, const std::set<int>& held)
 {
     std::string s = "sg20=" + std::to_string(scene) + "\r\n";
@@ -326,6 +332,9 @@ inline std::string slotText(int scene, const std::set<int>& held)
         s += "s" + std::to_string(k) + "=" + (held.count(k) ? "1" : "") + "\r\n";
     return s;
 }
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
 
 // The item scene n gives, added to `held`.
 inline void grantOf(const kel::test::ScratchDir& dir, int scene, std::set<int>& held)

@@ -11,7 +11,8 @@ namespace media::pic {
 // down round you, far ones small up the slope, near ones large.
 void drawCliff(Ctx& c)
 {
-    sky(c, QColor(10, 12, 30), QColor(30, 32, 60), QColor(60, 60, 86), 60, 0.3);
+    art::sky(c.p, QRectF(0, 0, W, H), QColor(10, 12, 30), QColor(30, 32, 60), QColor(60, 60, 86));
+    art::stars(c.p, QRectF(0, 0, W, H * 0.3), 60, c.seed(), 1.3);
     glow(c, QPointF(520, 40), 220, QColor(200, 200, 170, 70));   // the moon, hidden behind the crag
     // The crag, rising on both sides of the scree to the wall.
     rockFace(c, poly({{-10, 90}, {120, 70}, {240, 40}, {300, 34}, {420, 36}, {470, 40}, {620, 80}, {W + 10, 110},

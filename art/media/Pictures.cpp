@@ -1,6 +1,6 @@
 // Scene pictures, drawn with QPainter: night skies, the village, the church, the
 // graveyard, the forest and swamp, the castle and its rooms, and the people met
-// in them. Each motif has its own function (tools/media/motifs/); the painters
+// in them. Each motif has its own function (art/media/motifs/); the painters
 // they share are in Painters.h. Every picture is seeded by its scene number, so
 // a redraw gives the same bytes.
 #include "Media.h"

@@ -1,7 +1,8 @@
 #pragma once
-// The painters the scene pictures share: the drawing context, skies and land,
-// buildings, small things, people and beasts, rooms and the finish. Each
-// motif is drawn by its own function (tools/media/motifs/), named in the
+// The painters the scene pictures share: the drawing context, mist and glow,
+// buildings, small things, people and beasts, rooms and the finish (skies,
+// hills, clouds, castles and dead trees are art/paint's, Paint.h). Each
+// motif is drawn by its own function (art/media/motifs/), named in the
 // table in Pictures.cpp.
 #include "Paint.h"
 
@@ -43,11 +44,6 @@ QColor alpha(QColor c, int a);
 // placed with its feet at (x, base), `h` pixels tall, mirrored when `flip`.
 QPainterPath place(const QPainterPath& unit, double x, double base, double h, bool flip = false);
 QPainterPath poly(std::initializer_list<QPointF> pts);
-void sky(Ctx& c, QColor top, QColor mid, QColor bottom, int stars, double starBand = 0.6);
-void hills(Ctx& c, double baseY, double amp, QColor col, int bumps = 5);
-void clouds(Ctx& c, QRectF band, int count, QColor col);
-void castle(Ctx& c, double x, double base, double s, QColor col, bool lit);
-void deadTree(Ctx& c, double x, double base, double h, QColor col);
 // A soft band of mist across the whole picture, thickest at y.
 void haze(Ctx& c, double y, double h, int alphaMax, QColor col = QColor(190, 200, 210));
 void glow(Ctx& c, QPointF at, double rad, QColor col);

@@ -85,14 +85,21 @@ void sinkingTussock(Ctx& c, QPointF at, double s)
 void drawSwampdeath(Ctx& c)
 {
     c.p.setPen(Qt::NoPen);
-    sky(c, QColor(4, 8, 10), QColor(12, 20, 22), QColor(26, 36, 36), 12);
+    art::sky(c.p, QRectF(0, 0, W, H), QColor(4, 8, 10), QColor(12, 20, 22), QColor(26, 36, 36));
+    art::stars(c.p, QRectF(0, 0, W, H * 0.6), 12, c.seed(), 1.3);
     nightMoon(c, Hour::Early, {119, 214, 100}, 4.0);
     haze(c, 60, 60, 120, QColor(90, 110, 108));
     // The far bank low over the water, for your eyes are at its level:
     // dead trees and reeds in the mist.
-    hills(c, 168, 4, QColor(14, 20, 18), 8);
-    for (int i = 0; i < 7; ++i)
-        deadTree(c, c.r(0, W), 176, c.r(50, 100), QColor(16, 22, 20));
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(14, 20, 18));
+    c.p.drawPath(art::hills(-10, W + 10, 168, 4, H + 10, c.seed(), 8));
+    for (int i = 0; i < 7; ++i) {
+        // The tree's height, foot and place are drawn in that order, then its seed:
+        // the order they always took, so the picture stays the same.
+        const double h = c.r(50, 100), base = 176, x = c.r(0, W);
+        art::deadTree(c.p, QPointF(x, base), h, QColor(16, 22, 20), c.seed());
+    }
     haze(c, 166, 30, 100, QColor(120, 140, 134));
     // The mire from its own level: black water with scum and duckweed, close
     // and large at the bottom of the picture, fine towards the bank.

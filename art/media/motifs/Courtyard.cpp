@@ -51,7 +51,8 @@ void stair(Ctx& c, QColor stone)
 
 void drawCourtyard(Ctx& c)
 {
-    sky(c, QColor(6, 8, 22), QColor(20, 24, 46), QColor(40, 44, 70), 130, 0.5);
+    art::sky(c.p, QRectF(0, 0, W, H), QColor(6, 8, 22), QColor(20, 24, 46), QColor(40, 44, 70));
+    art::stars(c.p, QRectF(0, 0, W, H * 0.5), 130, c.seed(), 1.3);
     nightMoon(c, Hour::AfterMidnight, {170, 248, 90});
     c.p.setPen(Qt::NoPen);
     const QColor stone(34, 34, 42);

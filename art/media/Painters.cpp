@@ -1,5 +1,7 @@
-// The shared painters of the scene pictures: skies and land (from the painters
-// shared with artgen, tools/paint), buildings, small things, rooms and the finish.
+// The shared painters of the scene pictures: mist and glow, buildings, small
+// things, rooms and the finish. Skies, stars, hills, clouds, castles and dead
+// trees are the painters artgen uses too (art/paint, namespace art), called
+// by the motifs as they are.
 #include "Painters.h"
 
 namespace media::pic {
@@ -33,38 +35,6 @@ QPainterPath poly(std::initializer_list<QPointF> pts)
     }
     path.closeSubpath();
     return path;
-}
-
-// ---- Sky and land (the shared painters) ----------------------------------------------
-
-
-void sky(Ctx& c, QColor top, QColor mid, QColor bottom, int stars, double starBand)
-{
-    art::sky(c.p, QRectF(0, 0, W, H), top, mid, bottom);
-    if (stars > 0)
-        art::stars(c.p, QRectF(0, 0, W, H * starBand), stars, c.seed(), 1.3);
-}
-
-void hills(Ctx& c, double baseY, double amp, QColor col, int bumps)
-{
-    c.p.setPen(Qt::NoPen);
-    c.p.setBrush(col);
-    c.p.drawPath(art::hills(-10, W + 10, baseY, amp, H + 10, c.seed(), bumps));
-}
-
-void clouds(Ctx& c, QRectF band, int count, QColor col)
-{
-    art::clouds(c.p, band, count, c.seed(), col);
-}
-
-void castle(Ctx& c, double x, double base, double s, QColor col, bool lit)
-{
-    art::castle(c.p, x, base, s, col, lit ? QColor(255, 186, 90) : col.darker(130), c.seed());
-}
-
-void deadTree(Ctx& c, double x, double base, double h, QColor col)
-{
-    art::deadTree(c.p, QPointF(x, base), h, col, c.seed());
 }
 
 // A soft band of mist across the whole picture, thickest at y.

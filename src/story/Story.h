@@ -153,7 +153,7 @@ struct Step {
     int from = 0;
     int to = 0;
     int item = 0;              // 0: an action
-    QString caption;
+    QString caption{};
 };
 
 // What a player can reach from scene 1 with an empty inventory, every scene

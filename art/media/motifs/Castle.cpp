@@ -10,7 +10,8 @@ namespace media::pic {
 // its jaws over them, the frosted keyhole, and wolves sitting in the dark.
 void drawGate(Ctx& c)
 {
-    sky(c, QColor(8, 10, 24), QColor(24, 24, 44), QColor(40, 36, 56), 90, 0.3);
+    art::sky(c.p, QRectF(0, 0, W, H), QColor(8, 10, 24), QColor(24, 24, 44), QColor(40, 36, 56));
+    art::stars(c.p, QRectF(0, 0, W, H * 0.3), 90, c.seed(), 1.3);
     // The moon, low in the east, just over the curtain wall beside the gate tower.
     nightMoon(c, Hour::Early, {82, 246, 100});
     stoneWall(c, QRectF(0, 26, 570, 270), QColor(62, 62, 68));

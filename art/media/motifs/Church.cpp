@@ -7,10 +7,13 @@ namespace media::pic {
 // ropes, their knots sealed in wax; the graveyard fence behind, its gate shut.
 void drawChurch(Ctx& c)
 {
-    sky(c, QColor(8, 10, 28), QColor(26, 30, 58), QColor(52, 56, 80), 150);
+    art::sky(c.p, QRectF(0, 0, W, H), QColor(8, 10, 28), QColor(26, 30, 58), QColor(52, 56, 80));
+    art::stars(c.p, QRectF(0, 0, W, H * 0.6), 150, c.seed(), 1.3);
     nightMoon(c, Hour::Early, {104, 250, 100});   // the church's west front, looking east
-    clouds(c, QRectF(300, 30, 400, 50), 4, QColor(120, 120, 150, 60));
-    hills(c, 232, 6, QColor(20, 24, 22), 3);
+    art::clouds(c.p, QRectF(300, 30, 400, 50), 4, c.seed(), QColor(120, 120, 150, 60));
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(20, 24, 22));
+    c.p.drawPath(art::hills(-10, W + 10, 232, 6, H + 10, c.seed(), 3));
     // The graveyard behind the church: crosses over the fence, the fence of
     // pointed pickets and its gate shut: two stout posts, a barred wicket
     // with a bolt on it.
@@ -87,7 +90,7 @@ void drawChurch(Ctx& c)
     plinthShade.setColorAt(1, QColor(6, 8, 24, 0));
     c.p.fillRect(QRectF(x - 46 * s, base - 12, 33 * s, 12), plinthShade);
     c.p.fillRect(QRectF(x + 13 * s, base - 12, 33 * s, 12), plinthShade);
-    deadTree(c, 60, 296, 190, QColor(8, 8, 10));
+    art::deadTree(c.p, QPointF(60, 296), 190, QColor(8, 8, 10), c.seed());
 }
 
 } // namespace media::pic

@@ -30,7 +30,7 @@ std::string playSlot(int from, const std::vector<int>& items);
 void checkPlayRequest(const PlayRequest& r);
 
 // The program file beside the story tool: KEL_PROGRAM when set, else the build's
-// (../../Kelvarra from tools/story) or the install's (../lib/kelvarra/Kelvarra
+// (../../Kelvarra from src/story) or the install's (../lib/kelvarra/Kelvarra
 // from bin). Empty when none is there.
 std::filesystem::path programBesideTool(const std::filesystem::path& toolDir);
 

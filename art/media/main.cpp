@@ -1,5 +1,5 @@
 // kelmedia: draws the scene pictures named in the story source and writes the
-// synthesised sounds and music (WAV, MIDI). tools/media/make_media.sh turns the
+// synthesised sounds and music (WAV, MIDI). art/media/make_media.sh turns the
 // WAV files into the MP3s kept under content/media/.
 #include "Media.h"
 

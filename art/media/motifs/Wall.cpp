@@ -34,18 +34,23 @@ void ivy(Ctx& c, QPointF top, double len, double sway, QColor leaf, double thick
 // light reaches the zenith, the tower's face and the tops of the stones.
 void drawWall(Ctx& c)
 {
-    sky(c, QColor(12, 14, 32), QColor(34, 36, 62), QColor(78, 72, 88), 70, 0.45);
+    art::sky(c.p, QRectF(0, 0, W, H), QColor(12, 14, 32), QColor(34, 36, 62), QColor(78, 72, 88));
+    art::stars(c.p, QRectF(0, 0, W, H * 0.45), 70, c.seed(), 1.3);
     QLinearGradient east(0, 0, 0, 90);   // the east behind paling: grey light spreading over the top of the sky
     east.setColorAt(0, QColor(120, 116, 140, 70));
     east.setColorAt(1, QColor(120, 116, 140, 0));
     c.p.fillRect(QRectF(0, 0, W, 90), east);
     const Facing west{250, 176, 130};
     nightMoon(c, Hour::BeforeDawn, west, 3.0);
-    clouds(c, QRectF(60, 40, 600, 60), 5, QColor(90, 90, 120, 70));
+    art::clouds(c.p, QRectF(60, 40, 600, 60), 5, c.seed(), QColor(90, 90, 120, 70));
     // The valley, far to near: the hills, the forest, the swamp, the village.
-    hills(c, 168, 8, QColor(30, 32, 44), 6);
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(30, 32, 44));
+    c.p.drawPath(art::hills(-10, W + 10, 168, 8, H + 10, c.seed(), 6));
     haze(c, 170, 14, 60, QColor(150, 150, 160));
-    hills(c, 182, 6, QColor(20, 22, 30), 5);
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(20, 22, 30));
+    c.p.drawPath(art::hills(-10, W + 10, 182, 6, H + 10, c.seed(), 5));
     for (int i = 0; i < 50; ++i)
         firTree(c, c.r(150, 380), c.r(182, 196), c.r(12, 24), QColor(10, 14, 16));
     c.p.setBrush(QColor(70, 76, 82));
@@ -120,7 +125,8 @@ void drawWall(Ctx& c)
 void drawGorge(Ctx& c)
 {
     const Facing west{252, 212, 90};
-    sky(c, QColor(30, 34, 62), QColor(60, 62, 90), QColor(104, 98, 114), 24, 0.4);   // paling towards dawn
+    art::sky(c.p, QRectF(0, 0, W, H), QColor(30, 34, 62), QColor(60, 62, 90), QColor(104, 98, 114));   // paling towards dawn
+    art::stars(c.p, QRectF(0, 0, W, H * 0.4), 24, c.seed(), 1.3);
     nightMoon(c, Hour::BeforeDawn, west, 3.2);
     const MoonSpot m = moonSpot(Hour::BeforeDawn, west);
     // The cliffs: the castle's on the left rising out of sight, the far one on the right.

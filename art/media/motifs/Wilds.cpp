@@ -9,16 +9,19 @@ namespace media::pic {
 // at its foot; the village roofs far below on the left.
 void drawCliffroad(Ctx& c)
 {
-    sky(c, QColor(12, 12, 30), QColor(40, 36, 64), QColor(70, 60, 80), 90, 0.45);
+    art::sky(c.p, QRectF(0, 0, W, H), QColor(12, 12, 30), QColor(40, 36, 64), QColor(70, 60, 80));
+    art::stars(c.p, QRectF(0, 0, W, H * 0.45), 90, c.seed(), 1.3);
     nightMoon(c, Hour::Early, {100, 150, 100});
-    clouds(c, QRectF(40, 20, 420, 70), 9, QColor(150, 150, 180, 110));
+    art::clouds(c.p, QRectF(40, 20, 420, 70), 9, c.seed(), QColor(150, 150, 180, 110));
     art::village(c.p, 10, 240, 268, 0.5, QColor(30, 30, 38), QColor(20, 20, 26), c.seed());
-    hills(c, 270, 5, QColor(18, 18, 24), 3);
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(18, 18, 24));
+    c.p.drawPath(art::hills(-10, W + 10, 270, 5, H + 10, c.seed(), 3));
     QPainterPath rock = poly({{190, H}, {300, 170}, {430, 110}, {520, 64}, {640, 80}, {W, 120}, {W, H}});
     c.p.setPen(Qt::NoPen);
     c.p.setBrush(QColor(30, 28, 34));
     c.p.drawPath(rock);
-    castle(c, 590, 74, 0.5, QColor(10, 10, 14), true);
+    art::castle(c.p, 590, 74, 0.5, QColor(10, 10, 14), QColor(255, 186, 90), c.seed());
     // The scree: a pale fan of loose stones straight up the slope.
     c.p.setBrush(QColor(58, 54, 58));
     c.p.drawPath(poly({{420, H}, {520, H}, {540, 110}, {520, 104}}));
@@ -34,7 +37,8 @@ void drawCliffroad(Ctx& c)
     road.cubicTo(620, 170, 400, 150, 560, 120);
     c.p.drawPath(road);
     c.p.setPen(Qt::NoPen);
-    hills(c, 282, 8, QColor(14, 14, 18), 4);
+    c.p.setBrush(QColor(14, 14, 18));
+    c.p.drawPath(art::hills(-10, W + 10, 282, 8, H + 10, c.seed(), 4));
     // Bones whitening at the foot of the scree: a skull and a scatter of long bones.
     const QColor bone(200, 196, 180);
     c.p.setPen(QPen(bone, 3, Qt::SolidLine, Qt::RoundCap));
@@ -65,7 +69,7 @@ void drawCliffroad(Ctx& c)
 // trunks, the path running down on the right into the swamp's fog.
 void drawForest(Ctx& c)
 {
-    sky(c, QColor(22, 32, 42), QColor(46, 60, 66), QColor(64, 76, 76), 0);
+    art::sky(c.p, QRectF(0, 0, W, H), QColor(22, 32, 42), QColor(46, 60, 66), QColor(64, 76, 76));
     // A dense wall of far firs, so no sky shows low between the trunks.
     for (int i = 0; i < 50; ++i)
         firTree(c, c.r(-20, W + 20), 236, c.r(100, 170), QColor(34, 46, 48));
@@ -131,10 +135,13 @@ void drawForest(Ctx& c)
 // edge a pole with a child's faded ribbon.
 void drawSwamp(Ctx& c)
 {
-    sky(c, QColor(8, 12, 16), QColor(30, 38, 44), QColor(56, 64, 66), 30, 0.4);
+    art::sky(c.p, QRectF(0, 0, W, H), QColor(8, 12, 16), QColor(30, 38, 44), QColor(56, 64, 66));
+    art::stars(c.p, QRectF(0, 0, W, H * 0.4), 30, c.seed(), 1.3);
     nightMoon(c, Hour::Early, {119, 180, 100}, 4.0);
-    clouds(c, QRectF(200, 40, 300, 40), 7, QColor(150, 160, 160, 110));
-    hills(c, 172, 6, QColor(14, 20, 18), 7);
+    art::clouds(c.p, QRectF(200, 40, 300, 40), 7, c.seed(), QColor(150, 160, 160, 110));
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(14, 20, 18));
+    c.p.drawPath(art::hills(-10, W + 10, 172, 6, H + 10, c.seed(), 7));
     c.p.fillRect(QRectF(0, 186, W, 110), QColor(8, 12, 14));
     for (int i = 0; i < 14; ++i) {
         const double y = c.r(192, 290);
@@ -145,8 +152,12 @@ void drawSwamp(Ctx& c)
     c.p.setBrush(QColor(14, 20, 14));
     for (int i = 0; i < 7; ++i)
         c.p.drawEllipse(QPointF(c.r(20, 680), c.r(210, 290)), c.r(14, 30), c.r(4, 7));
-    for (int i = 0; i < 4; ++i)
-        deadTree(c, i < 2 ? c.r(20, 200) : c.r(500, 690), c.r(210, 280), c.r(90, 140), QColor(10, 12, 10));
+    for (int i = 0; i < 4; ++i) {
+        // The tree's height, foot and place are drawn in that order, then its seed:
+        // the order they always took, so the picture stays the same.
+        const double h = c.r(90, 140), base = c.r(210, 280), x = i < 2 ? c.r(20, 200) : c.r(500, 690);
+        art::deadTree(c.p, QPointF(x, base), h, QColor(10, 12, 10), c.seed());
+    }
     for (int i = 0; i < 6; ++i)
         glow(c, QPointF(c.r(200, 650), c.r(150, 230)), c.r(8, 16), QColor(120, 190, 255, 220));
     art::fog(c.p, QRectF(0, 170, W, 60), QColor(150, 170, 170, 90), c.seed());

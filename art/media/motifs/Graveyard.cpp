@@ -51,7 +51,8 @@ void nettles(Ctx& c, double x, double base, double h, QColor col)
 // swung open and frost glittering on the steps going down.
 void drawGraveyard(Ctx& c)
 {
-    sky(c, QColor(8, 10, 26), QColor(24, 28, 54), QColor(54, 58, 80), 150, 0.5);
+    art::sky(c.p, QRectF(0, 0, W, H), QColor(8, 10, 26), QColor(24, 28, 54), QColor(54, 58, 80));
+    art::stars(c.p, QRectF(0, 0, W, H * 0.5), 150, c.seed(), 1.3);
     nightMoon(c, Hour::Midnight, {196, 206, 100});
     // The forest closed round, tier behind tier.
     for (int i = 0; i < 40; ++i)

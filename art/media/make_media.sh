@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 BUILD=${KEL_BUILD_DIR:-build}
-cmake -S . -B "$BUILD" -G Ninja >/dev/null
+cmake -S . -B "$BUILD" -G Ninja -DKEL_ART_TOOLS=ON >/dev/null
 cmake --build "$BUILD" --target kelmedia -j2
-GEN="$BUILD/tools/media/kelmedia"
+GEN="$BUILD/art/media/kelmedia"
 OUT=content/media
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT

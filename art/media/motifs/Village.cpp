@@ -7,15 +7,22 @@ namespace media::pic {
 // village in the hollow, the forest on the left, the road splitting.
 void drawFork(Ctx& c)
 {
-    sky(c, kNightTop, QColor(30, 32, 62), QColor(72, 66, 92), 160);
+    art::sky(c.p, QRectF(0, 0, W, H), kNightTop, QColor(30, 32, 62), QColor(72, 66, 92));
+    art::stars(c.p, QRectF(0, 0, W, H * 0.6), 160, c.seed(), 1.3);
     nightMoon(c, Hour::Early, {92, 200, 100}, 3.4);
-    clouds(c, QRectF(0, 20, W, 90), 6, QColor(120, 120, 150, 60));
-    hills(c, 176, 22, QColor(22, 24, 38), 4);
-    castle(c, 468, 150, 0.62, QColor(12, 12, 18), true);
-    hills(c, 216, 10, QColor(16, 18, 24), 6);
+    art::clouds(c.p, QRectF(0, 20, W, 90), 6, c.seed(), QColor(120, 120, 150, 60));
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(22, 24, 38));
+    c.p.drawPath(art::hills(-10, W + 10, 176, 22, H + 10, c.seed(), 4));
+    art::castle(c.p, 468, 150, 0.62, QColor(12, 12, 18), QColor(255, 186, 90), c.seed());
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(16, 18, 24));
+    c.p.drawPath(art::hills(-10, W + 10, 216, 10, H + 10, c.seed(), 6));
     art::village(c.p, 170, 360, 222, 0.55, QColor(40, 40, 48), QColor(20, 20, 26), c.seed());
     haze(c, 224, 16, 60);
-    hills(c, 250, 6, QColor(24, 22, 20), 3);
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(24, 22, 20));
+    c.p.drawPath(art::hills(-10, W + 10, 250, 6, H + 10, c.seed(), 3));
     c.p.setBrush(QColor(74, 66, 52));
     c.p.drawPath(poly({{300, H}, {410, H}, {356, 250}, {344, 250}}));
     c.p.setPen(QPen(QColor(74, 66, 52), 5, Qt::SolidLine, Qt::RoundCap));
@@ -25,16 +32,17 @@ void drawFork(Ctx& c)
     c.p.setPen(Qt::NoPen);
     for (int i = 0; i < 9; ++i)
         firTree(c, c.r(-10, 170), c.r(250, 300), c.r(70, 140), QColor(6, 10, 8));
-    deadTree(c, 640, 296, 150, QColor(10, 8, 8));
+    art::deadTree(c.p, QPointF(640, 296), 150, QColor(10, 8, 8), c.seed());
 }
 
 // The empty street: shuttered log houses on both sides leading to the white
 // church on its rise; chalk crosses on the doors; the tavern sign.
 void drawStreet(Ctx& c)
 {
-    sky(c, QColor(10, 12, 30), QColor(28, 32, 58), QColor(56, 58, 84), 140, 0.5);
+    art::sky(c.p, QRectF(0, 0, W, H), QColor(10, 12, 30), QColor(28, 32, 58), QColor(56, 58, 84));
+    art::stars(c.p, QRectF(0, 0, W, H * 0.5), 140, c.seed(), 1.3);
     nightMoon(c, Hour::Early, {96, 214, 100});   // looking east along the street
-    clouds(c, QRectF(150, 10, 500, 60), 5, QColor(110, 110, 140, 70));
+    art::clouds(c.p, QRectF(150, 10, 500, 60), 5, c.seed(), QColor(110, 110, 140, 70));
     // The ground and the rise at the end of the street.
     c.p.setPen(Qt::NoPen);
     c.p.setBrush(QColor(30, 32, 34));
@@ -130,7 +138,8 @@ void drawRoom(Ctx& c)
 // well with its plank roof and the rope going down.
 void drawWell(Ctx& c)
 {
-    sky(c, QColor(10, 12, 28), QColor(34, 32, 56), QColor(84, 60, 64), 90, 0.5);
+    art::sky(c.p, QRectF(0, 0, W, H), QColor(10, 12, 28), QColor(34, 32, 56), QColor(84, 60, 64));
+    art::stars(c.p, QRectF(0, 0, W, H * 0.5), 90, c.seed(), 1.3);
     nightMoon(c, Hour::Early, {84, 262, 100}, 3.0);
     art::village(c.p, -10, W + 10, 214, 1.15, QColor(26, 26, 32), QColor(20, 20, 26), c.seed());
     floorBand(c, 210, QColor(44, 40, 32));

@@ -22,7 +22,7 @@ constexpr double kSide = 256;
 struct Shape {
     QPainterPath path;
     QBrush fill = Qt::NoBrush;    // solid colour, linear or radial gradient
-    QColor stroke;                // invalid: none
+    QColor stroke{};              // invalid: none
     double strokeWidth = 0;
 };
 
