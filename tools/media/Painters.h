@@ -3,6 +3,7 @@
 // buildings, small things, people and beasts, rooms and the finish. Each
 // motif is drawn by its own function (tools/media/motifs/), named in the
 // table in Pictures.cpp.
+#include "Hero.h"
 #include "Paint.h"
 
 #include <QColor>
