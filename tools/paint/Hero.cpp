@@ -110,12 +110,12 @@ void heroSleeve(QPainter& p, QPointF from, QPointF to, double wFrom, double wTo,
     if (len <= 0)
         return;
     const QPointF n(-d.y() / len, d.x() / len);   // the left of the line from `from` to `to`
-    const QPointF cuffAt = to - d / len * std::min(wTo * 0.8, len * 0.25);
+    const QPointF cuffAt = to - d / len * std::min(wTo * 0.4, len * 0.2);
     p.save();
     p.setPen(Qt::NoPen);
     QPainterPath sleeve;
     sleeve.moveTo(from + n * (wFrom / 2));
-    sleeve.quadTo((from + to) / 2 + n * ((wFrom + wTo) / 4 + wTo * 0.15), to + n * (wTo / 2));
+    sleeve.quadTo((from + to) / 2 + n * ((wFrom + wTo) / 4 + wTo * 0.08), to + n * (wTo / 2));
     sleeve.lineTo(to - n * (wTo / 2));
     sleeve.quadTo((from + to) / 2 - n * ((wFrom + wTo) / 4), from - n * (wFrom / 2));
     sleeve.closeSubpath();
@@ -137,21 +137,21 @@ void heroSleeve(QPainter& p, QPointF from, QPointF to, double wFrom, double wTo,
     // The cuff, turned back and worn pale at its edge.
     p.setPen(Qt::NoPen);
     QPainterPath cuff;
-    cuff.moveTo(cuffAt + n * (wTo * 0.56));
-    cuff.lineTo(to + n * (wTo * 0.56));
-    cuff.lineTo(to - n * (wTo * 0.56));
-    cuff.lineTo(cuffAt - n * (wTo * 0.56));
+    cuff.moveTo(cuffAt + n * (wTo * 0.52));
+    cuff.lineTo(to + n * (wTo * 0.54));
+    cuff.lineTo(to - n * (wTo * 0.54));
+    cuff.lineTo(cuffAt - n * (wTo * 0.52));
     cuff.closeSubpath();
     p.setBrush(kHeroCuff);
     p.drawPath(cuff);
     p.setPen(QPen(kHeroCuff.lighter(140), std::max(1.0, wTo * 0.06)));
-    p.drawLine(to + n * (wTo * 0.56), to - n * (wTo * 0.56));
+    p.drawLine(to + n * (wTo * 0.54), to - n * (wTo * 0.54));
     // The light along one edge.
     p.setPen(QPen(rim, std::max(1.2, wFrom * 0.04)));
     p.setBrush(Qt::NoBrush);
     QPainterPath edge;
     edge.moveTo(from + n * side * (wFrom / 2));
-    edge.quadTo(mid + n * side * ((wFrom + wTo) / 4 + (rimLeft ? wTo * 0.15 : 0)), cuffAt + n * side * (wTo / 2));
+    edge.quadTo(mid + n * side * ((wFrom + wTo) / 4 + (rimLeft ? wTo * 0.08 : 0) - 1), cuffAt + n * side * (wTo / 2 - 1));
     p.drawPath(edge);
     p.restore();
 }
