@@ -204,5 +204,7 @@ void drawDeath(Ctx& c);
 void drawWelldeath(Ctx& c);
 // motifs/Swampdeath.cpp
 void drawSwampdeath(Ctx& c);
+// motifs/Redcorner.cpp
+void drawRedcorner(Ctx& c);
 
 } // namespace media::pic

@@ -49,6 +49,7 @@ const std::map<QString, Draw>& motifs()
         {QStringLiteral("library"), drawLibrary},
         {QStringLiteral("library_taken"), drawLibraryTaken},
         {QStringLiteral("nave"), drawNave},
+        {QStringLiteral("redcorner"), drawRedcorner},
         {QStringLiteral("room"), drawRoom},
         {QStringLiteral("spell_aloud"), drawSpellAloud},
         {QStringLiteral("street"), drawStreet},
