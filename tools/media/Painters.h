@@ -204,6 +204,9 @@ void drawDeath(Ctx& c);
 void drawWelldeath(Ctx& c);
 // motifs/Swampdeath.cpp
 void drawSwampdeath(Ctx& c);
+// motifs/Crypt.cpp (the bride at rest, and her embrace)
+void drawCryptCross(Ctx& c);
+void drawCryptEmbrace(Ctx& c);
 // motifs/Redcorner.cpp
 void drawRedcorner(Ctx& c);
 

@@ -31,6 +31,8 @@ const std::map<QString, Draw>& motifs()
         {QStringLiteral("count"), drawCount},
         {QStringLiteral("courtyard"), drawCourtyard},
         {QStringLiteral("crypt"), drawCrypt},
+        {QStringLiteral("crypt_cross"), drawCryptCross},
+        {QStringLiteral("crypt_embrace"), drawCryptEmbrace},
         {QStringLiteral("crypt_grip"), drawCryptGrip},
         {QStringLiteral("cryptdeep"), drawCryptdeep},
         {QStringLiteral("dawn"), drawDawn},
