@@ -29,6 +29,8 @@ const std::map<QString, Draw>& motifs()
         {QStringLiteral("cliff"), drawCliff},
         {QStringLiteral("cliffroad"), drawCliffroad},
         {QStringLiteral("count"), drawCount},
+        {QStringLiteral("count_book"), drawCountBook},
+        {QStringLiteral("count_firstline"), drawCountFirstLine},
         {QStringLiteral("courtyard"), drawCourtyard},
         {QStringLiteral("crypt"), drawCrypt},
         {QStringLiteral("crypt_cross"), drawCryptCross},

@@ -182,11 +182,15 @@ void drawCrypt(Ctx& c)
 // closed; both hands at her throat lay the neck cross on its linen cord
 // where the torn-off one left its mark, the little cross glinting warm.
 // Your hand, in the dark sleeve, is still held out to her from below, open
-// and empty now.
+// and empty now. Seen closer than from the steps: you have come up to her.
 void drawCryptCross(Ctx& c)
 {
     const QPointF vp(352, 150);
     const QColor stone(84, 88, 96);
+    c.p.save();
+    c.p.translate(330, 150);
+    c.p.scale(1.6, 1.6);
+    c.p.translate(-330, -150);
     cryptRoom(c, vp, stone);
     const QRectF back = kCryptBack;
     // The frost melting: drops running down the walls, beads on the stones.
@@ -200,8 +204,8 @@ void drawCryptCross(Ctx& c)
     // Her, over the middle coffin: the veil, the dress, now solid.
     const double x = 330, base = 268, h = 214;
     auto at = [&](double ux, double uy) { return QPointF(x + ux * h, base + uy * h); };
-    glow(c, at(0, -0.8), 140, QColor(230, 210, 190, 50));
-    const QColor dress(214, 210, 200), skin(226, 200, 186);
+    glow(c, at(0, -0.8), 140, QColor(230, 210, 190, 40));
+    const QColor dress(196, 192, 182), skin(220, 192, 176);
     c.p.setBrush(QColor(214, 214, 220, 110));   // the veil behind
     c.p.drawPath(poly({at(-0.03, -0.97), at(-0.26, -0.7), at(-0.30, -0.3), at(0.28, -0.3), at(0.24, -0.7), at(0.03, -0.97)}));
     QPainterPath body;
@@ -251,21 +255,25 @@ void drawCryptCross(Ctx& c)
     c.p.drawArc(QRectF(at(-0.03, -0.84).x(), at(-0.03, -0.84).y(), 0.06 * h, 0.09 * h), 200 * 16, 140 * 16);
     c.p.setPen(Qt::NoPen);
     const QPointF crossAt = at(0, -0.74);
-    glow(c, crossAt, 22, QColor(255, 220, 150, 160));
-    c.p.setBrush(QColor(230, 210, 150));
-    c.p.drawRect(QRectF(crossAt.x() - 1.5, crossAt.y() - 4, 3, 13));
-    c.p.drawRect(QRectF(crossAt.x() - 5, crossAt.y() - 0.5, 10, 3));
-    c.p.setBrush(skin);   // her fingers on the cord either side
+    glow(c, crossAt, 22, QColor(255, 200, 120, 120));
+    c.p.setBrush(QColor(176, 126, 50));
+    c.p.setPen(QPen(QColor(70, 44, 20), 0.8));
+    c.p.drawRect(QRectF(crossAt.x() - 1.6, crossAt.y() - 4, 3.2, 13));
+    c.p.drawRect(QRectF(crossAt.x() - 5, crossAt.y() - 0.6, 10, 3.2));
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(skin.darker(112));   // her fingers on the cord either side
     for (int sg = -1; sg <= 1; sg += 2)
         for (int f = 0; f < 3; ++f)
             c.p.drawRoundedRect(QRectF(crossAt.x() + sg * (5 + f * 3.2) - 1.6, crossAt.y() - 12 + f * 1.5, 3.2, 9), 1.6, 1.6);
     sarcophagus(c, QPointF(330, 292), 170, 52, vp, 0.22, stone, -0.22);
+    c.p.restore();
     // Your hand, still held out, open and empty.
     art::heroSleeve(c.p, QPointF(720, 330), QPointF(560, 262), 92, 48, QColor(200, 200, 220, 150), true);
     art::heroHand(c.p, QPointF(558, 262), 200, 96, art::HeroHand::Open, true, QColor(240, 220, 200));
     // Warmer now: the cold light gone out of her, her own soft glow.
-    darkAround(c, at(0, -0.7), 560, 190);
-    flameLight(c, at(0, -0.75), 300, QColor(90, 80, 70));
+    const QPointF glowAt = (at(0, -0.72) - QPointF(330, 150)) * 1.6 + QPointF(330, 150);
+    darkAround(c, glowAt, 560, 190);
+    flameLight(c, glowAt, 320, QColor(56, 50, 44));
 }
 
 // The icy embrace: you have tried to slip past her along the wall, and the
