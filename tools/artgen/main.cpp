@@ -4,6 +4,7 @@
 // run writes the same pictures.
 //
 //   artgen <assets folder>
+#include "Hero.h"
 #include "Icon.h"
 #include "Sprite.h"
 #include "Paint.h"
@@ -908,7 +909,8 @@ void drawKnife()
 // ---------------------------------------------------------------- intro picture
 void hero(QPainter& p, QPointF feet, double h)
 {
-    // The hero seen from behind: hooded cloak, a staff with a lantern.
+    // The hero seen from behind, as every picture shows them (Hero.h): the
+    // long dark coat, bare-headed; a staff with a lantern in the right hand.
     double s = h / 100.0;
     p.save();
     p.translate(feet);
@@ -920,30 +922,11 @@ void hero(QPainter& p, QPointF feet, double h)
     p.setPen(Qt::NoPen);
     p.setBrush(lamp);
     p.drawEllipse(QPointF(30, -62), 46, 46);
-    QPainterPath cloak;
-    cloak.moveTo(-6, -86);
-    cloak.cubicTo(-14, -84, -16, -70, -18, -56);
-    cloak.cubicTo(-22, -30, -26, -12, -22, 0);
-    cloak.lineTo(-14, -2);
-    cloak.lineTo(-10, 2);
-    cloak.lineTo(-2, -1);
-    cloak.lineTo(6, 2);
-    cloak.lineTo(14, -1);
-    cloak.lineTo(20, 1);
-    cloak.cubicTo(22, -14, 20, -34, 16, -56);
-    cloak.cubicTo(14, -72, 12, -84, 6, -86);
-    cloak.closeSubpath();
-    QPainterPath hood;
-    hood.addEllipse(QPointF(0, -92), 9, 11);
-    p.setBrush(QColor(12, 10, 18));
-    p.drawPath(cloak.united(hood));
-    // Moonlit rim on the left shoulder.
-    p.setPen(QPen(QColor(120, 130, 170, 150), 1.4));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath rim;
-    rim.moveTo(-6, -101);
-    rim.cubicTo(-12, -98, -16, -80, -18, -56);
-    p.drawPath(rim);
+    p.restore();
+    heroFromBehind(p, feet, h, QColor(120, 130, 170, 150));
+    p.save();
+    p.translate(feet);
+    p.scale(s, s);
     // Staff and lantern.
     p.setPen(QPen(QColor(30, 22, 16), 2.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(24, 2), QPointF(30, -78));

@@ -64,7 +64,7 @@ void heroFromBehind(QPainter& p, QPointF feet, double h, QColor rim)
     p.setBrush(kHeroCuff);
     p.drawRect(QRectF(-25, -40, 8, 4));
     p.drawRect(QRectF(17, -40, 8, 4));
-    p.setBrush(kHeroSkin.darker(130));
+    p.setBrush(kHeroSkin.darker(210));
     p.drawEllipse(QPointF(-21, -33), 3.4, 4);
     p.drawEllipse(QPointF(21, -33), 3.4, 4);
     // The belt, the back seam and the vent.
@@ -85,9 +85,9 @@ void heroFromBehind(QPainter& p, QPointF feet, double h, QColor rim)
     p.drawPath(collar);
     p.setBrush(kHeroHair);
     p.drawEllipse(QPointF(0, -97), 7.5, 8.5);
-    p.setBrush(kHeroSkin.darker(140));   // the ears
-    p.drawEllipse(QPointF(-7.6, -96), 1.5, 2.4);
-    p.drawEllipse(QPointF(7.6, -96), 1.5, 2.4);
+    p.setBrush(kHeroSkin.darker(230));   // the ears, in shadow
+    p.drawEllipse(QPointF(-7.2, -96), 1.2, 2.2);
+    p.drawEllipse(QPointF(7.2, -96), 1.2, 2.2);
     // The light caught along the left edge: head, shoulder, sleeve, coat.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(rim, 1.3));
