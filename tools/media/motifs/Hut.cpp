@@ -201,45 +201,37 @@ void redShawl(Ctx& c, QPointF head, double s, QPointF fire)
 {
     const double side = fire.x() >= head.x() ? 1.0 : -1.0;
     auto at = [&](double x, double y) { return head + QPointF(x * s, y * s); };
-    QPainterPath shawl;   // round over the shoulders, hanging down the arms, a point in front
-    shawl.moveTo(at(-20, 24));
-    shawl.cubicTo(at(-50, 30), at(-70, 44), at(-74, 70));
-    shawl.cubicTo(at(-76, 86), at(-74, 100), at(-70, 112));
-    shawl.cubicTo(at(-44, 116), at(-20, 126), at(2, 140));
-    shawl.cubicTo(at(24, 126), at(48, 116), at(70, 112));
-    shawl.cubicTo(at(74, 100), at(76, 86), at(74, 70));
-    shawl.cubicTo(at(70, 44), at(50, 30), at(20, 24));
-    shawl.cubicTo(at(10, 40), at(-10, 40), at(-20, 24));
-    c.p.setBrush(QColor(128, 40, 30));
+    const QPainterPath shawl = poly({at(-24, 26), at(-72, 62), at(-60, 104), at(4, 150), at(64, 104), at(70, 60), at(24, 26)});
+    c.p.setBrush(QColor(104, 44, 34));
     c.p.drawPath(shawl);
     c.p.save();
     c.p.setClipPath(shawl);
     for (int i = 0; i < 70; ++i) {   // its printed flowers, worn
-        const QPointF q = head + QPointF(c.r(-78, 78) * s, c.r(30, 140) * s);
-        c.p.setBrush(c.ri(0, 1) ? QColor(190, 130, 60, 130) : QColor(50, 16, 12, 120));
+        const QPointF q = head + QPointF(c.r(-70, 70) * s, c.r(30, 150) * s);
+        c.p.setBrush(c.ri(0, 1) ? QColor(170, 120, 60, 120) : QColor(40, 20, 16, 110));
         c.p.drawEllipse(q, 2.2 * s, 2.2 * s);
     }
     c.p.setPen(QPen(QColor(40, 12, 10, 120), 1.2));   // the folds it falls in
     for (int k = 0; k < 5; ++k)
-        c.p.drawLine(at(-44 + k * 22, 64), at(-40 + k * 20, 124 - std::abs(k - 2) * 8));
+        c.p.drawLine(at(-44 + k * 22, 64), at(-36 + k * 18, 120 - std::abs(k - 2) * 8));
     c.p.setPen(Qt::NoPen);
     QLinearGradient shade(head + QPointF(-70 * s * side, 0), head + QPointF(70 * s * side, 0));
     shade.setColorAt(0, QColor(0, 0, 0, 120));
     shade.setColorAt(1, QColor(255, 160, 80, 50));
     c.p.fillRect(QRectF(head + QPointF(-80 * s, 20 * s), head + QPointF(80 * s, 170 * s)), shade);
     c.p.restore();
-    c.p.setPen(QPen(QColor(140, 56, 40), 1.0));   // the fringe
+    c.p.setPen(QPen(QColor(120, 60, 40), 1.0));   // the fringe
     for (double t = 0; t <= 1.0; t += 0.04) {
-        const QPointF a = at(-70 + 72 * t, 112 + 28 * t), b = at(2 + 68 * t, 140 - 28 * t);
+        const QPointF a = at(-60 + 64 * t, 104 + 46 * t), b = at(4 + 60 * t, 150 - 46 * t);
         c.p.drawLine(a, a + QPointF(0, 7 * s));
         c.p.drawLine(b, b + QPointF(0, 7 * s));
     }
     c.p.setPen(QPen(QColor(236, 150, 80, 160), 1.4));   // the fire's light down its edge
     c.p.setBrush(Qt::NoBrush);
     QPainterPath lit;
-    lit.moveTo(at(40 * side, 30));
-    lit.cubicTo(at(62 * side, 40), at(74 * side, 56), at(74 * side, 76));
-    lit.lineTo(at(70 * side, 110));
+    lit.moveTo(at(24 * side, 26));
+    lit.lineTo(at(70 * side, 60));
+    lit.lineTo(at(64 * side, 104));
     c.p.drawPath(lit);
     c.p.setPen(Qt::NoPen);
 }
