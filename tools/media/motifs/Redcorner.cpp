@@ -47,10 +47,12 @@ void drawRedcorner(Ctx& c)
     c.p.fillRect(QRectF(0, 250, W, H - 250), QColor(54, 38, 24));
     roughWood(c, QRectF(0, 254, W, H - 254), QColor(66, 46, 28), 12);
     // The icon's shelf across the corner, the icon on it, the towel over it.
-    c.p.setBrush(QColor(70, 46, 26));
-    c.p.drawPath(poly({{330, 118}, {530, 118}, {cornerX, 134}}));
-    c.p.setBrush(QColor(44, 28, 16));
-    c.p.drawPath(poly({{330, 118}, {cornerX, 134}, {cornerX, 140}, {330, 122}}));
+    c.p.setBrush(QColor(96, 66, 38));   // the shelf's top, a triangle into the corner
+    c.p.drawPath(poly({{372, 124}, {488, 124}, {cornerX, 112}}));
+    c.p.setBrush(QColor(58, 38, 22));   // its front edge, carved in scallops
+    c.p.drawPath(poly({{372, 124}, {488, 124}, {488, 130}, {372, 130}}));
+    for (int k = 0; k < 8; ++k)
+        c.p.drawChord(QRectF(372 + k * 14.5, 126, 14.5, 10), 180 * 16, 180 * 16);
     const QRectF board(392, 40, 76, 78);
     c.p.fillRect(board, QColor(52, 30, 18));
     const QRectF gold = board.adjusted(6, 6, -6, -6);
@@ -135,9 +137,22 @@ void drawRedcorner(Ctx& c)
         c.p.drawLine(b, b + QPointF(0, 7));
     }
     c.p.setPen(Qt::NoPen);
-    c.p.setBrush(QColor(70, 46, 40));   // the kerchief from behind, the knot at the nape
-    c.p.drawEllipse(QPointF(150, 96), 26, 28);
-    c.p.drawPath(poly({{150, 118}, {140, 132}, {162, 132}}));
+    // The kerchief from behind, its woven pattern, the knot at the nape, lit
+    // from the fire on the left; the edge of her cheek showing past it.
+    c.p.setBrush(QColor(176, 144, 118));
+    c.p.drawEllipse(QPointF(126, 104), 6, 11);
+    QRadialGradient kg(QPointF(130, 90), 40);
+    kg.setColorAt(0, QColor(120, 82, 66));
+    kg.setColorAt(1, QColor(60, 38, 32));
+    c.p.setBrush(kg);
+    c.p.drawEllipse(QPointF(150, 98), 26, 28);
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(QColor(40, 24, 20, 150), 1.2));
+    for (int i = 0; i < 5; ++i)
+        c.p.drawArc(QRectF(128 + i * 3, 74 + i * 4, 44 - i * 6, 48 - i * 6), 200 * 16, 140 * 16);
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(84, 54, 44));
+    c.p.drawPath(poly({{150, 122}, {138, 138}, {150, 132}, {162, 140}}));
     // Your hand in its dark sleeve, from the bottom right, holding up a cross by its cord.
     art::heroSleeve(c.p, QPointF(720, 330), QPointF(560, 250), 90, 46, QColor(255, 170, 110, 160), true);
     art::heroHand(c.p, QPointF(558, 248), 236, 74, art::HeroHand::Gripping, true, QColor(255, 200, 150));
