@@ -121,6 +121,12 @@ void drawCountFirstLine(Ctx& c)
 {
     throneRoomByCandles(c);
     count(c, 236, 292, 236, CountPose::Looming);
+    const QPointF mouth(236, 292 - 0.86 * 236 + 0.038 * 236);   // his laugh: the mouth open, the fangs bared
+    c.p.setBrush(QColor(60, 6, 12));
+    c.p.drawEllipse(mouth, 5.2, 3.6);
+    c.p.setBrush(QColor(250, 248, 236));
+    c.p.drawPath(poly({mouth + QPointF(-3.6, -2.6), mouth + QPointF(-1.6, -2.6), mouth + QPointF(-2.6, 1.4)}));
+    c.p.drawPath(poly({mouth + QPointF(1.6, -2.6), mouth + QPointF(3.6, -2.6), mouth + QPointF(2.6, 1.4)}));
     steamOff(c, QPointF(236, 220), 10, 0.45);
     darkAround(c, QPointF(260, 170), 560, 175);
     flameLight(c, QPointF(130, 206), 200, QColor(110, 60, 30));
