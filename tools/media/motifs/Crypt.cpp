@@ -368,10 +368,13 @@ void drawCryptEmbrace(Ctx& c)
     c.p.drawRect(QRectF(272, 170, 26, 16));
     c.p.setBrush(art::kHeroHair);
     c.p.drawEllipse(QPointF(284, 150), 28, 32);
-    c.p.setPen(QPen(art::kHeroHair.lighter(170), 1.1));
+    c.p.setPen(QPen(art::kHeroHair.lighter(150), 1.0));
     for (int i = 0; i < 8; ++i)
         c.p.drawLine(QPointF(268 + i * 4, 124 + std::abs(i - 4) * 1.5), QPointF(266 + i * 5, 176));
     c.p.setPen(Qt::NoPen);
+    QPainterPath you = back;   // her cold light on you: the warmth gone out of the coat and the hair
+    you.addEllipse(QPointF(284, 150), 28, 32);
+    c.p.fillPath(you, QColor(24, 34, 64, 90));
     // Her arms round your shoulders from either side, the long fingers spread
     // on the cloth, the frost creeping from them.
     const QPointF holds[] = {{196, 214}, {380, 216}};
@@ -396,7 +399,7 @@ void drawCryptEmbrace(Ctx& c)
             c.p.drawPath(finger);
         }
         c.p.setPen(Qt::NoPen);
-        frost(c, hnd + QPointF(0, 20), 70, 260, QRectF(hnd.x() - 70, hnd.y() - 10, 140, 100));
+        frost(c, hnd + QPointF(0, 20), 60, 160, QRectF(hnd.x() - 60, hnd.y() - 10, 120, 90));
     }
     // The light in the crypt dying round her.
     darkAround(c, face + QPointF(-40, 60), 440, 230);
