@@ -135,9 +135,9 @@ void drawDawn(Ctx& c)
     art::heroSleeve(c.p, QPointF(-30, 330), QPointF(96, 262), 90, 48, sun, false);
     heldBook(c, QPointF(150, 238));
     // The right hand, cupped, with the ash.
-    const QPointF wrist(548, 258);
-    const double angle = 200, len = 132;
-    art::heroSleeve(c.p, QPointF(720, 320), wrist, 100, 54, sun, true);
+    const QPointF wrist(572, 244);
+    const double angle = 198, len = 156;
+    art::heroSleeve(c.p, QPointF(740, 316), wrist, 110, 62, QColor(255, 214, 150, 110), true);
     art::heroHand(c.p, wrist, angle, len, art::HeroHand::Cupped, true, QColor(255, 220, 160));
     QTransform hand;
     hand.translate(wrist.x(), wrist.y());
@@ -147,12 +147,12 @@ void drawDawn(Ctx& c)
     c.p.setPen(Qt::NoPen);
     // A low, dull heap in the hollow of the palm, the palm's rim round it.
     QPainterPath mound;
-    mound.moveTo(heap + QPointF(-28, 5));
+    mound.moveTo(heap + QPointF(-32, 5));
     for (int k = 1; k <= 12; ++k) {
         const double a = M_PI + k * M_PI / 12;
-        mound.lineTo(heap + QPointF(std::cos(a) * 28 * c.r(0.88, 1.04), std::sin(a) * 17 * c.r(0.75, 1.05) + 5));
+        mound.lineTo(heap + QPointF(std::cos(a) * 32 * c.r(0.88, 1.04), std::sin(a) * 20 * c.r(0.75, 1.05) + 5));
     }
-    mound.cubicTo(heap + QPointF(18, 16), heap + QPointF(-14, 16), heap + QPointF(-28, 5));
+    mound.cubicTo(heap + QPointF(20, 18), heap + QPointF(-16, 18), heap + QPointF(-32, 5));
     QLinearGradient ash(heap + QPointF(0, -12), heap + QPointF(0, 12));
     ash.setColorAt(0, QColor(168, 164, 156));
     ash.setColorAt(1, QColor(104, 100, 96));
@@ -160,7 +160,7 @@ void drawDawn(Ctx& c)
     c.p.drawPath(mound);
     for (int i = 0; i < 90; ++i) {   // its grain: flakes dark and light
         c.p.setBrush(c.ri(0, 4) ? QColor(196, 192, 184, 140) : QColor(80, 76, 72, 130));
-        const QPointF q = heap + QPointF(c.r(-26, 26), c.r(-12, 12));
+        const QPointF q = heap + QPointF(c.r(-30, 30), c.r(-14, 14));
         if (mound.contains(q))
             c.p.drawEllipse(q, c.r(0.6, 1.5), c.r(0.5, 1.1));
     }
