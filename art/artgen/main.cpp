@@ -4,6 +4,7 @@
 // run writes the same pictures.
 //
 //   artgen <assets folder>
+#include "Hero.h"
 #include "Icon.h"
 #include "Sprite.h"
 #include "Paint.h"
@@ -526,47 +527,96 @@ QLinearGradient metal(QPointF a, QPointF b, QColor light, QColor dark)
     return g;
 }
 
+// The small neck cross from the herbalist's red corner: a plain cast cross
+// of dull tin-brass with flared ends and a little loop at the top, threaded
+// on a linen cord that lies in a loose open curve, its ends frayed.
 void drawCross()
 {
     save(keyedItem(134, 143, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        // The cord, laid loose: from one frayed end round through the loop and
+        // out to the other; open, so the background shows round it and not in it.
+        QPainterPath cord;
+        cord.moveTo(18, 122);
+        cord.cubicTo(6, 84, 14, 36, 44, 18);
+        cord.cubicTo(62, 8, 70, 30, 67, 50);
+        cord.cubicTo(64, 30, 78, 8, 98, 14);
+        cord.cubicTo(126, 24, 128, 70, 118, 104);
+        cord.cubicTo(114, 118, 106, 128, 100, 134);
+        QPainterPathStroker wide;
+        wide.setWidth(4.2);
+        wide.setCapStyle(Qt::RoundCap);
+        const QPainterPath cordShape = wide.createStroke(cord);
+        p.setBrush(QColor(20, 10, 5, 130));
+        p.drawPath(cordShape.translated(2, 2));
+        p.setBrush(QColor(206, 192, 160));
+        p.drawPath(cordShape);
+        p.setPen(QPen(QColor(140, 124, 96), 1.0));   // the twist of the linen
+        for (double t = 0.02; t < 1.0; t += 0.025) {
+            const QPointF q = cord.pointAtPercent(t);
+            const double a = cord.angleAtPercent(t) * M_PI / 180;
+            const QPointF n(std::sin(a) * 1.8, std::cos(a) * 1.8);
+            p.drawLine(q - n + QPointF(std::cos(a), -std::sin(a)) * 1.2, q + n - QPointF(std::cos(a), -std::sin(a)) * 1.2);
+        }
+        p.setPen(Qt::NoPen);   // the frayed ends: small tufts of loose threads
+        p.setBrush(QColor(196, 182, 150));
+        for (const QPointF& end : {QPointF(18, 122), QPointF(100, 134)}) {
+            QPainterPath tuft;
+            tuft.moveTo(end + QPointF(-2, -1));
+            tuft.lineTo(end + QPointF(-5, 7));
+            tuft.lineTo(end + QPointF(-2, 5));
+            tuft.lineTo(end + QPointF(0, 8));
+            tuft.lineTo(end + QPointF(2, 5));
+            tuft.lineTo(end + QPointF(5, 7));
+            tuft.lineTo(end + QPointF(2, -1));
+            tuft.closeSubpath();
+            p.drawPath(tuft);
+        }
+        // The cross hanging from the cord: a small loop, flared arms, a shadow.
         QPainterPath c;
         c.setFillRule(Qt::WindingFill);
-        c.addRoundedRect(QRectF(59, 6, 16, 132), 2, 2);     // upright
-        c.addRoundedRect(QRectF(45, 20, 44, 10), 2, 2);     // title board
-        c.addRoundedRect(QRectF(16, 42, 102, 15), 2, 2);    // arms
-        QPainterPath foot;                                  // slanted footrest, higher on the left
-        foot.moveTo(38, 96);
-        foot.lineTo(96, 110);
-        foot.lineTo(96, 121);
-        foot.lineTo(38, 107);
-        foot.closeSubpath();
-        c.addPath(foot);
+        auto flared = [](QPointF from, QPointF to, double w0, double w1) {
+            const QPointF d = to - from;
+            const double len = std::hypot(d.x(), d.y());
+            const QPointF n(-d.y() / len, d.x() / len);
+            QPainterPath arm;
+            arm.moveTo(from + n * w0 / 2);
+            arm.lineTo(to + n * w1 / 2);
+            arm.lineTo(to - n * w1 / 2);
+            arm.lineTo(from - n * w0 / 2);
+            arm.closeSubpath();
+            return arm;
+        };
+        const QPointF mid(67, 82);
+        c.addPath(flared(mid, QPointF(67, 56), 9, 14));    // the top arm
+        c.addPath(flared(mid, QPointF(67, 120), 9, 15));   // the foot
+        c.addPath(flared(mid, QPointF(46, 80), 9, 14));    // the arms
+        c.addPath(flared(mid, QPointF(88, 80), 9, 14));
+        c.addEllipse(mid, 7, 7);
         c = c.simplified();
-        // Halo of faint light.
-        QRadialGradient halo(QPointF(67, 55), 60);
-        halo.setColorAt(0, QColor(255, 220, 140, 60));
-        halo.setColorAt(1, QColor(255, 220, 140, 0));
-        p.setPen(Qt::NoPen);
-        // Shadow, then the gilded body with a dark rim.
+        QPainterPath loop;
+        loop.addEllipse(QPointF(67, 51), 5.5, 5.5);
+        QPainterPath eye;
+        eye.addEllipse(QPointF(67, 51), 2.4, 2.4);
         p.setBrush(QColor(20, 10, 5, 150));
-        p.drawPath(c.translated(3, 3));
-        p.setBrush(metal(QPointF(20, 0), QPointF(120, 140), QColor(250, 214, 120), QColor(150, 96, 30)));
-        p.setPen(QPen(QColor(70, 40, 12), 1.6));
+        p.drawPath(c.translated(2.5, 2.5));
+        p.setBrush(metal(QPointF(44, 56), QPointF(90, 120), QColor(214, 196, 150), QColor(110, 92, 60)));
+        p.setPen(QPen(QColor(60, 46, 26), 1.2));
         p.drawPath(c);
-        // Inner engraved line and jewels.
-        p.setPen(QPen(QColor(255, 240, 190, 170), 1));
+        p.drawPath(loop.subtracted(eye));
+        p.setPen(Qt::NoPen);   // the eye: dark, the cord in it, never see-through
+        p.setBrush(QColor(40, 26, 14));
+        p.drawPath(eye);
+        // The cord through the loop's eye, over the metal.
+        p.setPen(QPen(QColor(206, 192, 160), 3.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(64, 46), QPointF(68, 54));
+        // Worn bright along the upper edges.
+        p.setPen(QPen(QColor(250, 236, 196, 170), 1.0));
         p.setBrush(Qt::NoBrush);
-        p.drawLine(QPointF(63, 10), QPointF(63, 134));
-        p.drawLine(QPointF(20, 46), QPointF(114, 46));
-        for (QPointF j : {QPointF(67, 49.5), QPointF(24, 49.5), QPointF(110, 49.5), QPointF(67, 25), QPointF(67, 130)}) {
-            QRadialGradient g(j + QPointF(-1, -1), 5);
-            g.setColorAt(0, QColor(255, 150, 150));
-            g.setColorAt(0.5, QColor(180, 20, 30));
-            g.setColorAt(1, QColor(70, 0, 8));
-            p.setPen(QPen(QColor(90, 56, 16), 0.8));
-            p.setBrush(g);
-            p.drawEllipse(j, 4.2, 4.2);
-        }
+        p.drawLine(QPointF(64.5, 58), QPointF(64.5, 78));
+        p.drawLine(QPointF(66, 88), QPointF(65.5, 116));
+        p.drawLine(QPointF(48, 77.5), QPointF(62, 77.5));
+        p.drawLine(QPointF(72, 77.5), QPointF(86, 77.5));
     }), "item1.png");
 }
 
@@ -779,66 +829,88 @@ void drawBook()
     }), "item4.png");
 }
 
+// The hunter's knife from the headman's wall: a broad single-edged blade
+// with a straight back and a belly curving up to the point, a short brass
+// bolster, no guard, and a handle of yellowed bone held by three rivets, a
+// hole for the thong at its end. It lies slanting, point up and to the right.
 void drawKnife()
 {
     save(keyedItem(129, 141, [](QPainter& p) {
-        p.translate(62, 74);
-        p.rotate(40);
-        p.scale(1.3, 1.3);
-        // Blade pointing up.
+        p.translate(60, 76);
+        p.rotate(38);
+        // The blade, pointing up: the back on the left, the edge on the right.
         QPainterPath blade;
-        blade.moveTo(-9, 0);
-        blade.lineTo(-8, -62);
-        blade.quadTo(-4, -78, 0, -88);
-        blade.quadTo(10, -70, 9, -50);
-        blade.lineTo(9, 0);
+        blade.moveTo(-6, 0);
+        blade.lineTo(-6, -60);
+        blade.cubicTo(-6, -72, -3, -82, 0, -88);
+        blade.cubicTo(8, -78, 13, -60, 12, -36);
+        blade.cubicTo(12, -20, 10, -8, 8, 0);
         blade.closeSubpath();
+        // The handle of bone, a little swelled, rounded at the butt.
+        QPainterPath handle;
+        handle.moveTo(-7, 6);
+        handle.cubicTo(-9, 24, -9, 40, -7, 54);
+        handle.cubicTo(-6, 60, 6, 60, 7, 54);
+        handle.cubicTo(9, 40, 9, 24, 7, 6);
+        handle.closeSubpath();
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(15, 8, 4, 140));
         p.drawPath(blade.translated(4, 3));
-        QLinearGradient steel(-9, 0, 9, 0);
-        steel.setColorAt(0, QColor(110, 118, 130));
-        steel.setColorAt(0.45, QColor(236, 240, 246));
-        steel.setColorAt(0.55, QColor(150, 158, 170));
-        steel.setColorAt(1, QColor(80, 86, 96));
+        p.drawPath(handle.translated(4, 3));
+        QLinearGradient steel(-6, 0, 12, 0);
+        steel.setColorAt(0, QColor(96, 102, 112));
+        steel.setColorAt(0.35, QColor(170, 176, 186));
+        steel.setColorAt(0.62, QColor(226, 230, 236));   // the bevel down to the edge
+        steel.setColorAt(1, QColor(130, 136, 146));
         p.setBrush(steel);
         p.setPen(QPen(QColor(30, 32, 40), 1.2));
         p.drawPath(blade);
-        p.setPen(QPen(QColor(60, 64, 74), 1));
-        p.drawLine(QPointF(0, -4), QPointF(-1, -70)); // fuller
-        // Guard.
-        QLinearGradient brass(0, 0, 0, 8);
-        brass.setColorAt(0, QColor(236, 196, 110));
+        p.setPen(QPen(QColor(250, 252, 255, 200), 1.0));   // the honed edge
+        QPainterPath edge;
+        edge.moveTo(7.5, -2);
+        edge.cubicTo(9.5, -10, 11.5, -22, 11, -36);
+        edge.cubicTo(11.5, -58, 7, -76, 0.5, -86);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(edge);
+        p.setPen(QPen(QColor(70, 74, 84), 0.9));   // the bevel's line
+        p.drawLine(QPointF(3, -4), QPointF(4, -70));
+        // The brass bolster.
+        QLinearGradient brass(-8, 0, 8, 0);
+        brass.setColorAt(0, QColor(110, 72, 24));
+        brass.setColorAt(0.45, QColor(236, 196, 110));
         brass.setColorAt(1, QColor(110, 72, 24));
         p.setBrush(brass);
         p.setPen(QPen(QColor(50, 30, 10), 1));
-        p.drawRoundedRect(QRectF(-22, 0, 44, 8), 4, 4);
-        p.drawEllipse(QPointF(-23, 4), 4, 4);
-        p.drawEllipse(QPointF(23, 4), 4, 4);
-        // Leather-wrapped grip.
-        QLinearGradient grip(-7, 0, 7, 0);
-        grip.setColorAt(0, QColor(40, 20, 10));
-        grip.setColorAt(0.5, QColor(110, 62, 30));
-        grip.setColorAt(1, QColor(36, 18, 8));
-        p.setBrush(grip);
-        p.drawRoundedRect(QRectF(-7, 8, 14, 40), 3, 3);
-        p.setPen(QPen(QColor(26, 12, 6), 1.2));
-        for (int i = 0; i < 6; ++i)
-            p.drawLine(QPointF(-7, 12 + i * 6.5), QPointF(7, 16 + i * 6.5));
-        // Pommel.
-        QRadialGradient pom(QPointF(-2, 52), 9);
-        pom.setColorAt(0, QColor(250, 220, 150));
-        pom.setColorAt(1, QColor(110, 72, 24));
-        p.setBrush(pom);
-        p.setPen(QPen(QColor(50, 30, 10), 1));
-        p.drawEllipse(QPointF(0, 54), 8, 7);
+        p.drawRoundedRect(QRectF(-8, -1, 17, 8), 2, 2);
+        // The bone, yellowed, with its grain and three rivets; the thong hole.
+        QLinearGradient bone(-8, 0, 8, 0);
+        bone.setColorAt(0, QColor(150, 130, 96));
+        bone.setColorAt(0.45, QColor(236, 224, 192));
+        bone.setColorAt(1, QColor(140, 120, 88));
+        p.setBrush(bone);
+        p.setPen(QPen(QColor(70, 54, 32), 1.1));
+        p.drawPath(handle);
+        p.setPen(QPen(QColor(150, 130, 96, 160), 0.8));
+        for (int i = 0; i < 4; ++i)
+            p.drawLine(QPointF(-4 + i * 2.5, 12 + i * 3), QPointF(-3 + i * 2.5, 30 + i * 5));
+        p.setPen(QPen(QColor(60, 40, 20), 0.8));
+        for (double y : {16.0, 30.0, 44.0}) {
+            QRadialGradient rivet(QPointF(-0.6, y - 0.6), 2.6);
+            rivet.setColorAt(0, QColor(250, 220, 150));
+            rivet.setColorAt(1, QColor(120, 80, 30));
+            p.setBrush(rivet);
+            p.drawEllipse(QPointF(0, y), 2.3, 2.3);
+        }
+        p.setBrush(QColor(40, 22, 14));   // the thong hole: a dark recess, not see-through
+        p.drawEllipse(QPointF(0, 53), 2.2, 2.2);
     }), "item5.png");
 }
 
 // ---------------------------------------------------------------- intro picture
 void hero(QPainter& p, QPointF feet, double h)
 {
-    // The hero seen from behind: hooded cloak, a staff with a lantern.
+    // The hero seen from behind, as every picture shows them (Hero.h): the
+    // long dark coat, bare-headed; a staff with a lantern in the right hand.
     double s = h / 100.0;
     p.save();
     p.translate(feet);
@@ -850,30 +922,11 @@ void hero(QPainter& p, QPointF feet, double h)
     p.setPen(Qt::NoPen);
     p.setBrush(lamp);
     p.drawEllipse(QPointF(30, -62), 46, 46);
-    QPainterPath cloak;
-    cloak.moveTo(-6, -86);
-    cloak.cubicTo(-14, -84, -16, -70, -18, -56);
-    cloak.cubicTo(-22, -30, -26, -12, -22, 0);
-    cloak.lineTo(-14, -2);
-    cloak.lineTo(-10, 2);
-    cloak.lineTo(-2, -1);
-    cloak.lineTo(6, 2);
-    cloak.lineTo(14, -1);
-    cloak.lineTo(20, 1);
-    cloak.cubicTo(22, -14, 20, -34, 16, -56);
-    cloak.cubicTo(14, -72, 12, -84, 6, -86);
-    cloak.closeSubpath();
-    QPainterPath hood;
-    hood.addEllipse(QPointF(0, -92), 9, 11);
-    p.setBrush(QColor(12, 10, 18));
-    p.drawPath(cloak.united(hood));
-    // Moonlit rim on the left shoulder.
-    p.setPen(QPen(QColor(120, 130, 170, 150), 1.4));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath rim;
-    rim.moveTo(-6, -101);
-    rim.cubicTo(-12, -98, -16, -80, -18, -56);
-    p.drawPath(rim);
+    p.restore();
+    heroFromBehind(p, feet, h, QColor(120, 130, 170, 150));
+    p.save();
+    p.translate(feet);
+    p.scale(s, s);
     // Staff and lantern.
     p.setPen(QPen(QColor(30, 22, 16), 2.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(24, 2), QPointF(30, -78));

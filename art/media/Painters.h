@@ -4,6 +4,7 @@
 // hills, clouds, castles and dead trees are art/paint's, Paint.h). Each
 // motif is drawn by its own function (art/media/motifs/), named in the
 // table in Pictures.cpp.
+#include "Hero.h"
 #include "Paint.h"
 
 #include <QColor>
@@ -180,6 +181,8 @@ void lectern(Ctx& c, double x, double base, QColor wood);
 void drawSpellAloud(Ctx& c);
 // motifs/LibraryTaken.cpp
 void drawLibraryTaken(Ctx& c);
+// The count's book open in your hands at the bottom, `s` its scale (1 as in the library).
+void countBookInHands(Ctx& c, QPointF mid, double s);
 // motifs/Gallery.cpp
 void drawGallery(Ctx& c);
 // motifs/Bargain.cpp
@@ -199,5 +202,13 @@ void drawDeath(Ctx& c);
 void drawWelldeath(Ctx& c);
 // motifs/Swampdeath.cpp
 void drawSwampdeath(Ctx& c);
+// motifs/Crypt.cpp (the bride at rest, and her embrace)
+void drawCryptCross(Ctx& c);
+void drawCryptEmbrace(Ctx& c);
+// motifs/Weakened.cpp (the count brought down, the spell read)
+void drawCountBook(Ctx& c);
+void drawCountFirstLine(Ctx& c);
+// motifs/Redcorner.cpp
+void drawRedcorner(Ctx& c);
 
 } // namespace media::pic

@@ -172,9 +172,9 @@ void drawBargain(Ctx& c)
     c.p.setBrush(QColor(16, 8, 12));
     c.p.drawPath(poly({{338, 128}, {350, 118}, {420, 110}, {432, 126}, {400, 150}, {352, 150}}));
 
-    // You, kneeling with your back to us: the coat's rough cloth over the
-    // shoulders, the collar, the hair, the head bowed and turned aside.
-    const QColor coat(58, 48, 44);
+    // You, kneeling with your back to us: the dark coat's rough cloth over
+    // the shoulders, the collar, the hair, the head bowed and turned aside.
+    const QColor coat = art::kHeroCoat;
     QPainterPath back;
     back.moveTo(176, 296);
     back.cubicTo(182, 250, 196, 226, 240, 214);
@@ -207,7 +207,7 @@ void drawBargain(Ctx& c)
     c.p.rotate(-16);
     c.p.setBrush(QColor(170, 130, 110));
     c.p.drawRect(QRectF(-9, 14, 22, 22));   // the nape
-    c.p.setBrush(QColor(46, 32, 26));
+    c.p.setBrush(art::kHeroHair);
     c.p.drawEllipse(QPointF(0, 0), 25, 29);
     c.p.setPen(QPen(QColor(110, 80, 56, 110), 1.2));
     for (int i = 0; i < 9; ++i)

@@ -6,39 +6,166 @@
 
 namespace media::pic {
 
-// The castle gate: iron-bound oak leaves, the stone wolf with the moon in
-// its jaws over them, the frosted keyhole, and wolves sitting in the dark.
+// The castle gate: the two oak leaves three men tall, planked and bound with
+// iron, their strap hinges and rings, under a deep arch of dressed stones;
+// over it, carved in relief on a slab, the wolf holding the moon in its
+// jaws; the keyhole furred with frost and bleeding rust; the moon low in the
+// east over the curtain wall; in front, in the shadow of the rocks on either
+// side of the road, the wolves sitting in a half circle, waiting.
 void drawGate(Ctx& c)
 {
     art::sky(c.p, QRectF(0, 0, W, H), QColor(8, 10, 24), QColor(24, 24, 44), QColor(40, 36, 56));
     art::stars(c.p, QRectF(0, 0, W, H * 0.3), 90, c.seed(), 1.3);
     // The moon, low in the east, just over the curtain wall beside the gate tower.
     nightMoon(c, Hour::Early, {82, 246, 100});
-    stoneWall(c, QRectF(0, 26, 570, 270), QColor(62, 62, 68));
+    const QColor wall(62, 62, 68);
+    stoneWall(c, QRectF(0, 26, 570, 270), wall);
     stoneWall(c, QRectF(570, 180, W - 570, 116), QColor(54, 54, 60));
-    for (int x = 0; x < 560; x += 44)
+    QLinearGradient side(0, 0, 570, 0);   // the moon from the right: the tower's face darker to the left
+    side.setColorAt(0, QColor(0, 0, 0, 110));
+    side.setColorAt(1, QColor(0, 0, 0, 0));
+    c.p.fillRect(QRectF(0, 26, 570, 270), side);
+    for (int x = 0; x < 560; x += 44) {   // the merlons, their tops catching the moon
         c.p.fillRect(QRectF(x, 8, 26, 20), QColor(44, 44, 50));
-    for (int x = 578; x < W; x += 40)
+        c.p.fillRect(QRectF(x, 8, 26, 2), QColor(110, 110, 124));
+    }
+    for (int x = 578; x < W; x += 40) {
         c.p.fillRect(QRectF(x, 164, 22, 18), QColor(40, 40, 46));
+        c.p.fillRect(QRectF(x, 164, 22, 2), QColor(120, 120, 136));
+    }
     c.p.fillRect(QRectF(566, 8, 8, 288), QColor(30, 30, 34));   // the tower's corner in shadow
-    arch(c, QRectF(210, 96, 280, 260), QColor(12, 10, 10));
-    c.p.fillRect(QRectF(224, 162, 124, 140), QColor(58, 38, 22));
-    c.p.fillRect(QRectF(352, 162, 124, 140), QColor(54, 36, 20));
-    for (int y = 180; y < 296; y += 36)
-        c.p.fillRect(QRectF(224, y, 252, 7), QColor(30, 30, 34));
-    c.p.setBrush(QColor(190, 214, 236));
-    glow(c, QPointF(358, 236), 16, QColor(200, 230, 255, 120));
-    c.p.drawEllipse(QRectF(352, 226, 12, 18));
-    c.p.setBrush(QColor(10, 10, 12));
-    c.p.drawEllipse(QRectF(355, 230, 6, 7));
-    // The stone wolf on its ledge, the moon in its jaws.
-    c.p.fillRect(QRectF(290, 84, 124, 10), QColor(86, 86, 92));
-    wolf(c, 318, 84, 74, QColor(100, 100, 108), false, QColor(0, 0, 0, 0));
-    c.p.setBrush(QColor(170, 168, 150));
-    c.p.drawEllipse(QPointF(318 + 0.68 * 74, 84 - 0.69 * 74), 8, 8);
-    wolf(c, 64, 300, 110, QColor(8, 8, 10), false);
-    wolf(c, 640, 300, 120, QColor(6, 6, 8), true);
-    wolf(c, 150, 300, 60, QColor(12, 12, 14), false);
+    // The arch: a deep ring of dressed stones, the keystone at its crown.
+    const QPointF ac(350, 236);
+    const double ri = 140, ro = 168;
+    const int voussoirs = 15;
+    for (int i = 0; i < voussoirs; ++i) {
+        const double a0 = M_PI + i * M_PI / voussoirs, a1 = M_PI + (i + 1) * M_PI / voussoirs;
+        const bool key = i == voussoirs / 2;
+        const double out = key ? ro + 10 : ro;
+        QPainterPath v = poly({ac + QPointF(std::cos(a0) * ri, std::sin(a0) * ri * 1.0), ac + QPointF(std::cos(a0) * out, std::sin(a0) * out),
+                               ac + QPointF(std::cos(a1) * out, std::sin(a1) * out), ac + QPointF(std::cos(a1) * ri, std::sin(a1) * ri)});
+        c.p.setBrush(QColor(82, 80, 88).darker(100 + (i * 37) % 30));
+        c.p.drawPath(v);
+        c.p.setBrush(Qt::NoBrush);
+        c.p.setPen(QPen(QColor(20, 20, 24), 1.6));
+        c.p.drawPath(v);
+        c.p.setPen(Qt::NoPen);
+    }
+    for (int sgn = -1; sgn <= 1; sgn += 2)   // the jambs below the ring
+        for (int k = 0; k < 4; ++k) {
+            const QRectF jamb(ac.x() + sgn * (ri + 14) - 14, ac.y() + k * 15, 28, 15);
+            c.p.fillRect(jamb, QColor(80, 78, 86).darker(100 + (k * 23) % 25));
+            c.p.fillRect(QRectF(jamb.left(), jamb.bottom() - 1.5, jamb.width(), 1.5), QColor(20, 20, 24));
+        }
+    QPainterPath opening;
+    opening.moveTo(ac.x() - ri, H + 2);
+    opening.lineTo(ac.x() - ri, ac.y());
+    opening.arcTo(QRectF(ac.x() - ri, ac.y() - ri, 2 * ri, 2 * ri), 180, -180);
+    opening.lineTo(ac.x() + ri, H + 2);
+    opening.closeSubpath();
+    c.p.setBrush(QColor(10, 8, 8));
+    c.p.drawPath(opening);
+    // The two oak leaves: vertical planks with their grain, iron bands
+    // studded with rivets, long strap hinges, a ring on each leaf.
+    c.p.save();
+    c.p.setClipPath(opening);
+    const QRectF leaves(ac.x() - ri + 6, ac.y() - ri + 6, 2 * ri - 12, H - (ac.y() - ri));
+    for (int k = 0; k < 12; ++k) {
+        const double x = leaves.left() + k * leaves.width() / 12, w = leaves.width() / 12;
+        const QColor oak = QColor(72, 48, 28).darker(92 + (k * 41) % 36);
+        c.p.fillRect(QRectF(x, leaves.top(), w, leaves.height()), oak);
+        c.p.setPen(QPen(oak.darker(140), 0.8));
+        for (int g = 0; g < 3; ++g) {
+            const double gx = x + c.r(3, w - 3);
+            QPainterPath grain(QPointF(gx, leaves.top()));
+            grain.cubicTo(QPointF(gx + c.r(-3, 3), leaves.top() + 80), QPointF(gx + c.r(-3, 3), leaves.top() + 160), QPointF(gx + c.r(-2, 2), H));
+            c.p.setBrush(Qt::NoBrush);
+            c.p.drawPath(grain);
+        }
+        c.p.setPen(Qt::NoPen);
+        c.p.fillRect(QRectF(x, leaves.top(), 1.4, leaves.height()), QColor(24, 16, 10));
+    }
+    c.p.fillRect(QRectF(ac.x() - 2.5, leaves.top(), 5, leaves.height()), QColor(14, 10, 8));   // the leaves' meeting
+    for (double y : {150.0, 206.0, 262.0}) {   // the iron bands and their rivets
+        c.p.fillRect(QRectF(leaves.left(), y, leaves.width(), 9), QColor(36, 36, 42));
+        c.p.fillRect(QRectF(leaves.left(), y, leaves.width(), 1.5), QColor(96, 96, 108));
+        for (double x = leaves.left() + 10; x < leaves.right(); x += 22) {
+            c.p.setBrush(QColor(110, 110, 120));
+            c.p.drawEllipse(QPointF(x, y + 4.5), 2, 2);
+        }
+    }
+    for (int sgn = -1; sgn <= 1; sgn += 2) {   // the rings, hanging from lion-less bosses
+        const QPointF boss(ac.x() + sgn * 40, 236);
+        c.p.setBrush(QColor(40, 40, 46));
+        c.p.drawEllipse(boss, 7, 7);
+        c.p.setBrush(Qt::NoBrush);
+        c.p.setPen(QPen(QColor(30, 30, 34), 5));
+        c.p.drawEllipse(boss + QPointF(0, 16), 13, 15);
+        c.p.setPen(QPen(QColor(120, 120, 130), 1.6));
+        c.p.drawArc(QRectF(boss.x() - 13, boss.y() + 1, 26, 30), 20 * 16, 90 * 16);
+        c.p.setPen(Qt::NoPen);
+    }
+    c.p.restore();
+    // The keyhole on the right leaf: its iron plate, rust bleeding down from
+    // it, frost furred round the slot.
+    const QPointF hole(ac.x() + 26, 186);
+    for (int i = 0; i < 7; ++i) {
+        const double x = hole.x() - 10 + i * 3.4, len = c.r(14, 40);
+        c.p.fillRect(QRectF(x, hole.y() + 6, c.r(1.2, 2.4), len), QColor(120, 56, 26, 150));
+    }
+    c.p.setBrush(QColor(44, 42, 46));
+    c.p.drawRoundedRect(QRectF(hole.x() - 11, hole.y() - 16, 22, 32), 4, 4);
+    glow(c, hole, 24, QColor(200, 230, 255, 110));
+    for (int i = 0; i < 40; ++i) {   // the frost's feathers
+        const double a = c.r(0, 2 * M_PI), r0 = c.r(2, 6), r1 = r0 + c.r(3, 9);
+        c.p.setPen(QPen(QColor(220, 236, 255, c.ri(110, 220)), 0.9));
+        c.p.drawLine(hole + QPointF(std::cos(a) * r0, std::sin(a) * r0 * 1.3), hole + QPointF(std::cos(a) * r1, std::sin(a) * r1 * 1.3));
+    }
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(6, 6, 8));
+    c.p.drawEllipse(QPointF(hole.x(), hole.y() - 4), 3.4, 3.4);
+    c.p.drawPath(poly({hole + QPointF(-2, -3), hole + QPointF(2, -3), hole + QPointF(3, 8), hole + QPointF(-3, 8)}));
+    // The carved slab over the arch, the wolf in relief holding the moon in its jaws.
+    const QRectF slab(282, 12, 138, 78);
+    c.p.fillRect(slab, QColor(74, 74, 82));
+    c.p.fillRect(QRectF(slab.left(), slab.top(), slab.width(), 2), QColor(130, 130, 142));
+    c.p.fillRect(QRectF(slab.left(), slab.bottom() - 3, slab.width(), 3), QColor(30, 30, 36));
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(QColor(40, 40, 46), 2));
+    c.p.drawRect(slab.adjusted(6, 6, -6, -6));
+    c.p.setPen(Qt::NoPen);
+    const double wx = 312, wb = 84, wh = 70;
+    c.p.setBrush(QColor(30, 30, 36));   // the relief's shadow, cut into the slab
+    c.p.drawPath(place(wolfShape(), wx - 2, wb + 2, wh));
+    c.p.setBrush(QColor(110, 110, 120));
+    c.p.drawPath(place(wolfShape(), wx, wb, wh));
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(QColor(170, 170, 184), 1.3));   // the moonlit edge on the right
+    c.p.drawPath(place(wolfShape(), wx + 0.8, wb - 0.6, wh));
+    c.p.setPen(Qt::NoPen);
+    const QPointF jaws(wx + 0.66 * wh, wb - 0.69 * wh);
+    c.p.setBrush(QColor(30, 30, 36));
+    c.p.drawEllipse(jaws + QPointF(4, 3.5), 0.15 * wh, 0.15 * wh);
+    c.p.setBrush(QColor(196, 192, 172));   // the moon, its disc between the teeth
+    c.p.drawEllipse(jaws + QPointF(5.5, 2), 0.15 * wh, 0.15 * wh);
+    c.p.setBrush(QColor(110, 110, 120));   // the upper jaw over it
+    c.p.drawPath(place(poly({{0.52, -0.84}, {0.70, -0.77}, {0.74, -0.73}, {0.58, -0.73}}), wx, wb, wh));
+    c.p.fillRect(QRectF(slab.left() + 6, wb, slab.width() - 12, 3), QColor(96, 96, 106));   // the ledge it sits on
+    // The road before the gate, and the rocks either side with the wolves in their shadow.
+    QLinearGradient road(0, 270, 0, H);
+    road.setColorAt(0, QColor(40, 38, 44));
+    road.setColorAt(1, QColor(24, 22, 26));
+    c.p.fillRect(QRectF(0, 272, W, H - 272), road);
+    const QPainterPath rockL = poly({{-10, 170}, {40, 150}, {96, 176}, {150, 230}, {176, 296}, {-10, 296}});
+    const QPainterPath rockR = poly({{W + 10, 214}, {650, 196}, {590, 224}, {556, 296}, {W + 10, 296}});
+    rockFace(c, rockL, QColor(26, 26, 32), QColor(34, 34, 42), 40, 8, 22);
+    rockFace(c, rockR, QColor(26, 26, 32), QColor(34, 34, 42), 30, 8, 22);
+    struct Sitter { double x, base, h; bool flip; };
+    const Sitter ring[] = {{60, 298, 110, false}, {150, 296, 64, false}, {230, 290, 44, false},
+                           {470, 290, 46, true}, {540, 296, 70, true}, {640, 298, 120, true}};
+    for (const Sitter& s : ring)
+        wolf(c, s.x, s.base, s.h, QColor(8, 8, 10), s.flip);
+    darkAround(c, QPointF(380, 150), 600, 110);
 }
 
 // The library: shelves to the ceiling on both sides; between them the far

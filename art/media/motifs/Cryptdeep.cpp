@@ -240,14 +240,41 @@ void drawCryptdeep(Ctx& c)
     c.p.drawPath(place(wolfShape(), 456, 168, 16));
     c.p.setBrush(QColor(220, 216, 190));
     c.p.drawEllipse(QPointF(456 + 0.72 * 16, 168 - 0.73 * 16), 2.2, 2.2);
-    // In the other hand, resting on the knee, the smaller key with a cross on its bow.
-    c.p.setBrush(Qt::NoBrush);
-    c.p.setPen(QPen(QColor(140, 140, 150), 2.2));
-    c.p.drawEllipse(QPointF(330, 196), 6, 6);
+    // In the other hand, resting on the knee, the smaller key: a ring bow with
+    // a cross standing in it, a slender shank, a small bit; it shines pale in
+    // the candle's light, held loosely by two bony fingers.
+    glow(c, QPointF(330, 196), 44, QColor(230, 220, 190, 80));
+    const QColor pale(196, 192, 186), paleDark(120, 116, 112);
+    c.p.save();
+    c.p.translate(322, 178);
+    c.p.rotate(62);
+    c.p.setBrush(QColor(20, 18, 20));
+    c.p.setPen(QPen(paleDark, 4.4));
+    c.p.drawEllipse(QPointF(0, 0), 11, 11);
+    c.p.setPen(QPen(pale, 2.6));
+    c.p.drawEllipse(QPointF(0, 0), 11, 11);
     c.p.setPen(Qt::NoPen);
-    cross(c, 330, 201, 10, QColor(170, 170, 180), 0);
-    c.p.fillRect(QRectF(336, 195, 22, 2.4), QColor(140, 140, 150));
-    c.p.fillRect(QRectF(352, 197, 3, 5), QColor(140, 140, 150));
+    c.p.save();
+    c.p.rotate(-62);   // the cross in the ring, upright
+    c.p.setBrush(QColor(236, 226, 190));
+    c.p.drawRect(QRectF(-1.6, -9, 3.2, 18));
+    c.p.drawRect(QRectF(-6.5, -4.5, 13, 3.2));
+    c.p.restore();
+    c.p.setBrush(paleDark);
+    c.p.drawRect(QRectF(10, -2, 36, 4.2));   // the shank
+    c.p.setBrush(pale);
+    c.p.drawRect(QRectF(10, -2, 36, 2.2));
+    c.p.drawRect(QRectF(12, -3.4, 3, 6.8));  // the collar
+    c.p.setBrush(paleDark);
+    c.p.drawPath(poly({{38, 2}, {46, 2}, {46, 12}, {43, 12}, {43, 8}, {40, 8}, {40, 12}, {38, 12}}));   // the bit
+    c.p.restore();
+    c.p.setPen(QPen(kBoneDark, 3.0, Qt::SolidLine, Qt::RoundCap));
+    for (int f = 0; f < 2; ++f)
+        c.p.drawLine(QPointF(318 + f * 4, 190), QPointF(336 + f * 3, 194 + f * 3));
+    c.p.setPen(QPen(kBone.darker(115), 1.8, Qt::SolidLine, Qt::RoundCap));
+    for (int f = 0; f < 2; ++f)
+        c.p.drawLine(QPointF(318 + f * 4, 190), QPointF(336 + f * 3, 194 + f * 3));
+    c.p.setPen(Qt::NoPen);
     candle(c, 120, 250, 24);
     // The candle's small warm light and the key's cold gleam; the rest dark.
     darkAround(c, QPointF(300, 200), 600, 170);

@@ -3,10 +3,12 @@
 
 namespace media::pic {
 
-// The covered gallery from the library end: a long narrow passage, pointed
-// windows down its left wall, the setting moon low in the south-west in the
-// nearest, laying pale slabs of moonlight across the floor; the right wall in
-// shadow, the throne room's doors ajar at the far end. Empty and still.
+// The covered gallery from the library end: a long narrow passage under a
+// ribbed vault, its ribs and the pilasters under them going away bay by bay;
+// pointed windows down its left wall, the setting moon low in the south-west
+// in the nearest, laying pale slabs of moonlight across the flagstones; the
+// right wall in shadow, the library's door behind you on it shut fast; at the
+// far end the throne room's doors ajar, their warm light along the floor.
 void drawGallery(Ctx& c)
 {
     const QPointF vp(420, 150);
@@ -36,6 +38,28 @@ void drawGallery(Ctx& c)
         const double s = farS + (1 - farS) * std::pow(i / 14.0, 1.6);
         c.p.drawLine(at(nr, s), at(fr, s));
         c.p.drawLine(at(nl, s) + QPointF(0, 0), at(QPointF(nl.x(), 0), s));
+    }
+    c.p.setPen(Qt::NoPen);
+    // The walls lit by the moon near the windows, falling dark towards the far end.
+    QLinearGradient leftLight(0, 0, vp.x(), 0);
+    leftLight.setColorAt(0, QColor(120, 126, 160, 70));
+    leftLight.setColorAt(1, QColor(0, 0, 0, 120));
+    c.p.setBrush(leftLight);
+    c.p.drawPath(poly({nl, at(nl, farS), at(fl, farS), fl}));
+    QLinearGradient rightLight(W, 0, vp.x(), 0);
+    rightLight.setColorAt(0, QColor(90, 96, 130, 60));
+    rightLight.setColorAt(1, QColor(0, 0, 0, 120));
+    c.p.setBrush(rightLight);
+    c.p.drawPath(poly({nr, at(nr, farS), at(fr, farS), fr}));
+    // The flagstones: joints running to the far end, and across.
+    c.p.setPen(QPen(QColor(22, 20, 22), 1));
+    for (int i = -6; i <= 14; ++i) {
+        const QPointF a(60 + i * 60, H + 20);
+        c.p.drawLine(a, at(a, farS));
+    }
+    for (int i = 0; i < 16; ++i) {
+        const double s = farS + (1 - farS) * std::pow(i / 16.0, 1.8);
+        c.p.drawLine(at(fl, s), at(fr, s));
     }
     c.p.setPen(Qt::NoPen);
     // The far end: the throne room's doors standing ajar, warm light between them.
@@ -86,6 +110,49 @@ void drawGallery(Ctx& c)
         c.p.drawPath(poly({f0, g0, g1, f1}));
         c.p.restore();
     }
+    // The warm light from the doors laid along the floor towards you.
+    c.p.save();
+    c.p.setCompositionMode(QPainter::CompositionMode_Plus);
+    QLinearGradient warm(farDoor.center().x(), farDoor.bottom(), farDoor.center().x(), H);
+    warm.setColorAt(0, QColor(90, 56, 24));
+    warm.setColorAt(1, QColor(0, 0, 0));
+    c.p.setBrush(warm);
+    c.p.drawPath(poly({QPointF(farDoor.center().x() - 3, farDoor.bottom()), QPointF(farDoor.center().x() + 3, farDoor.bottom()),
+                       QPointF(farDoor.center().x() + 60, H), QPointF(farDoor.center().x() - 40, H)}));
+    c.p.restore();
+    // The vault's ribs and the pilasters under them, bay by bay to the far end,
+    // their near faces caught by the moon.
+    for (int k = 0; k < 8; ++k) {
+        const double s = 0.98 * std::pow(0.7, k);
+        if (s < farS)
+            break;
+        const double w = 16 * s;
+        QPainterPath rib;
+        rib.moveTo(at(QPointF(-40, H + 20), s));
+        rib.lineTo(at(QPointF(-40, 70), s));
+        rib.quadTo(at(QPointF(-40, -90), s), at(QPointF(361, -150), s));
+        rib.quadTo(at(QPointF(W + 60, -90), s), at(QPointF(W + 60, 70), s));
+        rib.lineTo(at(QPointF(W + 60, H + 20), s));
+        const int shade = 60 + int(60 * s);
+        c.p.setBrush(Qt::NoBrush);
+        c.p.setPen(QPen(QColor(shade, shade, shade + 12), w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        c.p.drawPath(rib);
+        c.p.setPen(QPen(QColor(14, 12, 16, 200), std::max(1.0, 3 * s), Qt::SolidLine, Qt::FlatCap));
+        c.p.drawPath(rib.translated(w * 0.55, 0));
+        c.p.setPen(Qt::NoPen);
+    }
+    // The library's door on the near right wall, behind you, shut fast.
+    c.p.setBrush(QColor(22, 16, 14));
+    c.p.drawPath(poly({{640, 64}, {703, 40}, {703, H}, {640, 262}}));
+    c.p.setBrush(QColor(58, 38, 24));
+    c.p.drawPath(poly({{648, 72}, {703, 52}, {703, H}, {648, 256}}));
+    c.p.setBrush(QColor(30, 28, 32));   // its iron straps and the ring
+    c.p.drawPath(poly({{648, 120}, {703, 104}, {703, 112}, {648, 127}}));
+    c.p.drawPath(poly({{648, 210}, {703, 210}, {703, 218}, {648, 217}}));
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(QColor(90, 86, 90), 2.5));
+    c.p.drawEllipse(QPointF(664, 168), 6, 8);
+    c.p.setPen(Qt::NoPen);
     haze(c, 150, 120, 30, QColor(90, 100, 130));
     darkAround(c, QPointF(300, 230), 700, 120);
 }

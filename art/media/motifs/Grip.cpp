@@ -91,7 +91,7 @@ void drawCryptGrip(Ctx& c)
     c.p.drawLine(QPointF(454, 204), QPointF(374, 222));
     c.p.setPen(Qt::NoPen);
     // Your arm, from the bottom left: the sleeve, the wrist, the hand opening.
-    const QColor sleeve(40, 34, 36), skin(176, 150, 132);
+    const QColor sleeve = art::kHeroCoat, skin = art::kHeroSkin;
     c.p.setBrush(sleeve);
     c.p.drawPath(poly({{-10, 300}, {-10, 232}, {260, 196}, {290, 232}, {60, 300}}));
     c.p.setBrush(skin);

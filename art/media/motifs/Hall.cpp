@@ -1,5 +1,6 @@
-// The great hall: four portraits of one man in four ages' dress, the same long
-// pale face in each and the same eyes turned on you; the fireplace with its
+// The great hall: four portraits of one man at four ages of his life, in four
+// centuries' dress: the same long pale face, the same black coat with its red
+// collar, the hair going from black to white, the same eyes turned on you; the fireplace with its
 // cold blue fire lighting the flags and the frames; the doors to the library
 // and the chapel, and the tall doors of the throne room, shut.
 #include "Painters.h"
@@ -63,8 +64,41 @@ void countFace(Ctx& c, double cx, double hy, double hr, int lit)
     c.p.setPen(Qt::NoPen);
 }
 
+// The years on the one face: from the nose's wings to the mouth, across the
+// brow, at the eyes' corners, the jowls; `age` 0 (young) to 3 (old).
+void ageLines(Ctx& c, double cx, double hy, double hr, int age)
+{
+    if (age == 0)
+        return;
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(QColor(110, 96, 104, 110 + age * 30), hr * 0.045, Qt::SolidLine, Qt::RoundCap));
+    for (int sgn = -1; sgn <= 1; sgn += 2) {
+        QPainterPath fold(QPointF(cx + sgn * hr * 0.2, hy + hr * 0.5));
+        fold.quadTo(QPointF(cx + sgn * hr * 0.42, hy + hr * 0.75), QPointF(cx + sgn * hr * 0.36, hy + hr * (0.95 + age * 0.06)));
+        c.p.drawPath(fold);
+        if (age >= 2)
+            for (int k = 0; k < age; ++k)   // the crow's feet
+                c.p.drawLine(QPointF(cx + sgn * hr * 0.6, hy - hr * 0.05 + (k - 1) * hr * 0.08), QPointF(cx + sgn * hr * 0.78, hy - hr * 0.1 + (k - 1) * hr * 0.14));
+    }
+    for (int k = 0; k < age; ++k)   // the brow's lines
+        c.p.drawArc(QRectF(cx - hr * 0.5, hy - hr * (0.72 - k * 0.13), hr * 1.0, hr * 0.3), 30 * 16, 120 * 16);
+    if (age == 3) {   // the jowls sagging at the jaw, the hollow temples
+        c.p.drawArc(QRectF(cx - hr * 0.75, hy + hr * 0.7, hr * 0.4, hr * 0.5), 180 * 16, 90 * 16);
+        c.p.drawArc(QRectF(cx + hr * 0.35, hy + hr * 0.7, hr * 0.4, hr * 0.5), 270 * 16, 90 * 16);
+        c.p.setPen(Qt::NoPen);
+        c.p.setBrush(QColor(90, 80, 96, 70));
+        c.p.drawEllipse(QPointF(cx - hr * 0.78, hy - hr * 0.35), hr * 0.16, hr * 0.26);
+        c.p.drawEllipse(QPointF(cx + hr * 0.78, hy - hr * 0.35), hr * 0.16, hr * 0.26);
+    }
+    c.p.setPen(Qt::NoPen);
+}
+
 // One portrait: the gilt frame, the dark varnished ground crazed with age,
-// the man in the dress of one age (0 wig, 1 boyar, 2 knight, 3 ruff).
+// the one man at one age of his long life (0 young to 3 old): the same long
+// pale face and the same black coat with its standing red-lined collar in
+// each; his black hair with the widow's peak going grey and then white, the
+// lines coming into the face, and the dress of his century at the throat
+// (0 the white ruff, 1 the lace jabot, 2 a gold chain, 3 a black stock).
 void portrait(Ctx& c, QRectF f, bool oval, int age, int lit)
 {
     QLinearGradient gilt(f.topLeft(), f.bottomRight());
@@ -87,53 +121,50 @@ void portrait(Ctx& c, QRectF f, bool oval, int age, int lit)
     ground.setColorAt(1, QColor(18, 12, 12));
     c.p.setBrush(ground);
     c.p.drawRect(in);
-    const double cx = in.center().x(), hy = in.top() + in.height() * 0.4, hr = in.width() * 0.17;
-    const QColor dress[] = {QColor(70, 24, 30), QColor(60, 44, 30), QColor(96, 100, 108), QColor(20, 20, 26)};
-    c.p.setBrush(dress[age]);   // the shoulders
-    c.p.drawEllipse(QPointF(cx, in.bottom() + in.height() * 0.02), in.width() * 0.5, in.height() * 0.3);
-    if (age == 0) {   // the long curled wig, falling past the shoulders
-        for (int k = 0; k < 6; ++k)
-            for (int sgn = -1; sgn <= 1; sgn += 2) {
-                c.p.setBrush(k % 2 ? QColor(196, 186, 166) : QColor(220, 212, 192));
-                c.p.drawEllipse(QPointF(cx + sgn * hr * 1.05, hy - hr * 0.8 + k * hr * 0.55), hr * 0.45, hr * 0.34);
-            }
-        c.p.setBrush(QColor(214, 206, 186));
-        c.p.drawEllipse(QPointF(cx, hy - hr * 1.1), hr * 1.05, hr * 0.55);
-    }
-    if (age == 2) {   // the mail coif round the face
-        c.p.setBrush(QColor(88, 92, 100));
-        c.p.drawEllipse(QPointF(cx, hy + hr * 0.1), hr * 1.3, hr * 1.6);
+    const double cx = in.center().x(), hy = in.top() + in.height() * 0.4, hr = in.width() * 0.19;
+    // The black coat on the shoulders and its standing collar, lined red.
+    c.p.setBrush(QColor(20, 14, 18));
+    c.p.drawEllipse(QPointF(cx, in.bottom() + in.height() * 0.04), in.width() * 0.52, in.height() * 0.32);
+    for (int sgn = -1; sgn <= 1; sgn += 2) {
+        c.p.setBrush(QColor(140, 20, 30));
+        c.p.drawPath(poly({{cx + sgn * hr * 0.5, hy + hr * 1.3}, {cx + sgn * hr * 1.7, hy + hr * 0.3}, {cx + sgn * hr * 1.9, hy + hr * 2.4}, {cx + sgn * hr * 0.9, hy + hr * 2.6}}));
+        c.p.setBrush(QColor(20, 14, 18));
+        c.p.drawPath(poly({{cx + sgn * hr * 1.7, hy + hr * 0.3}, {cx + sgn * hr * 2.1, hy + hr * 0.2}, {cx + sgn * hr * 2.2, hy + hr * 2.5}, {cx + sgn * hr * 1.9, hy + hr * 2.4}}));
     }
     countFace(c, cx, hy, hr, lit);
-    if (age == 0) {   // the lace jabot at his throat
-        c.p.setBrush(QColor(226, 222, 212));
-        c.p.drawPath(poly({{cx - hr * 0.4, hy + hr * 1.5}, {cx + hr * 0.4, hy + hr * 1.5}, {cx, hy + hr * 2.6}}));
+    ageLines(c, cx, hy, hr, age);
+    // The hair swept back to a widow's peak, black going grey and white.
+    const QColor hair[] = {QColor(16, 10, 10), QColor(40, 34, 34), QColor(112, 108, 108), QColor(196, 194, 188)};
+    c.p.setBrush(hair[age]);
+    c.p.drawPath(poly({{cx - hr * 0.92, hy + hr * 0.1}, {cx - hr * 0.98, hy - hr * 1.1}, {cx - hr * 0.5, hy - hr * 1.5}, {cx, hy - hr * 1.56},
+                       {cx + hr * 0.5, hy - hr * 1.5}, {cx + hr * 0.98, hy - hr * 1.1}, {cx + hr * 0.92, hy + hr * 0.1}, {cx + hr * 0.78, hy - hr * 0.86},
+                       {cx + hr * 0.3, hy - hr * 0.98}, {cx, hy - hr * 0.66}, {cx - hr * 0.3, hy - hr * 0.98}, {cx - hr * 0.78, hy - hr * 0.86}}));
+    if (age == 1) {   // the first grey at the temples
+        c.p.setBrush(QColor(150, 146, 144));
+        for (int sgn = -1; sgn <= 1; sgn += 2)
+            c.p.drawPath(poly({{cx + sgn * hr * 0.92, hy + hr * 0.1}, {cx + sgn * hr * 0.96, hy - hr * 0.6}, {cx + sgn * hr * 0.8, hy - hr * 0.6}, {cx + sgn * hr * 0.82, hy}}));
     }
-    if (age == 1) {   // the tall fur hat and the long forked beard
-        c.p.setBrush(QColor(96, 70, 50));
-        c.p.drawRoundedRect(QRectF(cx - hr * 1.0, hy - hr * 2.7, hr * 2.0, hr * 1.75), hr * 0.3, hr * 0.3);
-        c.p.setBrush(QColor(70, 50, 36));
-        c.p.drawRect(QRectF(cx - hr * 1.05, hy - hr * 1.2, hr * 2.1, hr * 0.4));
-        c.p.setBrush(QColor(34, 26, 24));
-        c.p.drawPath(poly({{cx - hr * 0.62, hy + hr * 0.7}, {cx - hr * 0.3, hy + hr * 1.0}, {cx + hr * 0.3, hy + hr * 1.0},
-                           {cx + hr * 0.62, hy + hr * 0.7}, {cx + hr * 0.3, hy + hr * 2.7}, {cx, hy + hr * 2.0}, {cx - hr * 0.3, hy + hr * 2.7}}));
-    }
-    if (age == 2) {   // the steel helm with its nose guard, a red plume
-        c.p.setBrush(QColor(130, 134, 142));
-        c.p.drawChord(QRectF(cx - hr * 1.05, hy - hr * 1.7, hr * 2.1, hr * 2.3), 0, 180 * 16);
-        c.p.fillRect(QRectF(cx - hr * 1.05, hy - hr * 0.6, hr * 2.1, hr * 0.16), QColor(100, 104, 112));
-        c.p.fillRect(QRectF(cx - hr * 0.08, hy - hr * 0.5, hr * 0.16, hr * 0.75), QColor(120, 124, 132));
-        c.p.setBrush(QColor(150, 26, 26));
-        c.p.drawEllipse(QPointF(cx + hr * 0.3, hy - hr * 1.9), hr * 0.26, hr * 0.6);
-    }
-    if (age == 3) {   // black hair to a widow's peak, the white ruff
-        c.p.setBrush(QColor(18, 12, 12));
-        c.p.drawPath(poly({{cx - hr * 0.9, hy - hr * 0.2}, {cx - hr * 0.95, hy - hr * 1.2}, {cx, hy - hr * 1.5}, {cx + hr * 0.95, hy - hr * 1.2},
-                           {cx + hr * 0.9, hy - hr * 0.2}, {cx + hr * 0.7, hy - hr * 0.9}, {cx, hy - hr * 0.62}, {cx - hr * 0.7, hy - hr * 0.9}}));
-        for (int k = 0; k < 9; ++k) {
+    // The dress of his century at the throat.
+    if (age == 0)
+        for (int k = 0; k < 7; ++k) {
             c.p.setBrush(k % 2 ? QColor(214, 210, 200) : QColor(236, 232, 222));
-            c.p.drawEllipse(QPointF(cx - hr * 1.3 + k * hr * 0.325, hy + hr * 1.6), hr * 0.3, hr * 0.34);
+            c.p.drawEllipse(QPointF(cx - hr * 0.96 + k * hr * 0.32, hy + hr * 1.62), hr * 0.28, hr * 0.3);
         }
+    if (age == 1) {
+        c.p.setBrush(QColor(226, 222, 212));
+        c.p.drawPath(poly({{cx - hr * 0.4, hy + hr * 1.45}, {cx + hr * 0.4, hy + hr * 1.45}, {cx + hr * 0.2, hy + hr * 2.5}, {cx, hy + hr * 2.2}, {cx - hr * 0.2, hy + hr * 2.5}}));
+    }
+    if (age == 2) {
+        c.p.setBrush(Qt::NoBrush);
+        c.p.setPen(QPen(QColor(220, 180, 80), hr * 0.12, Qt::DotLine));
+        c.p.drawArc(QRectF(cx - hr * 1.2, hy + hr * 0.9, hr * 2.4, hr * 1.7), 200 * 16, 140 * 16);
+        c.p.setPen(Qt::NoPen);
+        c.p.setBrush(QColor(230, 190, 90));
+        c.p.drawEllipse(QPointF(cx, hy + hr * 2.6), hr * 0.2, hr * 0.2);
+    }
+    if (age == 3) {
+        c.p.setBrush(QColor(10, 8, 10));
+        c.p.drawRect(QRectF(cx - hr * 0.46, hy + hr * 1.4, hr * 0.92, hr * 0.5));
     }
     c.p.setPen(QPen(QColor(0, 0, 0, 60), 0.6));   // the varnish crazed with age
     for (int k = 0; k < 14; ++k) {
@@ -186,8 +217,8 @@ void drawHall(Ctx& c)
         c.p.setBrush(QColor(210, 235, 255, 160));   // the white core
         c.p.drawEllipse(QPointF(x, 226), 3, fh * 0.2);
     }
-    // The portraits: a lord in a wig, a boyar in a tall hat, a knight in his
-    // helm, a courtier in a ruff; one face in all of them.
+    // The portraits: one man at four ages of his life, from young to old,
+    // the dress at the throat of four centuries; one face in all of them.
     portrait(c, QRectF(18, 16, 84, 110), false, 0, 1);
     portrait(c, QRectF(114, 28, 88, 112), true, 1, 1);
     portrait(c, QRectF(420, 28, 88, 112), true, 2, -1);

@@ -193,12 +193,58 @@ void blindCrone(Ctx& c, QPointF head, double s, QPointF fire)
     c.p.setPen(Qt::NoPen);
 }
 
+namespace {
+
+// Her red shawl with its worn printed flowers, as she wears it at the stove:
+// over the shoulders, falling in a point, the fringe; lit on the fire's side.
+void redShawl(Ctx& c, QPointF head, double s, QPointF fire)
+{
+    const double side = fire.x() >= head.x() ? 1.0 : -1.0;
+    auto at = [&](double x, double y) { return head + QPointF(x * s, y * s); };
+    const QPainterPath shawl = poly({at(-24, 26), at(-72, 62), at(-60, 104), at(4, 150), at(64, 104), at(70, 60), at(24, 26)});
+    c.p.setBrush(QColor(104, 44, 34));
+    c.p.drawPath(shawl);
+    c.p.save();
+    c.p.setClipPath(shawl);
+    for (int i = 0; i < 70; ++i) {   // its printed flowers, worn
+        const QPointF q = head + QPointF(c.r(-70, 70) * s, c.r(30, 150) * s);
+        c.p.setBrush(c.ri(0, 1) ? QColor(170, 120, 60, 120) : QColor(40, 20, 16, 110));
+        c.p.drawEllipse(q, 2.2 * s, 2.2 * s);
+    }
+    c.p.setPen(QPen(QColor(40, 12, 10, 120), 1.2));   // the folds it falls in
+    for (int k = 0; k < 5; ++k)
+        c.p.drawLine(at(-44 + k * 22, 64), at(-36 + k * 18, 120 - std::abs(k - 2) * 8));
+    c.p.setPen(Qt::NoPen);
+    QLinearGradient shade(head + QPointF(-70 * s * side, 0), head + QPointF(70 * s * side, 0));
+    shade.setColorAt(0, QColor(0, 0, 0, 120));
+    shade.setColorAt(1, QColor(255, 160, 80, 50));
+    c.p.fillRect(QRectF(head + QPointF(-80 * s, 20 * s), head + QPointF(80 * s, 170 * s)), shade);
+    c.p.restore();
+    c.p.setPen(QPen(QColor(120, 60, 40), 1.0));   // the fringe
+    for (double t = 0; t <= 1.0; t += 0.04) {
+        const QPointF a = at(-60 + 64 * t, 104 + 46 * t), b = at(4 + 60 * t, 150 - 46 * t);
+        c.p.drawLine(a, a + QPointF(0, 7 * s));
+        c.p.drawLine(b, b + QPointF(0, 7 * s));
+    }
+    c.p.setPen(QPen(QColor(236, 150, 80, 160), 1.4));   // the fire's light down its edge
+    c.p.setBrush(Qt::NoBrush);
+    QPainterPath lit;
+    lit.moveTo(at(24 * side, 26));
+    lit.lineTo(at(70 * side, 60));
+    lit.lineTo(at(64 * side, 104));
+    c.p.drawPath(lit);
+    c.p.setPen(Qt::NoPen);
+}
+
+} // namespace
+
 // The wrong flask: in the same low room as when you came in, the stove and
 // its chimney at the right, the shelf of flasks above it with a gap where the
-// dark one stood, the table and its candle at the left. The blind old woman
-// has turned her head at the clink of the glass and holds up high the dark,
-// unlit flask she has just taken out of your hand, her other hand still on
-// your wrist; your hand, empty now, comes in from below.
+// dark one stood, the table and its candle at the left. The blind old woman,
+// in the red shawl she wears at the stove, has turned her head at the clink
+// of the glass and holds up high the dark, unlit flask she has just taken out
+// of your hand; her other hand has found your wrist, and your hand, in the
+// dark sleeve of your coat, lies open and empty in the firelight.
 void drawHutWrongflask(Ctx& c)
 {
     c.p.setPen(Qt::NoPen);
@@ -211,10 +257,11 @@ void drawHutWrongflask(Ctx& c)
     // The old woman, her face turned a little towards the sound, eyes white.
     const QPointF head(330, 122);
     blindCrone(c, head, 1.15, fire);
-    // Her right hand raised high with the dark flask, gripping its belly.
-    const QColor skin(170, 138, 112), sleeve(40, 30, 26);
+    // Her right arm raised high with the dark flask, gripping its belly.
+    const QColor skin(170, 138, 112), sleeve(52, 30, 26);
     c.p.setBrush(sleeve);
-    c.p.drawPath(poly({{288, 200}, {236, 112}, {218, 120}, {262, 214}}));
+    c.p.drawPath(poly({{300, 196}, {236, 112}, {216, 122}, {270, 214}}));
+    redShawl(c, head, 1.15, fire);
     glow(c, QPointF(226, 72), 48, QColor(210, 130, 60, 70));   // the firelight on the wall behind it
     c.p.setBrush(skin);
     c.p.drawEllipse(QPointF(226, 104), 12, 14);
@@ -227,33 +274,19 @@ void drawHutWrongflask(Ctx& c)
         c.p.drawLine(QPointF(215 + i * 7, 95), QPointF(218 + i * 7, 95));
     c.p.setPen(Qt::NoPen);
     // Your arm, coming in from below at the right, the hand open and empty.
-    const QColor yours(104, 80, 56), yourSkin(186, 150, 124);
-    c.p.setBrush(yours);
-    c.p.drawPath(poly({{566, 296}, {474, 248}, {454, 278}, {514, 296}}));
-    c.p.setPen(QPen(yours.lighter(150), 2.0));   // the firelit edge of your sleeve
-    c.p.drawLine(QPointF(476, 249), QPointF(566, 296));
-    c.p.setPen(Qt::NoPen);
-    c.p.setBrush(yourSkin);
-    c.p.drawEllipse(QPointF(452, 258), 14, 11);
-    for (int i = 0; i < 4; ++i) {   // the fingers spread, nothing in them
-        c.p.save();
-        c.p.translate(448, 254);
-        c.p.rotate(-168 + i * 22);
-        c.p.drawRoundedRect(QRectF(6, -2.6, 22, 5.2), 2.6, 2.6);
-        c.p.restore();
-    }
-    c.p.save();   // the thumb
-    c.p.translate(446, 264);
-    c.p.rotate(160);
-    c.p.drawRoundedRect(QRectF(4, -3, 18, 6), 3, 3);
-    c.p.restore();
-    // Her left hand come down on your wrist, sure as if she saw it.
+    const QColor fireRim(236, 150, 80, 200);
+    art::heroSleeve(c.p, QPointF(716, 312), QPointF(524, 240), 86, 46, fireRim, true);
+    art::heroHand(c.p, QPointF(522, 240), 148, 94, art::HeroHand::Open, true, QColor(255, 190, 120));
+    // Her left hand come down on your wrist, sure as if she saw it: the
+    // forearm out from under the shawl, the fingers round the cuff.
     c.p.setBrush(sleeve);
-    c.p.drawPath(poly({{380, 204}, {470, 248}, {462, 264}, {372, 224}}));
+    c.p.drawPath(poly({{392, 196}, {516, 218}, {512, 236}, {388, 216}}));
     c.p.setBrush(skin);
-    c.p.drawEllipse(QPointF(474, 258), 10, 8);
-    for (int i = 0; i < 3; ++i)   // her fingers round your wrist
-        c.p.drawRoundedRect(QRectF(470 + i * 6, 258, 5, 16), 2.5, 2.5);
+    c.p.drawEllipse(QPointF(524, 226), 12, 10);
+    c.p.setPen(QPen(skin.darker(160), 0.9));
+    for (int i = 0; i < 4; ++i)   // her fingers round your wrist
+        c.p.drawRoundedRect(QRectF(518 + i * 6.5, 226, 6, 24 - i * 2), 3, 3);
+    c.p.setPen(Qt::NoPen);
     // The fire and the candle light the room; the corners fall dark.
     darkAround(c, QPointF(360, 180), 620, 175);
     flameLight(c, fire + QPointF(0, -10), 360, QColor(190, 90, 30));

@@ -12,11 +12,11 @@ namespace {
 // door on the right. `sg` is -1 for the left hand, 1 for the right.
 void grippingHand(Ctx& c, QPointF edge, double s, int sg)
 {
-    const QColor skin(168, 136, 114), dark = skin.darker(150), cuff(26, 20, 24);
+    const QColor skin = art::kHeroSkin.darker(108), dark = skin.darker(150), cuff = art::kHeroCoat;
     auto at = [&](double x, double y) { return edge + QPointF(sg * x * s, y * s); };
     c.p.setBrush(cuff);   // the sleeve coming in from below
     c.p.drawPath(poly({at(26, 60), at(70, 60), at(66, 30), at(34, 24)}));
-    c.p.setBrush(QColor(60, 50, 54));
+    c.p.setBrush(art::kHeroCuff);   // the worn cuff
     c.p.drawPath(poly({at(32, 26), at(66, 32), at(64, 24), at(34, 18)}));
     QPainterPath back;   // the back of the hand, the wrist
     back.moveTo(at(36, 20));
@@ -106,6 +106,11 @@ void bookInHands(Ctx& c, QPointF mid, double s)
 }
 
 } // namespace
+
+void countBookInHands(Ctx& c, QPointF mid, double s)
+{
+    bookInHands(c, mid, s);
+}
 
 // The library, the book taken: the lectern empty in the dust-free square where
 // it lay, the book of dark leather in your hands at the bottom; on the left the

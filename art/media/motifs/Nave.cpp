@@ -2,8 +2,8 @@
 // though nobody was left to light it; its light on the gilt carving, the
 // saints' faces and the worn floorboards. Out of the half-dark on the left
 // steps Father Ilarion's ghost, pale and seen through, in his cassock and tall
-// cap, holding out a small cross on a worn cord; below the knees he is already
-// thinning into smoke.
+// cap, pressing his pectoral cross to his breast with one hand and showing the
+// way with the other; below the knees he is already thinning into smoke.
 #include "Painters.h"
 
 namespace media::pic {
@@ -63,7 +63,8 @@ void icon(Ctx& c, QRectF r, QColor robe, bool bearded)
 
 // The priest's ghost, `h` tall, facing right: cassock with wide sleeves and
 // its folds, a tall flat-topped cap, a long grey beard, a gaunt face with
-// sunken eyes, the right hand held out with the cross hanging from its cord.
+// sunken eyes; the left hand pressing the pectoral cross on its chain to his
+// breast, the right held out, showing the way.
 // Seen through, brightest at the face and hand, melting to smoke below.
 void ghostPriest(Ctx& c, double x, double base, double h)
 {
@@ -110,22 +111,33 @@ void ghostPriest(Ctx& c, double x, double base, double h)
         c.p.drawPath(smoke);
     }
     c.p.setPen(Qt::NoPen);
-    // The left sleeve hanging wide, the hand hidden in it.
-    c.p.setBrush(alpha(pale, 120));
-    c.p.drawPath(poly({at(-0.16, -0.74), at(-0.24, -0.50), at(-0.30, -0.36), at(-0.14, -0.38), at(-0.12, -0.60)}));
+    // The pectoral cross on its chain, on his breast below the beard.
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(QColor(220, 196, 130, 200), 1.0));
+    c.p.drawLine(at(-0.05, -0.80), at(0.012, -0.66));
+    c.p.drawLine(at(0.07, -0.80), at(0.016, -0.66));
+    c.p.setPen(Qt::NoPen);
+    glow(c, at(0.014, -0.60), 0.09 * h, QColor(255, 220, 140, 150));
+    c.p.setBrush(QColor(240, 206, 120));
+    c.p.drawRect(QRectF(at(0.004, -0.665), at(0.024, -0.54)));
+    c.p.drawRect(QRectF(at(-0.024, -0.63), at(0.052, -0.61)));
+    c.p.drawRect(QRectF(at(-0.004, -0.655), at(0.032, -0.645)));
+    // The left sleeve bent up to the breast, the thin hand pressing the
+    // cross's foot to it, the fingers spread over the cassock.
+    c.p.setBrush(alpha(pale, 130));
+    c.p.drawPath(poly({at(-0.16, -0.74), at(-0.22, -0.58), at(-0.20, -0.48), at(-0.04, -0.52), at(-0.02, -0.58), at(-0.12, -0.62)}));
+    c.p.setBrush(QColor(226, 230, 240, 215));
+    c.p.drawPath(poly({at(-0.04, -0.58), at(0.01, -0.575), at(0.05, -0.565), at(0.05, -0.55), at(0.0, -0.535), at(-0.04, -0.53)}));
+    c.p.setPen(QPen(QColor(120, 134, 170, 160), 0.8));
+    for (int k = 0; k < 3; ++k)
+        c.p.drawLine(at(0.0, -0.572 + k * 0.012), at(0.048, -0.562 + k * 0.006));
+    c.p.setPen(Qt::NoPen);
     // The right arm held out, the wide sleeve falling from it.
     c.p.setBrush(alpha(pale, 150));
     c.p.drawPath(poly({at(0.10, -0.76), at(0.30, -0.64), at(0.32, -0.58), at(0.22, -0.50), at(0.12, -0.56)}));
-    c.p.setBrush(QColor(226, 230, 240, 210));   // the hand, thin, palm down
-    c.p.drawPath(poly({at(0.30, -0.64), at(0.38, -0.64), at(0.40, -0.62), at(0.36, -0.60), at(0.31, -0.59)}));
-    // The cord hanging from the fingers and the small cross on it, glinting.
-    c.p.setPen(QPen(QColor(150, 130, 100, 220), 1.0));
-    c.p.drawLine(at(0.37, -0.61), at(0.37, -0.52));
-    c.p.setPen(Qt::NoPen);
-    glow(c, at(0.37, -0.49), 0.06 * h, QColor(255, 220, 140, 150));
-    c.p.setBrush(QColor(240, 206, 120));
-    c.p.drawRect(QRectF(at(0.364, -0.52), at(0.376, -0.45)));
-    c.p.drawRect(QRectF(at(0.35, -0.505), at(0.39, -0.493)));
+    c.p.setBrush(QColor(226, 230, 240, 210));   // the hand, thin, palm down, two fingers showing the way
+    c.p.drawPath(poly({at(0.30, -0.64), at(0.36, -0.645), at(0.44, -0.645), at(0.44, -0.632), at(0.37, -0.628), at(0.36, -0.60), at(0.31, -0.59)}));
+    c.p.drawPath(poly({at(0.36, -0.626), at(0.425, -0.624), at(0.425, -0.613), at(0.36, -0.612)}));
     // The head: the tall cap, the gaunt face, the sunken eyes, the long beard.
     c.p.setBrush(alpha(QColor(170, 184, 214), 210));
     c.p.drawPath(poly({at(-0.062, -0.905), at(0.066, -0.905), at(0.074, -1.0), at(-0.070, -1.0)}));

@@ -77,61 +77,156 @@ void drawStreet(Ctx& c)
     haze(c, 236, 16, 34);
 }
 
-// The headman's house: the abandoned table with its bowl of stew, the
-// bench with the chest thrown open, the hunter's knives on nails above it
-// with one nail bare, the hatch to the attic dark in the ceiling.
+namespace {
+
+// One of the hunter's knives hanging point down from its peg: a bone handle
+// with a brass ferrule and rivets, a broad single-edged blade with a straight
+// back and a belly curving to the point, lit along its edge.
+void huntingKnife(Ctx& c, double x, double top, double len, double tilt)
+{
+    c.p.save();
+    c.p.translate(x, top);
+    c.p.rotate(tilt);
+    c.p.setPen(QPen(QColor(60, 40, 22), 1.2));   // the thong from the peg
+    c.p.drawLine(QPointF(0, -2), QPointF(0, 6));
+    c.p.setPen(Qt::NoPen);
+    const double hl = len * 0.42, bl = len * 0.58;
+    QLinearGradient bone(-4, 0, 4, 0);
+    bone.setColorAt(0, QColor(160, 148, 120));
+    bone.setColorAt(0.5, QColor(230, 220, 192));
+    bone.setColorAt(1, QColor(150, 136, 110));
+    c.p.setBrush(bone);
+    c.p.drawRoundedRect(QRectF(-4, 5, 8, hl), 3, 3);
+    c.p.setBrush(QColor(50, 40, 30));   // the rivets
+    c.p.drawEllipse(QPointF(0, 5 + hl * 0.3), 1.1, 1.1);
+    c.p.drawEllipse(QPointF(0, 5 + hl * 0.7), 1.1, 1.1);
+    c.p.setBrush(QColor(176, 136, 60));   // the ferrule
+    c.p.drawRect(QRectF(-4.5, 5 + hl, 9, 3));
+    const double b0 = 8 + hl;
+    QPainterPath blade;   // the back on the left, the edge bellying out on the right
+    blade.moveTo(-3.5, b0);
+    blade.lineTo(-3.5, b0 + bl * 0.8);
+    blade.quadTo(-3, b0 + bl * 0.95, 0, b0 + bl);
+    blade.quadTo(6, b0 + bl * 0.7, 5, b0);
+    blade.closeSubpath();
+    QLinearGradient steel(-4, 0, 6, 0);
+    steel.setColorAt(0, QColor(120, 126, 136));
+    steel.setColorAt(0.6, QColor(196, 200, 208));
+    steel.setColorAt(1, QColor(240, 230, 210));
+    c.p.setBrush(steel);
+    c.p.drawPath(blade);
+    c.p.restore();
+}
+
+} // namespace
+
+// The headman's house, abandoned in a hurry: the table with its bowl of set
+// stew and the spoon left in it, the candle; the bench with the chest thrown
+// open, a shirt half out of it; above the bench, the hunter's rack of knives
+// with bone handles under his antlers, a long row of them, and one peg bare,
+// the clean shape of the knife you took left in the soot; the ladder up to
+// the hatch of the attic, dark in the ceiling, its cold coming down; the door
+// to the street ajar on the night, the window with the moon.
 void drawRoom(Ctx& c)
 {
-    woodWall(c, QRectF(0, 0, W, 220), QColor(70, 46, 28));
-    archWindow(c, QRectF(60, 40, 70, 110), QColor(30, 36, 70), true);
-    floorBand(c, 220, QColor(60, 40, 24));
-    c.p.fillRect(QRectF(180, 180, 300, 16), QColor(54, 34, 20));
-    c.p.fillRect(QRectF(195, 196, 14, 70), QColor(40, 26, 16));
-    c.p.fillRect(QRectF(450, 196, 14, 70), QColor(40, 26, 16));
-    // The bowl of set stew left on the table.
-    c.p.setBrush(QColor(90, 80, 70));
-    c.p.drawEllipse(QRectF(240, 170, 50, 14));
-    c.p.setBrush(QColor(120, 96, 60));
-    c.p.drawEllipse(QRectF(246, 171, 38, 7));
-    candle(c, 330, 180, 26);
-    // The bench along the wall under the window, the chest on it thrown open.
-    c.p.fillRect(QRectF(496, 196, 200, 10), QColor(58, 38, 22));
-    c.p.fillRect(QRectF(506, 206, 10, 28), QColor(40, 26, 16));
-    c.p.fillRect(QRectF(676, 206, 10, 28), QColor(40, 26, 16));
-    c.p.fillRect(QRectF(624, 160, 66, 36), QColor(66, 42, 24));
-    c.p.fillRect(QRectF(624, 168, 66, 3), QColor(30, 30, 34));
-    c.p.fillRect(QRectF(630, 161, 54, 6), QColor(14, 10, 8));
-    c.p.setBrush(QColor(74, 48, 28));
-    c.p.drawPath(poly({{624, 162}, {690, 162}, {700, 130}, {634, 130}}));   // the lid, thrown back
-    // The hunter's knives on nails above the bench, one nail empty.
-    for (int i = 0; i < 5; ++i) {
-        const double x = 510 + i * 24;
-        c.p.setBrush(QColor(30, 26, 24));
-        c.p.drawEllipse(QPointF(x, 110), 2, 2);
-        if (i == 2)
-            continue;
-        const double len = 34 + (i % 3) * 5;
-        c.p.setBrush(QColor(214, 206, 184));   // the bone handle
-        c.p.drawRoundedRect(QRectF(x - 3.5, 108, 7, 17), 2, 2);
-        c.p.setBrush(QColor(30, 30, 34));
-        c.p.drawRect(QRectF(x - 4.5, 124, 9, 2.5));
-        c.p.setBrush(QColor(186, 190, 200));   // the blade, point down
-        c.p.drawPath(poly({{x - 3, 126}, {x + 3, 126}, {x + 2.5, 126 + len * 0.75}, {x - 1, 126 + len},
-                           {x - 3, 126 + len * 0.6}}));
+    c.p.setPen(Qt::NoPen);
+    woodWall(c, QRectF(0, 0, W, 226), QColor(74, 50, 32));
+    for (double y = 16; y < 226; y += 16) {   // the logs' rounded edges
+        c.p.fillRect(QRectF(0, y - 1, W, 2), QColor(30, 20, 12, 120));
+        c.p.fillRect(QRectF(0, y + 1, W, 1), QColor(140, 100, 60, 40));
     }
-    // The ceiling beams, and the hatch to the attic between them: black, a
-    // little of the attic's cold moonlight showing down through it.
+    floorBand(c, 226, QColor(66, 44, 26));
+    roughWood(c, QRectF(0, 226, W, H - 226), QColor(62, 42, 26), 12);
+    // The door to the street, ajar: a strip of the blue night, its draught.
+    c.p.fillRect(QRectF(0, 70, 62, 156), QColor(30, 20, 14));
+    c.p.fillRect(QRectF(44, 76, 12, 150), QColor(40, 52, 84));
+    c.p.setBrush(QColor(58, 38, 22));
+    c.p.drawPath(poly({{0, 76}, {44, 84}, {44, 226}, {0, 232}}));
+    c.p.fillRect(QRectF(0, 120, 44, 4), QColor(30, 26, 26));
+    c.p.fillRect(QRectF(0, 190, 44, 4), QColor(30, 26, 26));
+    // The window with the moon in it.
+    archWindow(c, QRectF(96, 44, 62, 96), QColor(30, 38, 74), true);
+    // The table, the bowl of stew gone cold with the spoon in it, a crust, the candle.
+    c.p.fillRect(QRectF(120, 188, 236, 12), QColor(92, 62, 36));
+    c.p.fillRect(QRectF(120, 186, 236, 3), QColor(130, 92, 54));
+    c.p.fillRect(QRectF(134, 200, 12, 76), QColor(44, 28, 16));
+    c.p.fillRect(QRectF(330, 200, 12, 76), QColor(44, 28, 16));
+    c.p.fillRect(QRectF(146, 246, 184, 6), QColor(40, 26, 16));
+    c.p.setBrush(QColor(96, 86, 76));
+    c.p.drawChord(QRectF(172, 172, 56, 28), 180 * 16, 180 * 16);
+    c.p.drawEllipse(QRectF(172, 180, 56, 12));
+    c.p.setBrush(QColor(126, 100, 62));
+    c.p.drawEllipse(QRectF(177, 181, 46, 8));
+    c.p.setPen(QPen(QColor(150, 130, 100), 2.2, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawLine(QPointF(214, 184), QPointF(236, 170));   // the spoon
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(120, 80, 40));
+    c.p.drawChord(QRectF(244, 180, 30, 14), 0, 180 * 16);   // the crust
+    candle(c, 300, 187, 24);
+    // The ladder leaning up to the hatch.
+    c.p.setPen(QPen(QColor(112, 78, 46), 6, Qt::SolidLine, Qt::FlatCap));
+    c.p.drawLine(QPointF(376, 290), QPointF(414, 16));
+    c.p.drawLine(QPointF(418, 290), QPointF(450, 16));
+    c.p.setPen(QPen(QColor(128, 90, 54), 4, Qt::SolidLine, Qt::FlatCap));
+    for (int k = 1; k < 9; ++k) {
+        const double t = k / 9.0;
+        c.p.drawLine(QPointF(376 + 38 * t, 290 - 274 * t), QPointF(418 + 32 * t, 290 - 274 * t));
+    }
+    c.p.setPen(Qt::NoPen);
+    // The ceiling beams, and the hatch between them: black, a little of the
+    // attic's cold moonlight showing down through it.
     c.p.fillRect(QRectF(0, 0, W, 14), QColor(40, 26, 16));
-    for (double x = 60; x < W; x += 150)
-        c.p.fillRect(QRectF(x, 0, 16, 20), QColor(34, 22, 14));
-    c.p.fillRect(QRectF(322, 0, 76, 22), QColor(30, 20, 12));
-    c.p.fillRect(QRectF(330, 0, 60, 18), QColor(6, 6, 8));
-    c.p.fillRect(QRectF(352, 0, 20, 18), QColor(40, 46, 66));
-    barrel(c, 60, 270, 70, 90);
-    // The candle is the only warm light; the corners sink into the dark.
-    darkAround(c, QPointF(330, 160), 560, 170);
-    flameLight(c, QPointF(330, 146), 260, QColor(120, 76, 30));
-    flameLight(c, QPointF(362, 10), 70, QColor(30, 36, 56));   // the cold from the attic
+    for (double x = 30; x < W; x += 150)
+        c.p.fillRect(QRectF(x, 0, 18, 22), QColor(34, 22, 14));
+    c.p.fillRect(QRectF(392, 0, 80, 22), QColor(30, 20, 12));
+    c.p.fillRect(QRectF(400, 0, 64, 18), QColor(6, 6, 8));
+    c.p.fillRect(QRectF(424, 0, 18, 18), QColor(40, 46, 66));
+    // The antlers over the rack.
+    c.p.setBrush(QColor(60, 40, 24));
+    c.p.drawEllipse(QPointF(574, 46), 9, 7);
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(QColor(200, 184, 150), 3, Qt::SolidLine, Qt::RoundCap));
+    for (int sg = -1; sg <= 1; sg += 2) {
+        QPainterPath beam(QPointF(574 + sg * 6, 42));
+        beam.cubicTo(QPointF(574 + sg * 30, 36), QPointF(574 + sg * 46, 26), QPointF(574 + sg * 50, 10));
+        c.p.drawPath(beam);
+        c.p.drawLine(QPointF(574 + sg * 24, 37), QPointF(574 + sg * 24, 20));
+        c.p.drawLine(QPointF(574 + sg * 40, 29), QPointF(574 + sg * 34, 13));
+    }
+    c.p.setPen(Qt::NoPen);
+    // The knife rack: a sooted board with pegs, eight knives and a bare peg.
+    const QRectF board(476, 62, 200, 14);
+    c.p.fillRect(board, QColor(56, 36, 20));
+    c.p.fillRect(QRectF(board.left(), board.top(), board.width(), 2), QColor(110, 78, 44));
+    const int bare = 3;
+    for (int i = 0; i < 9; ++i) {
+        const double x = board.left() + 12 + i * 22;
+        c.p.setBrush(QColor(90, 64, 38));
+        c.p.drawEllipse(QPointF(x, board.bottom() - 3), 2.6, 2.6);
+        if (i == bare) {   // the knife's clean shape left on the sooted logs
+            c.p.setBrush(QColor(120, 88, 56, 110));
+            c.p.drawRoundedRect(QRectF(x - 5, board.bottom() + 2, 10, 57), 4, 4);
+            continue;
+        }
+        huntingKnife(c, x, board.bottom() - 2, 50 + (i % 3) * 7 - (i == 8 ? 10 : 0), (i % 2 ? 2 : -2));
+    }
+    // The bench under the rack, the chest on it thrown open, a shirt spilling out.
+    c.p.fillRect(QRectF(470, 206, 226, 10), QColor(70, 46, 26));
+    c.p.fillRect(QRectF(480, 216, 10, 40), QColor(40, 26, 16));
+    c.p.fillRect(QRectF(676, 216, 10, 40), QColor(40, 26, 16));
+    c.p.fillRect(QRectF(580, 166, 90, 40), QColor(78, 50, 28));
+    c.p.fillRect(QRectF(580, 178, 90, 3), QColor(36, 34, 36));
+    c.p.fillRect(QRectF(580, 196, 90, 3), QColor(36, 34, 36));
+    c.p.fillRect(QRectF(586, 166, 78, 6), QColor(14, 10, 8));
+    c.p.setBrush(QColor(86, 56, 32));
+    c.p.drawPath(poly({{580, 168}, {670, 168}, {676, 146}, {588, 146}}));   // the lid, thrown back
+    c.p.setBrush(QColor(200, 190, 170));   // the shirt hanging over the edge
+    c.p.drawPath(poly({{600, 168}, {626, 166}, {620, 188}, {612, 200}, {602, 196}, {606, 180}}));
+    // The candle is the warm light; the corners sink into the dark.
+    darkAround(c, QPointF(330, 160), 600, 160);
+    flameLight(c, QPointF(300, 150), 300, QColor(130, 80, 30));
+    flameLight(c, QPointF(432, 10), 80, QColor(30, 36, 56));   // the cold from the attic
+    flameLight(c, QPointF(50, 150), 60, QColor(20, 26, 44));   // and from the door
 }
 
 // The well: the moon low over the village roofs to the east, the yard, the

@@ -25,86 +25,97 @@ void ivy(Ctx& c, QPointF top, double len, double sway, QColor leaf, double thick
 
 } // namespace
 
-// The wall walk before dawn, the wind tearing at the ivy: over the merlons the
-// whole valley to the west, the black forest, the grey swamp under its mist and
-// the dead village, the full moon setting low and yellow over them, just
-// above the hills; on the left the wall's outer face drops sheer into the
-// gorge, the old ivy hanging down it dry, its dead leaves brown; on the right
-// the corner tower. The sky behind, in the east, is just paling: its grey
-// light reaches the zenith, the tower's face and the tops of the stones.
+// The wall walk before dawn, the wind tearing at the ivy, looking south down
+// the valley: on the right, in the west, the full moon setting, big and
+// yellow, half sunk behind the hills over the dead village; the black forest
+// and the grey swamp under its mist in the middle; on the left, in the east,
+// the sky just paling, a cold rose light low over the hills, its first grey
+// on the stones turned to it. On the left the wall's outer face drops sheer
+// into the gorge, the old ivy hanging down it dry, its dead leaves brown; a
+// little way along the top stands the corner tower.
 void drawWall(Ctx& c)
 {
-    art::sky(c.p, QRectF(0, 0, W, H), QColor(12, 14, 32), QColor(34, 36, 62), QColor(78, 72, 88));
-    art::stars(c.p, QRectF(0, 0, W, H * 0.45), 70, c.seed(), 1.3);
-    QLinearGradient east(0, 0, 0, 90);   // the east behind paling: grey light spreading over the top of the sky
-    east.setColorAt(0, QColor(120, 116, 140, 70));
-    east.setColorAt(1, QColor(120, 116, 140, 0));
-    c.p.fillRect(QRectF(0, 0, W, 90), east);
-    const Facing west{250, 176, 130};
-    nightMoon(c, Hour::BeforeDawn, west, 3.0);
-    art::clouds(c.p, QRectF(60, 40, 600, 60), 5, c.seed(), QColor(90, 90, 120, 70));
-    // The valley, far to near: the hills, the forest, the swamp, the village.
+    art::sky(c.p, QRectF(0, 0, W, H), QColor(14, 16, 36), QColor(36, 38, 66), QColor(80, 74, 92));
+    art::stars(c.p, QRectF(0, 0, W, H * 0.45), 60, c.seed(), 1.3);
+    // The east paling: a cold rose and grey light low on the left, reaching up.
+    QRadialGradient dawn(QPointF(0, 170), 460);
+    dawn.setColorAt(0, QColor(250, 190, 150, 240));
+    dawn.setColorAt(0.2, QColor(200, 140, 150, 170));
+    dawn.setColorAt(0.5, QColor(110, 100, 140, 80));
+    dawn.setColorAt(1, QColor(100, 96, 130, 0));
+    c.p.fillRect(QRectF(0, 0, W, 180), dawn);
+    const Facing south{180, 194, 170};
+    const MoonSpot m = nightMoon(c, Hour::BeforeDawn, south, 3.0);
+    art::clouds(c.p, QRectF(60, 40, 600, 50), 4, c.seed(), QColor(90, 90, 120, 60));
+    // The valley, far to near: the hills over which the moon sinks, the forest,
+    // the swamp, the village under the moon.
     c.p.setPen(Qt::NoPen);
-    c.p.setBrush(QColor(30, 32, 44));
+    c.p.setBrush(QColor(30, 30, 44));
     c.p.drawPath(art::hills(-10, W + 10, 168, 8, H + 10, c.seed(), 6));
+    c.p.setPen(QPen(QColor(230, 180, 150, 120), 1.2));   // the dawn on the eastern hills' line
+    c.p.drawLine(QPointF(0, 166), QPointF(220, 167));
+    c.p.setPen(Qt::NoPen);
     haze(c, 170, 14, 60, QColor(150, 150, 160));
     c.p.setPen(Qt::NoPen);
     c.p.setBrush(QColor(20, 22, 30));
     c.p.drawPath(art::hills(-10, W + 10, 182, 6, H + 10, c.seed(), 5));
-    for (int i = 0; i < 50; ++i)
-        firTree(c, c.r(150, 380), c.r(182, 196), c.r(12, 24), QColor(10, 14, 16));
+    for (int i = 0; i < 60; ++i)
+        firTree(c, c.r(250, 470), c.r(182, 198), c.r(12, 24), QColor(10, 14, 16));
     c.p.setBrush(QColor(70, 76, 82));
-    c.p.drawEllipse(QRectF(240, 190, 150, 11));   // the swamp, grey under the moon
-    art::fog(c.p, QRectF(210, 182, 220, 24), QColor(150, 156, 160, 90), c.seed());
-    art::village(c.p, 392, 500, 204, 0.42, QColor(34, 32, 40), QColor(20, 20, 26), c.seed());
+    c.p.drawEllipse(QRectF(380, 192, 150, 11));   // the swamp, grey in the moonlight
+    art::fog(c.p, QRectF(350, 184, 220, 24), QColor(150, 156, 160, 90), c.seed());
+    art::village(c.p, 540, 700, 206, 0.42, QColor(34, 32, 40), QColor(20, 20, 26), c.seed());
+    church(c, 612, 206, 0.14, QColor(110, 106, 110));
+    glow(c, QPointF(m.at.x(), 184), 60, QColor(230, 200, 140, 40));   // the moon's light on the mist under it
+    // The corner tower along the wall's top, its face to the east catching the grey.
+    const double tx = 196;
+    QLinearGradient tower(tx, 0, tx + 84, 0);
+    tower.setColorAt(0, QColor(92, 84, 94));
+    tower.setColorAt(1, QColor(26, 26, 32));
+    c.p.save();
+    c.p.setClipRect(QRectF(tx, 40, 84, 200));
+    roughStone(c, QRectF(tx, 40, 84, 200), QColor(60, 58, 66), 12);
+    c.p.fillRect(QRectF(tx, 40, 84, 200), tower);
+    c.p.restore();
+    c.p.setBrush(QColor(30, 26, 32));
+    c.p.drawPath(poly({{tx - 8, 44}, {tx + 42, -6}, {tx + 92, 44}}));
+    c.p.setPen(QPen(QColor(220, 170, 160, 120), 1.4));   // the dawn on the roof's edge
+    c.p.drawLine(QPointF(tx - 8, 44), QPointF(tx + 42, -6));
+    c.p.setPen(Qt::NoPen);
+    arch(c, QRectF(tx + 30, 74, 14, 26), QColor(12, 10, 12));   // a loophole
+    arch(c, QRectF(tx + 24, 152, 36, 84), QColor(10, 8, 8));   // the tower's door
     // The wall's outer face on the left, falling away into the gorge's dark.
-    QLinearGradient face(0, 120, 0, H);
-    face.setColorAt(0, QColor(70, 68, 74));
+    QLinearGradient face(0, 170, 0, H);
+    face.setColorAt(0, QColor(86, 78, 86));
     face.setColorAt(1, QColor(6, 6, 8));
-    QPainterPath drop = poly({{-10, 128}, {160, 150}, {150, H + 10}, {-10, H + 10}});
+    QPainterPath drop = poly({{-10, 176}, {160, 186}, {150, H + 10}, {-10, H + 10}});
     c.p.setBrush(face);
     c.p.drawPath(drop);
     c.p.save();
     c.p.setClipPath(drop);
-    roughStone(c, QRectF(0, 110, 180, 200), QColor(70, 68, 74), 12);
+    roughStone(c, QRectF(0, 176, 180, 130), QColor(70, 68, 74), 12);
+    c.p.setClipPath(drop);   // the stones' own clip replaced the face's
     c.p.fillRect(QRectF(0, 110, 180, 200), face);
     c.p.restore();
     for (int i = 0; i < 4; ++i) {   // its merlons
-        const double x = 4 + i * 40, y = 128 + (x + 10) * 22 / 170;
-        c.p.fillRect(QRectF(x, y - 16, 24, 17), QColor(56, 54, 62));
-        c.p.fillRect(QRectF(x, y - 16, 24, 2), QColor(140, 140, 150));
+        const double x = 4 + i * 40, y = 176 + (x + 10) * 10 / 170;
+        c.p.fillRect(QRectF(x, y - 16, 24, 17), QColor(60, 56, 64));
+        c.p.fillRect(QRectF(x, y - 16, 24, 2), QColor(200, 160, 150));
     }
     for (int i = 0; i < 9; ++i)   // dry: grey-brown ropes, dead brown leaves
-        ivy(c, QPointF(8 + i * 17, 132 + i * 2.6), c.r(110, 170), c.r(-10, 30), QColor(112, 74, 40), 3.2);
-    // The corner tower on the right.
-    QLinearGradient tower(560, 0, 703, 0);
-    tower.setColorAt(0, QColor(58, 56, 64));
-    tower.setColorAt(1, QColor(22, 22, 28));
-    c.p.setBrush(tower);
-    c.p.drawRect(QRectF(592, 30, 120, H));
-    c.p.save();
-    c.p.setClipRect(QRectF(592, 30, 120, H));
-    roughStone(c, QRectF(592, 30, 120, H), QColor(60, 58, 66), 14);
-    c.p.fillRect(QRectF(592, 30, 120, H), tower);
-    QLinearGradient dawnFace(592, 0, 640, 0);   // the east's first grey on the face turned to it
-    dawnFace.setColorAt(0, QColor(150, 140, 150, 60));
-    dawnFace.setColorAt(1, QColor(150, 140, 150, 0));
-    c.p.fillRect(QRectF(592, 30, 120, H), dawnFace);
-    c.p.restore();
-    c.p.setBrush(QColor(30, 26, 32));
-    c.p.drawPath(poly({{580, 34}, {650, -20}, {720, 34}}));
-    arch(c, QRectF(624, 150, 40, 80), QColor(10, 8, 8));   // the tower's door
-    // The parapet and its merlons, near, rough, their tops caught by the grey east.
+        ivy(c, QPointF(8 + i * 17, 180 + i * 1.2), c.r(90, 120), c.r(-10, 30), QColor(112, 74, 40), 3.2);
+    // The parapet and its merlons, near, rough, their tops caught by the east.
     const QColor stone(62, 60, 68);
     c.p.fillRect(QRectF(150, 236, W - 150, H - 236), stone.darker(140));
-    roughStone(c, QRectF(150, 236, 442, H - 236), stone.darker(110), 15);
-    for (int x = 190; x < 592; x += 92) {
+    roughStone(c, QRectF(150, 236, W - 150, H - 236), stone.darker(110), 15);
+    for (int x = 300; x < W; x += 92) {
         const QRectF mer(x, 200, 54, 40);
         c.p.fillRect(mer, stone);
         roughStone(c, mer, stone, 13);
-        c.p.fillRect(QRectF(mer.left(), mer.top(), mer.width(), 2.5), QColor(150, 150, 160));
+        c.p.fillRect(QRectF(mer.left(), mer.top(), mer.width(), 2.5), QColor(170, 150, 156));
+        c.p.fillRect(QRectF(mer.left(), mer.top(), 2.5, mer.height()), QColor(150, 130, 140, 140));
     }
-    c.p.fillRect(QRectF(150, 236, 442, 2.5), QColor(140, 140, 150));
+    c.p.fillRect(QRectF(150, 236, W - 150, 2.5), QColor(150, 140, 150));
     // The wind: streaks, and torn leaves of ivy blown across.
     c.p.setPen(QPen(QColor(190, 190, 210, 40), 1));
     for (int i = 0; i < 24; ++i) {
@@ -125,8 +136,8 @@ void drawWall(Ctx& c)
 void drawGorge(Ctx& c)
 {
     const Facing west{252, 212, 90};
-    art::sky(c.p, QRectF(0, 0, W, H), QColor(30, 34, 62), QColor(60, 62, 90), QColor(104, 98, 114));   // paling towards dawn
-    art::stars(c.p, QRectF(0, 0, W, H * 0.4), 24, c.seed(), 1.3);
+    art::sky(c.p, QRectF(0, 0, W, H), QColor(30, 34, 62), QColor(60, 62, 90), QColor(104, 98, 114));
+    art::stars(c.p, QRectF(0, 0, W, H * 0.4), 24, c.seed(), 1.3);   // paling towards dawn
     nightMoon(c, Hour::BeforeDawn, west, 3.2);
     const MoonSpot m = moonSpot(Hour::BeforeDawn, west);
     // The cliffs: the castle's on the left rising out of sight, the far one on the right.

@@ -64,9 +64,80 @@ void drawCliffroad(Ctx& c)
     eyes(c, 640, 180, 2.5, QColor(255, 200, 60));
 }
 
-// The forest path: tall firs in moonlit mist, shafts of light, moss hanging
-// from the branches, the raven on a dry bough, a warm light between the
-// trunks, the path running down on the right into the swamp's fog.
+namespace {
+
+// A near fir trunk from the top of the picture to the ground: rough bark in
+// vertical plates, lit faintly on one side, the roots spreading from its foot.
+void nearTrunk(Ctx& c, double x, double w, double base, int litSide)
+{
+    QLinearGradient bark(x - w / 2, 0, x + w / 2, 0);
+    bark.setColorAt(litSide < 0 ? 0 : 1, QColor(44, 50, 48));
+    bark.setColorAt(0.5, QColor(22, 24, 22));
+    bark.setColorAt(litSide < 0 ? 1 : 0, QColor(8, 10, 10));
+    c.p.setBrush(bark);
+    c.p.drawPath(poly({{x - w * 0.42, -2}, {x + w * 0.42, -2}, {x + w * 0.5, base - 14}, {x + w * 0.9, base + 2}, {x - w * 0.9, base + 2}, {x - w * 0.5, base - 14}}));
+    c.p.setPen(QPen(QColor(6, 8, 8, 170), 1.2));   // the bark's cracks
+    for (int k = 0; k < 7; ++k) {
+        const double bx = x - w * 0.38 + k * w * 0.12;
+        double y = c.r(-10, 40);
+        while (y < base - 20) {
+            const double len = c.r(20, 60);
+            c.p.drawLine(QPointF(bx + c.r(-1.5, 1.5), y), QPointF(bx + c.r(-1.5, 1.5), y + len));
+            y += len + c.r(4, 14);
+        }
+    }
+    c.p.setPen(Qt::NoPen);
+    // The roots, snaking out over the ground, their backs catching the light.
+    for (int r = 0; r < 4; ++r) {
+        const double dir = r % 2 ? 1 : -1, reach = c.r(50, 120);
+        QPainterPath root(QPointF(x + dir * w * 0.3, base - 4));
+        root.cubicTo(QPointF(x + dir * (w * 0.6 + reach * 0.3), base - 2 + r * 2), QPointF(x + dir * (w * 0.5 + reach * 0.6), base + 8 + r * 3),
+                     QPointF(x + dir * (w * 0.5 + reach), base + 6 + r * 4));
+        c.p.setBrush(Qt::NoBrush);
+        c.p.setPen(QPen(QColor(14, 14, 12), 7 - r, Qt::SolidLine, Qt::RoundCap));
+        c.p.drawPath(root);
+        c.p.setPen(QPen(QColor(70, 76, 66, 150), 1.2, Qt::SolidLine, Qt::RoundCap));
+        c.p.drawPath(root.translated(0, -2.5));
+    }
+    c.p.setPen(Qt::NoPen);
+}
+
+// A fir bough hanging into the picture from `from`, drooping, its needles in
+// short strokes down both sides, grey moss hanging from it.
+void bough(Ctx& c, QPointF from, QPointF to, double sag, QColor col)
+{
+    QPainterPath limb(from);
+    limb.quadTo((from + to) / 2 + QPointF(0, sag), to);
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(col, 4, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawPath(limb);
+    c.p.setPen(QPen(col, 2.6, Qt::SolidLine, Qt::RoundCap));
+    for (double t = 0.03; t < 1.0; t += 0.012) {
+        const QPointF q = limb.pointAtPercent(t);
+        const double len = 26 * (1.1 - t * 0.6);
+        c.p.drawLine(q, q + QPointF(-len * 0.3, len));
+        c.p.drawLine(q, q + QPointF(len * 0.4, len * 0.9));
+    }
+    for (int i = 0; i < 7; ++i) {   // the moss's grey beards
+        const QPointF q = limb.pointAtPercent(c.r(0.2, 0.9));
+        const double len = c.r(14, 34);
+        QPainterPath moss(q);
+        moss.cubicTo(q + QPointF(3, len * 0.3), q + QPointF(-3, len * 0.6), q + QPointF(c.r(-2, 2), len));
+        c.p.setPen(QPen(QColor(110, 120, 104, 130), 1.3));
+        c.p.drawPath(moss);
+    }
+    c.p.setPen(Qt::NoPen);
+}
+
+} // namespace
+
+// The forest path under the old firs: the moonlight stays up in the crowns,
+// a little of it sifting down through the mist; near trunks rough with bark
+// frame the way, their roots snaking across the trodden path; fir boughs
+// hang in from above with grey beards of moss, and on a dry bough of the
+// dead tree at the left the raven watches you. Far off between the trunks a
+// yellow light is warm in a window; the path turns away from it to the
+// right, running down into the swamp's fog. Ferns at your feet.
 void drawForest(Ctx& c)
 {
     art::sky(c.p, QRectF(0, 0, W, H), QColor(22, 32, 42), QColor(46, 60, 66), QColor(64, 76, 76));
@@ -75,11 +146,21 @@ void drawForest(Ctx& c)
         firTree(c, c.r(-20, W + 20), 236, c.r(100, 170), QColor(34, 46, 48));
     c.p.fillRect(QRectF(0, 200, W, 40), QColor(34, 46, 48));
     haze(c, 200, 40, 40, QColor(120, 140, 140));
+    // Far off, the light in a window, warm in the mist, the roof dark over it.
+    glow(c, QPointF(486, 212), 70, QColor(255, 190, 90, 120));
+    c.p.setBrush(QColor(24, 30, 30));
+    c.p.drawPath(poly({{462, 206}, {486, 192}, {510, 206}}));
+    c.p.fillRect(QRectF(466, 206, 40, 18), QColor(26, 32, 32));
+    c.p.fillRect(QRectF(480, 209, 11, 9), QColor(255, 220, 140));
     // The far firs, then the forest floor, then two nearer rows in mist.
     for (int layer = 0; layer < 3; ++layer) {
         const QColor col = QColor(40, 54, 56).darker(115 + layer * 50);
-        for (int i = 0; i < 9; ++i)
-            firTree(c, c.r(-20, W + 20), 226 + layer * 22, c.r(190, 300), col);
+        for (int i = 0; i < 9; ++i) {
+            double x = c.r(-20, W + 20);
+            if (layer > 0 && std::abs(x - 486) < 50)   // leave the light to be seen between the trunks
+                x += 110;
+            firTree(c, x, 226 + layer * 22, c.r(190, 300), col);
+        }
         if (layer == 0) {
             QLinearGradient g(0, 222, 0, H);
             g.setColorAt(0, QColor(30, 38, 36));
@@ -88,36 +169,54 @@ void drawForest(Ctx& c)
         }
         haze(c, 206 + layer * 22, 26, 36, QColor(120, 140, 140));
     }
-    // Moonlight falling between the crowns, soft-edged.
+    // A little of the moonlight sifting down between the crowns.
     for (int i = 0; i < 3; ++i) {
         const double x = 250 + i * 150;
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < 3; ++k) {
             const double spread = 6 + k * 10;
             QLinearGradient g(0, 0, 0, H);
-            g.setColorAt(0, QColor(200, 220, 230, 14));
-            g.setColorAt(1, QColor(200, 220, 230, 0));
+            g.setColorAt(0, QColor(200, 220, 230, 12));
+            g.setColorAt(0.6, QColor(200, 220, 230, 0));
             c.p.setBrush(g);
             c.p.drawPath(poly({{x - spread, 0}, {x + spread, 0}, {x + 80 + spread * 2, H}, {x + 80 - spread * 2, H}}));
         }
     }
-    c.p.setBrush(QColor(56, 50, 40));
-    c.p.drawPath(poly({{270, H}, {380, H}, {420, 256}, {400, 252}}));
-    c.p.drawPath(poly({{400, 258}, {420, 252}, {W, 276}, {W, 292}}));
-    haze(c, 278, 18, 90, QColor(150, 170, 170));
-    // Warm light from a window between the trunks.
-    glow(c, QPointF(486, 214), 50, QColor(255, 190, 90, 150));
-    c.p.fillRect(QRectF(480, 208, 12, 10), QColor(255, 220, 140));
-    // A break in the crowns behind the dry bough, where the raven sits.
-    glow(c, QPointF(200, 92), 90, QColor(150, 170, 178, 90));
+    // The trodden path: from your feet it bends right, away from the light,
+    // and runs down into the fog.
+    QPainterPath path;
+    path.moveTo(200, H + 2);
+    path.cubicTo(260, 270, 340, 258, 430, 254);
+    path.cubicTo(520, 250, 600, 256, W + 4, 262);
+    path.lineTo(W + 4, 282);
+    path.cubicTo(600, 276, 500, 276, 440, 282);
+    path.cubicTo(400, 288, 390, 292, 392, H + 2);
+    path.closeSubpath();
+    QLinearGradient pg(0, 250, 0, H);
+    pg.setColorAt(0, QColor(70, 70, 60));
+    pg.setColorAt(1, QColor(100, 90, 70));
+    c.p.setBrush(pg);
+    c.p.drawPath(path);
+    c.p.setPen(QPen(QColor(30, 30, 26), 1.2));   // its ruts and stones
+    c.p.setBrush(Qt::NoBrush);
+    QPainterPath rut(QPointF(260, H));
+    rut.cubicTo(300, 276, 380, 266, 460, 264);
+    c.p.drawPath(rut);
+    c.p.setPen(Qt::NoPen);
+    haze(c, 270, 16, 110, QColor(150, 170, 170));   // the swamp's fog where it runs down
+    // The near trunks framing the way, their roots across the path.
+    nearTrunk(c, 634, 46, 286, -1);
+    nearTrunk(c, 300, 26, 262, -1);
+    // The dead tree at the left, its dry bough where the raven sits.
+    glow(c, QPointF(200, 92), 90, QColor(150, 170, 178, 80));
     c.p.setBrush(QColor(10, 12, 12));
-    c.p.drawPath(poly({{60, H}, {96, H}, {88, 0}, {70, 0}}));
+    c.p.drawPath(poly({{56, H}, {100, H}, {88, 0}, {70, 0}}));
     c.p.setPen(QPen(QColor(10, 12, 12), 6, Qt::SolidLine, Qt::RoundCap));
     c.p.drawLine(QPointF(86, 124), QPointF(270, 106));
     c.p.setPen(QPen(QColor(10, 12, 12), 3, Qt::SolidLine, Qt::RoundCap));
     c.p.drawLine(QPointF(236, 110), QPointF(276, 82));
     c.p.drawLine(QPointF(150, 118), QPointF(172, 142));
-    // Grey beards of moss hanging from it.
-    for (int i = 0; i < 16; ++i) {
+    c.p.setPen(Qt::NoPen);
+    for (int i = 0; i < 16; ++i) {   // grey beards of moss hanging from it
         const double x = c.r(96, 250), y = 124 - (x - 86) * 0.098;
         QPainterPath moss(QPointF(x, y));
         const double len = c.r(10, 26);
@@ -128,6 +227,30 @@ void drawForest(Ctx& c)
     }
     c.p.setPen(Qt::NoPen);
     raven(c, 196, 94, 50, QColor(4, 4, 6));
+    glow(c, QPointF(184, 86), 5, QColor(230, 230, 200, 160));   // its eye on you
+    c.p.setBrush(QColor(220, 220, 190));
+    c.p.drawEllipse(QPointF(184, 86), 1.3, 1.3);
+    // Fir boughs hanging in from above on the right.
+    bough(c, QPointF(W + 10, 10), QPointF(470, 40), 40, QColor(14, 20, 20));
+    bough(c, QPointF(W + 10, 60), QPointF(540, 96), 30, QColor(12, 18, 18));
+    // Ferns at your feet in the corners.
+    for (int f = 0; f < 9; ++f) {
+        const bool left = f < 5;
+        const QPointF root(left ? c.r(0, 170) : c.r(520, W), H + 4);
+        const double a = (left ? -1 : 1) * c.r(0.2, 0.9) - M_PI / 2, len = c.r(30, 60);
+        const QPointF tip = root + QPointF(std::cos(a) * len, std::sin(a) * len);
+        c.p.setBrush(Qt::NoBrush);
+        c.p.setPen(QPen(QColor(16, 26, 20), 1.6));
+        c.p.drawLine(root, tip);
+        for (double t = 0.2; t < 1.0; t += 0.1) {
+            const QPointF q = root + (tip - root) * t;
+            const double l = 10 * (1.05 - t);
+            c.p.drawLine(q, q + QPointF(std::cos(a - 1.1) * l, std::sin(a - 1.1) * l));
+            c.p.drawLine(q, q + QPointF(std::cos(a + 1.1) * l, std::sin(a + 1.1) * l));
+        }
+        c.p.setPen(Qt::NoPen);
+    }
+    darkAround(c, QPointF(420, 220), 640, 80);
 }
 
 // The swamp: the moon veiled by the mist high over black water, its
