@@ -162,8 +162,8 @@ int main(int argc, char** argv)
     owner().startScene();
     for (const Step& s : way) {
         pump(250);
-        if (g_ended || session().scene() != s.from) {
-            std::fprintf(stderr, "lost the way at scene %d (expected %d)\n", session().scene(), s.from);
+        if (g_ended || session().sceneNumber() != s.from) {
+            std::fprintf(stderr, "lost the way at scene %d (expected %d)\n", session().sceneNumber(), s.from);
             finish(errors + 1);
         }
         if (s.item) {

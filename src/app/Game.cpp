@@ -1,9 +1,11 @@
 #include "app/Game.h"
 
 #include "audio/Player.h"
+#include "game/GameFiles.h"
 #include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "present/FirstPaint.h"
 #include "present/MinimiseWatch.h"
 #include "scene/InventoryWindow.h"
@@ -113,12 +115,20 @@ void Game::makeSceneWindows()
     if (sceneWindow)
         return;
     makeMenu();
-    sceneWindow = new SceneWindow(*session, player.get());
+    sceneWindow = new SceneWindow();
     sceneWindow->setObjectName(QStringLiteral("frmScript"));
-    inventory = new InventoryWindow(*session);
+    inventory = new InventoryWindow();
     inventory->setObjectName(QStringLiteral("frmItems"));
-    help = new HelpWindow(*session, player.get());
+    help = new HelpWindow();
     help->setObjectName(QStringLiteral("frmHelp"));
+    // The credits music plays while the help's sheet crawls, with sound on.
+    QObject::connect(help, &HelpWindow::crawlStarted, help, [this] {
+        guarded([&] {
+            if (session->soundOn() && files::fileExists(gamefiles::kCreditsMusic))
+                playTrack(gamefiles::kCreditsMusic);
+        });
+    });
+    QObject::connect(help, &HelpWindow::crawlStopped, help, [this] { guarded([&] { player->Stop(); }); });
     if (!m_look.title.isEmpty())
         sceneWindow->setTitle(m_look.title);
     if (!m_look.finalStrip.isEmpty())

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <string>
 
 class SplashWindow;
 class MenuWindow;
@@ -90,8 +91,9 @@ private:
     // has returned.
     bool changeScene();
     void useItem(int k);
-    void fileNotExists();
-    void invalidFile();
+    // The fatal routes of a scene or file the game cannot go on without.
+    void endForMissingFiles();
+    void endForDamagedFiles();
     // A fatal route: the scene window hidden, `lines` in the message box's
     // lines from the first, the player stopped, the box, the end.
     void fatalRoute(const QStringList& lines);
@@ -100,6 +102,11 @@ private:
     void endWithCredits();
 
     void end(bool restart);
+
+    // The one way a track is played: opened from `path` and played from its
+    // start; a track that does not open is reported and the caller goes on.
+    // Callers stop what plays first where they mean to.
+    void playTrack(const std::string& path);
 
     // The game around the scenes as the folder gives it (app/Game.cpp): what
     // each window shows of it once made.

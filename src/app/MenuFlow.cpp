@@ -32,11 +32,8 @@ void Game::connectMenu()
 void Game::newGame()
 {
     player->Stop();
-    if (session->soundOn() && files::fileExists(gamefiles::kIntroMusic)) {
-        player->FileName = gamefiles::kIntroMusic;
-        player->Open();
-        player->Play();
-    }
+    if (session->soundOn() && files::fileExists(gamefiles::kIntroMusic))
+        playTrack(gamefiles::kIntroMusic);
     menu->showIntro();
 }
 
@@ -76,11 +73,8 @@ void Game::showHelp()
     makeSceneWindows();
     help->showHelp();
     // Back from the credits: the menu music again from its beginning.
-    if (session->soundOn() && files::fileExists(gamefiles::kMainMusic)) {
-        player->FileName = gamefiles::kMainMusic;
-        player->Open();
-        player->Play();
-    }
+    if (session->soundOn() && files::fileExists(gamefiles::kMainMusic))
+        playTrack(gamefiles::kMainMusic);
 }
 
 void Game::startScene()

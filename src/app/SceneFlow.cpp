@@ -32,7 +32,7 @@ void Game::connectSceneWindows()
                 changeScene();
         });
     });
-    QObject::connect(w, &SceneWindow::inventoryAsked, inventory, [this] { inventory->exec(); });
+    QObject::connect(w, &SceneWindow::inventoryAsked, inventory, [this] { guarded([&] { inventory->exec(); }); });
     QObject::connect(w, &SceneWindow::saveAsked, w, [this] { guarded([&] { saveGame(); }); });
     QObject::connect(w, &SceneWindow::backToMenuAsked, w, [this] { guarded([&] { leaveScene(); }); });
     QObject::connect(w, &SceneWindow::creditsAsked, w, [this] { guarded([&] { endWithCredits(); }); });
@@ -40,24 +40,44 @@ void Game::connectSceneWindows()
     QObject::connect(inventory, &InventoryWindow::itemChosen, inventory, [this](int k) { guarded([&] { useItem(k); }); });
     // The inventory shows what the session holds, already (a saved game may have
     // been loaded before it was made) and from now on.
-    inventory->showHeldItems();
-    QObject::connect(session.get(), &Session::itemsChanged, inventory, [this] { inventory->showHeldItems(); });
+    inventory->showHeldItems(session->heldItems());
+    QObject::connect(session.get(), &Session::itemsChanged, inventory,
+                     [this] { inventory->showHeldItems(session->heldItems()); });
 }
 
 bool Game::changeScene()
 {
-    // The whole load runs before the window paints again; a failure inside it
-    // (a picture that cannot be read) ends the load, not the change.
-    Session::Opening opening = Session::Opening::Opened;
-    guarded([&] { opening = sceneWindow->showScene(); });
+    // The window empties, the session opens the scene, the window shows it;
+    // only once it shows does the scene's sound start and its item come; then
+    // the final scene's animation and a reader's announcement. All of it runs
+    // before the window paints again. A failure on the way (a descriptor or
+    // picture that cannot be read) ends these steps there, not the change.
+    ShownScene::Opening opening = ShownScene::Opening::Opened;
+    guarded([&] {
+        sceneWindow->clearScene();
+        const ShownScene scene = session->openScene();
+        opening = scene.opening;
+        sceneWindow->showScene(scene);
+        if (opening != ShownScene::Opening::Opened)
+            return;
+        // With sound off nothing is staged and whatever plays goes on.
+        if (const std::string sound = session->stageSound(); !sound.empty()) {
+            player->Stop();
+            playTrack(sound);
+        }
+        session->grantSceneItem();
+        if (scene.finalScene)
+            sceneWindow->startFinalScene();
+        sceneWindow->announceScene();
+    });
     switch (opening) {
-    case Session::Opening::Missing:
-        fileNotExists();
+    case ShownScene::Opening::Missing:
+        endForMissingFiles();
         return false;
-    case Session::Opening::Invalid:
-        invalidFile();
+    case ShownScene::Opening::Invalid:
+        endForDamagedFiles();
         return false;
-    case Session::Opening::Opened:
+    case ShownScene::Opening::Opened:
         break;
     }
     sceneWindow->show();
@@ -75,12 +95,12 @@ void Game::useItem(int k)
         inventory->closeInventory();
 }
 
-void Game::fileNotExists()
+void Game::endForMissingFiles()
 {
     fatalRoute({QStringLiteral("Программа не может найти необходимые для работы файлы и поэтому будет закрыта.")});
 }
 
-void Game::invalidFile()
+void Game::endForDamagedFiles()
 {
     fatalRoute({QStringLiteral("Программа некорректно работает и будет закрыта. Была нарушена целостность файлов"),
                 QStringLiteral("программы или изменены их имена. Переустановите программу.")});
@@ -132,6 +152,14 @@ void Game::endWithCredits()
     sceneWindow->hide();
     help->showCredits();
     quit();
+}
+
+void Game::playTrack(const std::string& path)
+{
+    // A track that does not open is reported by the player; the caller goes on.
+    player->FileName = path;
+    player->Open();
+    player->Play();
 }
 
 } // namespace kel

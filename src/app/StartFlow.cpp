@@ -19,11 +19,8 @@ void Game::startMenuMusic()
 {
     // The settings are not read yet: the music plays whatever they will say.
     guarded([&] {
-        if (session->stageMenuMusic()) {
-            player->FileName = gamefiles::kMainMusic;
-            player->Open();
-            player->Play();
-        }
+        if (session->stageMenuMusic())
+            playTrack(gamefiles::kMainMusic);
     });
 }
 
@@ -56,7 +53,7 @@ void Game::handOver()
     }
     session->stageCreditsMusic();
     if (!session->stageIntroMusic()) {
-        fileNotExists();
+        endForMissingFiles();
         return;
     }
     if (session->showLinks() && help)   // help made later shows them itself
@@ -80,7 +77,7 @@ void Game::showMenu()
     bool slotThere = true;
     guarded([&] { slotThere = session->loadSaveSlot(); });
     if (!slotThere) {
-        fileNotExists();
+        endForMissingFiles();
         return;
     }
     menu->show();

@@ -87,8 +87,4 @@ PlayerMode Player::mode() const
     return m_backend->mode();
 }
 
-bool Player::released() const { return !m_backend; }
-
-AudioBackend* Player::backend() const { return m_backend.get(); }
-
 } // namespace kel

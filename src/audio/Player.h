@@ -74,8 +74,9 @@ public:
     void Release();      // closes the track and frees the back end; later requests do nothing
 
     PlayerMode mode() const;
-    bool released() const;
-    AudioBackend* backend() const;
+
+    // Read-only facts for tests; defined by the tests alone.
+    struct TestView;
 
 private:
     std::unique_ptr<AudioBackend> m_backend;

@@ -119,7 +119,7 @@ void KLabel::mousePressEvent(QMouseEvent* e)
 {
     const auto b = e->button();
     m_clicks.press(b);
-    guarded([&] { emit pressed(b); });
+    emit pressed(b);
 }
 
 void KLabel::mouseReleaseEvent(QMouseEvent* e)
@@ -129,12 +129,12 @@ void KLabel::mouseReleaseEvent(QMouseEvent* e)
 
 void KLabel::mouseMoveEvent(QMouseEvent*)
 {
-    guarded([&] { emit mouseMoved(); });
+    emit mouseMoved();
 }
 
 void KLabel::leaveEvent(QEvent*)
 {
-    guarded([&] { emit mouseLeft(); });
+    emit mouseLeft();
 }
 
 Bevel::Bevel(QWidget* parent)

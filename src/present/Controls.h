@@ -1,9 +1,7 @@
 #pragma once
 // Small controls shared by the windows: a label that reports clicks, presses,
-// pointer movement and leaving; a timer with an integer tag; a raised one-pixel
-// bevel frame.
-#include "platform/Errors.h"
-
+// pointer movement and leaving; a raised one-pixel bevel frame. Their signals
+// go out as they stand: whoever acts on one guards its own handler.
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -28,7 +26,7 @@ private:
 };
 
 // Emits the control's clicked() or rightClicked() for a release that completes
-// a click. Runs inside the guard, as every handler does.
+// a click.
 template <class Control>
 void emitClick(ClickTracker& clicks, Control* control, QMouseEvent* e);
 
@@ -85,10 +83,10 @@ void emitClick(ClickTracker& clicks, Control* control, QMouseEvent* e)
 {
     switch (clicks.release(e->button(), control->rect().contains(e->position().toPoint()))) {
     case ClickTracker::Click::Left:
-        guarded([&] { emit control->clicked(); });
+        emit control->clicked();
         break;
     case ClickTracker::Click::Right:
-        guarded([&] { emit control->rightClicked(); });
+        emit control->rightClicked();
         break;
     case ClickTracker::Click::None:
         break;

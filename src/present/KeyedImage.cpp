@@ -144,7 +144,7 @@ void KeyedImage::mousePressEvent(QMouseEvent* e)
 {
     const auto b = e->button();
     m_clicks.press(b);
-    guarded([&] { emit pressed(b); });
+    emit pressed(b);
 }
 
 void KeyedImage::mouseReleaseEvent(QMouseEvent* e)
@@ -154,7 +154,7 @@ void KeyedImage::mouseReleaseEvent(QMouseEvent* e)
 
 void KeyedImage::mouseMoveEvent(QMouseEvent*)
 {
-    guarded([&] { emit mouseMoved(); });
+    emit mouseMoved();
 }
 
 } // namespace kel

@@ -1,7 +1,6 @@
 #include "scene/InventoryWindow.h"
 
 #include "game/Items.h"
-#include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "present/Accessible.h"
@@ -42,9 +41,8 @@ QLabel* yellowLabel(QWidget* parent, const QFont& font, int x, int y)
 
 } // namespace
 
-InventoryWindow::InventoryWindow(kel::Session& session, QWidget* parent)
+InventoryWindow::InventoryWindow(QWidget* parent)
     : Borderless(parent, Qt::Dialog, true, Closing::Ignored)
-    , m_session(session)
 {
     setModal(true);
     setFixedSize(760, 300);
@@ -57,7 +55,7 @@ InventoryWindow::InventoryWindow(kel::Session& session, QWidget* parent)
     m_background->setTransparent(false);
     m_background->setBitmapFile(QStringLiteral(":/assets/items.png"));
     m_background->setMouseTracking(true);
-    connect(m_background, &kel::KeyedImage::mouseMoved, this, [this] { kel::guarded([&] { backgroundHover(); }); });
+    connect(m_background, &kel::KeyedImage::mouseMoved, this, [this] { backgroundHover(); });
 
     m_hint = yellowLabel(this, kel::gameFont("MS Sans Serif", 13), 40, 16);
     m_hint->setObjectName(QStringLiteral("Label2"));
@@ -84,7 +82,7 @@ InventoryWindow::InventoryWindow(kel::Session& session, QWidget* parent)
         kel::access::setKeyName(item, QString::number(k));
         m_items[k - 1] = item;
         connect(item, &kel::KeyedImage::mouseMoved, this,
-                [this, k] { kel::guarded([&] { m_itemName->setText(kel::itemName(k)); }); });
+                [this, k] { m_itemName->setText(kel::itemName(k)); });
         connect(item, &kel::KeyedImage::clicked, this, [this, k] { emit itemChosen(k); });
     }
 
@@ -108,10 +106,10 @@ InventoryWindow::InventoryWindow(kel::Session& session, QWidget* parent)
     m_cancelFrame->hide();
 
     // The cancel label's frame hides on leave, unlike the scene actions' frame.
-    connect(m_cancel, &kel::KLabel::mouseMoved, this, [this] { kel::guarded([&] { m_cancelFrame->show(); }); });
-    connect(m_cancel, &kel::KLabel::mouseLeft, this, [this] { kel::guarded([&] { m_cancelFrame->hide(); }); });
-    connect(m_cancel, &kel::KLabel::pressed, this, [this](Qt::MouseButton) { kel::guarded([&] { m_cancelFrame->hide(); }); });
-    connect(m_cancel, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { closeInventory(); }); });
+    connect(m_cancel, &kel::KLabel::mouseMoved, this, [this] { m_cancelFrame->show(); });
+    connect(m_cancel, &kel::KLabel::mouseLeft, this, [this] { m_cancelFrame->hide(); });
+    connect(m_cancel, &kel::KLabel::pressed, this, [this](Qt::MouseButton) { m_cancelFrame->hide(); });
+    connect(m_cancel, &kel::KLabel::clicked, this, [this] { closeInventory(); });
 }
 
 void InventoryWindow::closeInventory()
@@ -122,18 +120,23 @@ void InventoryWindow::closeInventory()
     accept();
 }
 
-void InventoryWindow::showHeldItems()
+void InventoryWindow::showHeldItems(const std::array<bool, 5>& held)
 {
     static_assert(kel::kItemCount == 5, "one picture for each item");
     for (int k = 1; k <= kel::kItemCount; ++k)
-        m_items[k - 1]->setVisible(m_session.held(k));
+        m_items[k - 1]->setVisible(held[k - 1]);
+}
+
+bool InventoryWindow::anyHeld() const
+{
+    return std::any_of(m_items.begin(), m_items.end(), [](const kel::KeyedImage* item) { return !item->isHidden(); });
 }
 
 void InventoryWindow::backgroundHover()
 {
     m_hint->setText(kel::itemHint());
     m_itemName->clear();
-    if (!m_session.anyHeld())
+    if (!anyHeld())
         m_itemName->setText(kel::noItemsText());
 }
 
@@ -182,7 +185,7 @@ void InventoryWindow::showEvent(QShowEvent* e)
         return;
     // The focus on the first held item (a reader names it), else on "Отмена".
     focusControl(ring().front());
-    if (!m_session.anyHeld())
+    if (!anyHeld())
         kel::access::speak(this, kel::noItemsText());
 }
 
@@ -198,10 +201,10 @@ void InventoryWindow::keyPressEvent(QKeyEvent* e)
     if (k >= 1 && k <= kel::kItemCount) {
         kel::KeyMode::instance().keyUsed();
         if (kel::KeyedImage* item = m_items[k - 1]; !item->isHidden())
-            kel::guarded([&] { item->press(); });
+            item->press();
     } else if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         kel::KeyMode::instance().keyUsed();
-        kel::guarded([&] { m_cancel->press(); });
+        m_cancel->press();
     } else if (e->modifiers() == Qt::NoModifier && (e->key() == Qt::Key_Right || e->key() == Qt::Key_Down ||
                                                      e->key() == Qt::Key_Left || e->key() == Qt::Key_Up)) {
         focusNextPrevChild(e->key() == Qt::Key_Right || e->key() == Qt::Key_Down);
@@ -212,11 +215,9 @@ void InventoryWindow::keyPressEvent(QKeyEvent* e)
             return;
         kel::KeyMode::instance().keyUsed();
         QWidget* focused = focusWidget();
-        kel::guarded([&] {
-            if (auto* item = qobject_cast<kel::KeyedImage*>(focused))
-                item->press();
-            else
-                m_cancel->press();
-        });
+        if (auto* item = qobject_cast<kel::KeyedImage*>(focused))
+            item->press();
+        else
+            m_cancel->press();
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The inventory: five fixed items, each shown while the session holds it; the
+// The inventory: five fixed items, each shown while the player holds it; the
 // only place to use one. It shows what the owner tells it (the held items, a
 // refusal) and reports a click on an item as itemChosen; whether the scene takes
 // the item is the owner's.
@@ -18,16 +18,15 @@ namespace kel {
 class Bevel;
 class KLabel;
 class KeyedImage;
-class Session;
 }
 
 class InventoryWindow : public kel::Borderless<QDialog> {
     Q_OBJECT
 public:
-    explicit InventoryWindow(kel::Session& session, QWidget* parent = nullptr);
+    explicit InventoryWindow(QWidget* parent = nullptr);
 
-    // Shows the pictures of the items the session holds.
-    void showHeldItems();
+    // Shows the pictures of the items held: items 1 … 5 at 0 … 4.
+    void showHeldItems(const std::array<bool, 5>& held);
     // Item k was refused: the hint line says why, and so is a reader told.
     void showRefusal(int k);
     // "Отмена", or an accepted item once its scene shows: the hint comes back,
@@ -59,8 +58,8 @@ private:
     void focusControl(QWidget* control);
     // The pointer over the background: the hint comes back.
     void backgroundHover();
+    bool anyHeld() const;
 
-    kel::Session& m_session;
     kel::KeyedImage* m_background = nullptr;
     QLabel* m_hint = nullptr;              // the hint, or why an item was refused
     QLabel* m_title = nullptr;             // "Использовать предмет:"

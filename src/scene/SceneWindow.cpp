@@ -1,6 +1,5 @@
 #include "scene/SceneWindow.h"
 
-#include "audio/Player.h"
 #include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Cp1251.h"
@@ -57,10 +56,8 @@ kel::KLabel* makeLabel(QWidget* parent, const char* name, const QString& text, c
 } // namespace
 
 
-SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* parent)
+SceneWindow::SceneWindow(QWidget* parent)
     : Borderless(parent, Qt::Window, false, Closing::Ignored)
-    , m_session(session)
-    , m_player(player)
     , m_title(kel::applicationTitle())
 {
     setWindowTitle(m_title);
@@ -83,7 +80,7 @@ SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* pa
 
     finalScene = new kel::FinalScene({narrative, questionLabel, saveLabel, sprite, closingLabel}, this);
     // The last scene's text comes out late: a reader is told then.
-    connect(finalScene, &kel::FinalScene::revealed, this, [this] { kel::guarded([&] { announceScene(); }); });
+    connect(finalScene, &kel::FinalScene::revealed, this, [this] { announceScene(); });
     sprite->setBitmapFile(QStringLiteral(":/assets/sprite_strip.png"));
     connectControls();
 
@@ -99,8 +96,7 @@ SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* pa
     setFixedSize(background->width(), background->height());
     // The background picture covers the whole window: its black fill beneath
     // would never be seen, so showing a scene does not paint it.
-    if (!backgroundFile.isNull() && !testAttribute(Qt::WA_TranslucentBackground))
-        setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void SceneWindow::setTitle(const QString& title)
@@ -240,22 +236,22 @@ void SceneWindow::connectControls()
 {
     // Actions and their highlight: movement over an action moves the frame to
     // it; a press on any action hides it; leaving the action leaves it standing.
-    connect(inventoryLabel, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { emit inventoryAsked(); }); });
+    connect(inventoryLabel, &kel::KLabel::clicked, this, [this] { emit inventoryAsked(); });
     for (kel::KLabel* action : {inventoryLabel, actionLabels[0], actionLabels[1], actionLabels[2]}) {
         connect(action, &kel::KLabel::mouseMoved, this,
-                [this, action] { kel::guarded([&] { moveHighlightTo(action); }); });
+                [this, action] { moveHighlightTo(action); });
         connect(action, &kel::KLabel::pressed, this,
-                [this](Qt::MouseButton) { kel::guarded([&] { highlight->hide(); }); });
+                [this](Qt::MouseButton) { highlight->hide(); });
     }
     for (int i = 0; i < 3; ++i) {
         const int k = kel::kFirstAction + i;
-        connect(actionLabels[i], &kel::KLabel::clicked, this, [this, k] { kel::guarded([&] { emit actionChosen(k); }); });
+        connect(actionLabels[i], &kel::KLabel::clicked, this, [this, k] { emit actionChosen(k); });
     }
 
-    connect(saveLabel, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { emit saveAsked(); }); });
-    connect(minimiseLabel, &kel::KLabel::clicked, this, [] { kel::guarded([] { minimiseApplication(); }); });
-    connect(closeLabel, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { emit backToMenuAsked(); }); });
-    connect(closingLabel, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { emit creditsAsked(); }); });
+    connect(saveLabel, &kel::KLabel::clicked, this, [this] { emit saveAsked(); });
+    connect(minimiseLabel, &kel::KLabel::clicked, this, [] { minimiseApplication(); });
+    connect(closeLabel, &kel::KLabel::clicked, this, [this] { emit backToMenuAsked(); });
+    connect(closingLabel, &kel::KLabel::clicked, this, [this] { emit creditsAsked(); });
 
     kel::addHoverColours(closeLabel);
     kel::addHoverColours(minimiseLabel);
@@ -331,7 +327,7 @@ bool SceneWindow::takeKey(QKeyEvent* e)
     const auto press = [this](kel::KLabel* label) {
         kel::KeyMode::instance().keyUsed();
         if (!label->isHidden() && !m_restartPending)
-            kel::guarded([&] { label->press(); });
+            label->press();
         return true;
     };
     const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
@@ -389,74 +385,39 @@ void SceneWindow::moveHighlightTo(QWidget* action)
     highlight->show();
 }
 
-kel::Session::Opening SceneWindow::showScene()
+void SceneWindow::showScene(const kel::ShownScene& scene)
 {
-    resetScene();
-    const kel::Session::Opening opening = loadScene();
-    if (opening == kel::Session::Opening::Opened)
-        announceScene();
-    return opening;
-}
-
-kel::Session::Opening SceneWindow::loadScene()
-{
-    // 1. Descriptor.
-    const kel::Session::Opening opening = m_session.openScene();
-    if (opening == kel::Session::Opening::Missing)
-        return opening;
-    const kel::Scene& scene = m_session.current();
     picture->setTransparent(scene.transparentPicture);
-    if (opening == kel::Session::Opening::Invalid)
-        return opening;
     for (int i = 0; i < 3; ++i) {
         kel::KLabel* action = actionLabels[i];
-        const std::string& caption = scene.captions[kel::kFirstAction + i];
-        if (const QString text = kel::fromCp1251(caption); text != action->text())
-            action->setText(text);
+        const QString& caption = scene.captions[i];
+        if (caption != action->text())
+            action->setText(caption);
         action->adjustSize();
-        if (!caption.empty())
+        if (!caption.isEmpty())
             action->show();
     }
-
-    // 2. Picture, staged under a name that tells its type.
-    const std::string staged = m_session.stagePicture();
-    if (!staged.empty()) {
-        picture->loadFromFile(staged);
+    if (!scene.picture.empty()) {
+        picture->loadFromFile(scene.picture);
         picture->setTransparent(scene.transparentPicture);
     } else {
         picture->clear();
     }
-
-    // 3. Narrative.
-    const std::string text = m_session.narrativePath();
-    if (!text.empty())
-        narrative->loadFromFile(text);
+    if (!scene.narrative.empty())
+        narrative->loadFromFile(scene.narrative);
     else
         narrative->clearText();
-
-    // 4. Sound, only with sound on; without it whatever plays goes on.
-    const std::string sound = m_session.stageSound();
-    if (!sound.empty() && m_player) {
-        m_player->Stop();
-        m_player->FileName = sound;
-        m_player->Open();
-        m_player->Play();
-    }
-
-    // 5. Item grant, each time a scene is shown.
-    m_session.grantSceneItem();
-
-    // 6. The final scene.
-    if (m_session.atFinalScene()) {
-        narrative->hide();
-        inventoryLabel->hide();
-        highlight->hide();
-        finalScene->start();
-    }
-    return opening;
 }
 
-void SceneWindow::resetScene()
+void SceneWindow::startFinalScene()
+{
+    narrative->hide();
+    inventoryLabel->hide();
+    highlight->hide();
+    finalScene->start();
+}
+
+void SceneWindow::clearScene()
 {
     for (kel::KLabel* action : actionLabels)
         action->hide();
@@ -502,6 +463,6 @@ bool SceneWindow::eventFilter(QObject* obj, QEvent* ev)
         }
     }
     if (ev->type() == QEvent::MouseMove && (obj == narrative || obj == narrative->viewport()))
-        kel::guarded([&] { focusSink->setFocus(); });
+        focusSink->setFocus();
     return QWidget::eventFilter(obj, ev);
 }

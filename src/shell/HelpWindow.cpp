@@ -1,12 +1,8 @@
 #include "shell/HelpWindow.h"
 
-#include "audio/Player.h"
-#include "game/GameFiles.h"
 #include "game/GameLook.h"
-#include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
-#include "platform/Files.h"
 #include "present/Accessible.h"
 #include "present/Controls.h"
 #include "present/Hover.h"
@@ -26,8 +22,6 @@
 #include <vector>
 
 namespace {
-
-using kel::gamefiles::kCreditsMusic;
 
 void paintBlack(QWidget* w)
 {
@@ -61,10 +55,8 @@ kel::KLabel* linkLine(QWidget* sheet, const QString& text, int x, int y)
 
 } // namespace
 
-HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* parent)
+HelpWindow::HelpWindow(QWidget* parent)
     : Borderless(parent, Qt::Dialog, true, Closing::Passes)
-    , m_session(session)
-    , m_player(player)
 {
     setWindowTitle(kel::applicationTitle());
     setAccessibleName(kel::applicationTitle() + QStringLiteral(" — помощь"));
@@ -146,7 +138,7 @@ HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* pare
     setAccessibleDescription(QStringLiteral("Ok — Escape"));
 
     m_crawlTimer.setInterval(100);
-    connect(&m_crawlTimer, &QTimer::timeout, this, [this] { kel::guarded([&] { crawlTick(); }); });
+    connect(&m_crawlTimer, &QTimer::timeout, this, [this] { crawlTick(); });
     m_panel->setFocus();
 }
 
@@ -251,8 +243,7 @@ void HelpWindow::setCredits(const kel::GameLook& look)
 
 void HelpWindow::closing()
 {
-    if (m_player)
-        m_player->Stop();
+    emit crawlStopped();
     m_crawlTimer.stop();
 }
 
@@ -261,16 +252,10 @@ void HelpWindow::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (e->spontaneous())
         return;
-    kel::guarded([&] {
-        if (m_session.soundOn() && kel::files::fileExists(kCreditsMusic) && m_player) {
-            m_player->FileName = kCreditsMusic;
-            m_player->Open();
-            m_player->Play();
-        }
-        m_sheet->move(m_sheet->x(), kSheetStart);
-    });
+    emit crawlStarted();
+    m_sheet->move(m_sheet->x(), kSheetStart);
     placeOnFirstShowing(e);
-    kel::guarded([&] { makeReading(); });
+    makeReading();
     askForFocus(e);
     // With keys or a reader in use the focus rests on the text, so a reader reads it.
     if (kel::access::inUse())
@@ -281,13 +266,13 @@ void HelpWindow::showEvent(QShowEvent* e)
 
 void HelpWindow::closeEvent(QCloseEvent* e)
 {
-    kel::guarded([&] { closing(); });
+    closing();
     Borderless::closeEvent(e);
 }
 
 void HelpWindow::done(int r)
 {
-    kel::guarded([&] { closing(); });
+    closing();
     QDialog::done(r);
 }
 
@@ -296,6 +281,6 @@ void HelpWindow::keyPressEvent(QKeyEvent* e)
     e->accept();
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         kel::KeyMode::instance().keyUsed();
-        kel::guarded([&] { m_ok->press(); });
+        m_ok->press();
     }
 }

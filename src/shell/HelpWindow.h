@@ -22,15 +22,12 @@ class QPlainTextEdit;
 namespace kel {
 struct GameLook;
 class KLabel;
-class Player;
-class Session;
 }
 
 class HelpWindow : public kel::Borderless<QDialog> {
     Q_OBJECT
 public:
-    // The credits music plays through `player` when the session's sound is on.
-    HelpWindow(kel::Session& session, kel::Player* player, QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
 
     // The crawl starts and the window is shown modally until it closes; it is
     // named for what it shows: the credits (after the ending) or the help
@@ -53,6 +50,12 @@ public:
     // Read-only facts and input points for tests; defined by the tests alone.
     struct TestView;
 
+signals:
+    // The crawl starts from the sheet's start (each showing, before the sheet
+    // is placed) and stops (each closing): the credits music's time.
+    void crawlStarted();
+    void crawlStopped();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -62,14 +65,11 @@ protected:
 
 private:
     void crawlTick();                // one step of the crawl; closes the window at its end
-    void closing();                  // every closing: music and crawl stop
+    void closing();                  // every closing: the crawl stops
     void makeReading();              // the sheet's text for a reader, its reading position
 
     // Where the sheet's top stands in the viewport when the crawl starts.
     static constexpr int kSheetStart = 344;
-
-    kel::Session& m_session;
-    kel::Player* m_player;
 
     QWidget* m_panel = nullptr;          // the framed black panel carrying everything
     kel::KLabel* m_ok = nullptr;         // "Ok"

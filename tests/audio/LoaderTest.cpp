@@ -1,6 +1,7 @@
 // MIDI tracks made by the loader thread: requests that come before the
 // synthesizer is ready take effect as if it had been ready at once. The loader
 // is held back while the requests are made, so they always come first.
+#include "CoreViews.h"
 #include "TestSupport.h"
 
 #include "audio/Player.h"
@@ -30,7 +31,7 @@ std::string dataFile(const char* name)
 
 kel::SdlMixerBackend* sdl(const kel::Player& p)
 {
-    return dynamic_cast<kel::SdlMixerBackend*>(p.backend());
+    return dynamic_cast<kel::SdlMixerBackend*>(playerView(p).backend());
 }
 
 // Lets the loader go and runs the event loop until the track is taken over.
@@ -116,12 +117,12 @@ TEST_P(LoaderOrders, RequestsBeforeTheSynthesizerIsReadyActAsIfItWere)
         EXPECT_EQ(Mix_PlayingMusic(), 1);
         EXPECT_EQ(Mix_PausedMusic(), 0);
         EXPECT_EQ(Mix_GetMusicType(nullptr), o.heard == Sound::Midi ? MUS_MID : MUS_MP3);
-        EXPECT_GT(player.backend()->position(), 0);
+        EXPECT_GT(playerView(player).backend()->position(), 0);
         break;
     case Sound::PausedMidi:
         EXPECT_EQ(Mix_PausedMusic(), 1);
         EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_MID);
-        EXPECT_LT(player.backend()->position(), 20);   // paused at its beginning
+        EXPECT_LT(playerView(player).backend()->position(), 20);   // paused at its beginning
         break;
     }
     EXPECT_TRUE(kel::test::errorBoxes().isEmpty()) << kel::test::errorBoxes().join('|').toStdString();
@@ -160,7 +161,7 @@ TEST_F(HeldLoader, ReleaseBeforeTheLoadEndsWaitsForItAndClosesTheOutput)
     player.Play();
     ASSERT_TRUE(sdl(player)->loading());
     player.Release();   // lets the held load finish, frees it, closes the device
-    EXPECT_TRUE(player.released());
+    EXPECT_TRUE(playerView(player).released());
     EXPECT_EQ(player.mode(), PlayerMode::NoTrack);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     QCoreApplication::processEvents();   // the loader's word arrives for nobody

@@ -1,5 +1,6 @@
 // The player's rules over a scripted back end: which back-end calls each request
 // makes, in which state it leaves the player, and what a failed open reports.
+#include "CoreViews.h"
 #include "TestSupport.h"
 
 #include "audio/Player.h"
@@ -125,8 +126,8 @@ TEST_P(PlayerStates, RequestsReachTheBackEndAsTheRulesSay)
     EXPECT_EQ(s->calls, row.calls);
     EXPECT_EQ(player.mode(), row.after);
     EXPECT_EQ(kel::test::errorBoxes(), row.boxes);
-    EXPECT_EQ(player.released(), row.released);
-    EXPECT_EQ(player.backend() == nullptr, row.released);
+    EXPECT_EQ(playerView(player).released(), row.released);
+    EXPECT_EQ(playerView(player).backend() == nullptr, row.released);
 }
 
 using P = PlayerMode;

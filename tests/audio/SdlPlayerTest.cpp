@@ -1,6 +1,7 @@
 // The player over the real SDL2_mixer back end. The "disk" output writes the
 // mixed samples to a file, so the tests listen to what was really played:
 // where a track continues after Stop and Pause, and where it starts again.
+#include "CoreViews.h"
 #include "TestSupport.h"
 
 #include "audio/Player.h"
@@ -186,7 +187,7 @@ std::int64_t runSequence(const std::string& track, int endLimitMs)
     player.FileName = track;
     player.Open();
     EXPECT_TRUE(kel::test::errorBoxes().isEmpty()) << kel::test::errorBoxes().join('|').toStdString();
-    kel::AudioBackend* b = player.backend();
+    kel::AudioBackend* b = playerView(player).backend();
     EXPECT_EQ(player.mode(), PlayerMode::Stopped);
     EXPECT_EQ(b->position(), 0);
 
@@ -495,7 +496,7 @@ TEST(NoDevice, FallsBackToTheSilentOutputAndPlaysQuietly)
     player.Play();
     wait(200);
     EXPECT_EQ(player.mode(), PlayerMode::Playing);
-    EXPECT_GT(player.backend()->position(), 0);
+    EXPECT_GT(playerView(player).backend()->position(), 0);
     EXPECT_TRUE(kel::test::errorBoxes().isEmpty());
 }
 
@@ -508,7 +509,7 @@ TEST(Release, ClosesTheAudioDeviceSoANewProcessCanOpenIt)
     player.Play();
     ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), Uint32(SDL_INIT_AUDIO));
     player.Release();
-    EXPECT_TRUE(player.released());
+    EXPECT_TRUE(playerView(player).released());
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     int freq = 0, channels = 0;
     Uint16 format = 0;

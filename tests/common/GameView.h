@@ -33,8 +33,8 @@ struct kel::Game::TestView {
     void showMenu() const { guarded([&] { g.showMenu(); }); }
     void startScene() const { guarded([&] { g.startScene(); }); }     // the menu's hand-over
     void changeScene() const { guarded([&] { g.changeScene(); }); }
-    void fileNotExists() const { guarded([&] { g.fileNotExists(); }); }
-    void invalidFile() const { guarded([&] { g.invalidFile(); }); }
+    void endForMissingFiles() const { guarded([&] { g.endForMissingFiles(); }); }
+    void endForDamagedFiles() const { guarded([&] { g.endForDamagedFiles(); }); }
 
     void onEnd(std::function<void()> hook) const { g.m_endHook = std::move(hook); }
     void onRestart(std::function<void(const QString&, const QStringList&)> hook) const

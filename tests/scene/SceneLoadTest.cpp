@@ -1,4 +1,5 @@
 // Loading scenes into the scene window and moving between them.
+#include "CoreViews.h"
 #include "SceneFixture.h"
 
 #include "app/Game.h"
@@ -77,7 +78,7 @@ TEST_F(SceneTest, ActionReachesItsTargetAndLeavesNothingOfTheOldScene)
     EXPECT_EQ(watch.hides, 0);
     EXPECT_EQ(watch.paints, 0);
 
-    EXPECT_EQ(session().scene(), 8);
+    EXPECT_EQ(session().sceneNumber(), 8);
     EXPECT_TRUE(sceneWindow()->isVisible());
     EXPECT_FALSE(view().pictureLoaded());
     EXPECT_TRUE(narrativeText().isEmpty());
@@ -90,7 +91,7 @@ TEST_F(SceneTest, ActionReachesItsTargetAndLeavesNothingOfTheOldScene)
 
     // Scene 8 has no target under "4": its click changes nothing.
     click(view().action(4));
-    EXPECT_EQ(session().scene(), 8);
+    EXPECT_EQ(session().sceneNumber(), 8);
     EXPECT_TRUE(view().actionShown(3));
     EXPECT_TRUE(errorBoxes().isEmpty());
     EXPECT_EQ(processEnds(), 0);
@@ -106,7 +107,7 @@ TEST_F(SceneTest, ActionTargetThatIsNotANumberKeepsTheScene)
     click(view().action(3));
 
     EXPECT_EQ(errorBoxes(), QStringList{QStringLiteral("'abc' is not a valid integer value.")});
-    EXPECT_EQ(session().scene(), 4);
+    EXPECT_EQ(session().sceneNumber(), 4);
     EXPECT_TRUE(view().actionShown(3));
     EXPECT_TRUE(view().pictureLoaded());
     EXPECT_EQ(narrativeText(), QStringLiteral("Дверь заперта."));
@@ -212,7 +213,7 @@ TEST_F(SceneTest, SceneSoundIsStagedOnlyWithSoundOnAndItsFailureDoesNotStopTheGr
     for (const bool on : {false, true}) {
         SCOPED_TRACE(on ? "sound on" : "sound off");
         errorBoxes().clear();
-        session().stagedFiles().clear();
+        sessionView(session()).stagedFiles().clear();
         session().spend(4);
         session().settings().setLines({on ? "Sound=1" : "Sound=0"});
         descriptor(11, {{"it", "4"}});

@@ -1,5 +1,6 @@
 // The main menu: the exit routine and its clean-up, the sound toggle's file
 // forms, loading the saved game, the intro and its skip, help and credits.
+#include "CoreViews.h"
 #include "ShellViews.h"
 #include "ShellFixture.h"
 
@@ -88,7 +89,7 @@ TEST_P(ExitCleanupTest, DeletesEveryStagedFileWhetherListedOnceTwiceOrNot)
         dir.write(f, "staged");
     if (GetParam().foreignFile)
         dir.write("Temp/notes.txt", "not ours");
-    session().stagedFiles() = {QStringLiteral("Temp/Picture_3.jpg"), QStringLiteral("Temp/Sound_3.mp3"),
+    sessionView(session()).stagedFiles() = {QStringLiteral("Temp/Picture_3.jpg"), QStringLiteral("Temp/Sound_3.mp3"),
                              QStringLiteral("Temp/Picture_3.jpg"), QStringLiteral("Temp/Picture_7.jpg"),
                              QStringLiteral("Temp/Picture_9.jpg"), QString()};
 
@@ -96,7 +97,7 @@ TEST_P(ExitCleanupTest, DeletesEveryStagedFileWhetherListedOnceTwiceOrNot)
 
     EXPECT_EQ(processEnds(), 1);
     EXPECT_TRUE(restarts.empty());
-    EXPECT_TRUE(gamePlayer().released());
+    EXPECT_TRUE(playerView(gamePlayer()).released());
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
     for (const char* f : {"Temp/MainMusic.mid", "Temp/GangstersParadise.mp3", "Temp/Intro.mp3", "Temp/Picture_3.jpg",
                           "Temp/Sound_3.mp3", "Temp/Picture_7.jpg"})
@@ -247,7 +248,7 @@ TEST_P(LoadGameTest, RestoresSceneAndItemsOrRefuses)
 
     EXPECT_EQ(sceneWindow()->isVisible(), c.starts);
     EXPECT_EQ(menuWindow()->isVisible(), !c.starts);
-    EXPECT_EQ(session().scene(), c.starts ? 12 : 5);
+    EXPECT_EQ(session().sceneNumber(), c.starts ? 12 : 5);
     if (c.starts)
         EXPECT_EQ(sceneWindow()->pos(), QPoint(40, 30));
     for (int k = 1; k <= 5; ++k)
@@ -408,7 +409,7 @@ TEST_F(MenuTest, RightClickOnEveryIntroSurfaceStartsSceneOne)
 
         click(surface(), Qt::RightButton);
 
-        EXPECT_EQ(session().scene(), 1);
+        EXPECT_EQ(session().sceneNumber(), 1);
         EXPECT_TRUE(sceneWindow()->isVisible());
         EXPECT_FALSE(menuWindow()->isVisible());
         EXPECT_EQ(sceneWindow()->pos(), QPoint(15, 25));
