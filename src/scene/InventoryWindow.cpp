@@ -8,6 +8,7 @@
 #include "present/Hover.h"
 #include "present/KeyedImage.h"
 #include "present/Keys.h"
+#include "scene/SceneLayout.h"
 
 #include <QKeyEvent>
 #include <QShowEvent>
@@ -15,16 +16,9 @@
 
 namespace {
 
-// Items 1 … 5.
-const QRect kItemPlaces[5] = {
-    {31, 88, 113, 121},
-    {183, 88, 81, 121},
-    {303, 96, 129, 105},
-    {455, 96, 137, 97},
-    {615, 88, 113, 121},
-};
+using namespace kel::inventorylayout;
 
-QLabel* yellowLabel(QWidget* parent, const QFont& font, int x, int y)
+QLabel* yellowLabel(QWidget* parent, const QFont& font, QPoint at)
 {
     auto* l = new QLabel(parent);
     l->setFont(font);
@@ -35,7 +29,7 @@ QLabel* yellowLabel(QWidget* parent, const QFont& font, int x, int y)
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(false);
     // Wide enough for the longest text, one row.
-    l->setGeometry(x, y, 760 - x - 8, font.pixelSize() + 6);
+    l->setGeometry(at.x(), at.y(), kWindowSize.width() - at.x() - 8, font.pixelSize() + 6);
     return l;
 }
 
@@ -45,32 +39,32 @@ InventoryWindow::InventoryWindow(QWidget* parent)
     : Borderless(parent, Qt::Dialog, true, Closing::Ignored)
 {
     setModal(true);
-    setFixedSize(760, 300);
+    setFixedSize(kWindowSize);
     setAccessibleName(QStringLiteral("Использовать предмет"));
 
     m_background = new kel::KeyedImage(this);
     m_background->setObjectName(QStringLiteral("ImFon"));
-    m_background->setGeometry(0, 0, 760, 300);
+    m_background->setGeometry(QRect(QPoint(0, 0), kWindowSize));
     m_background->setFit(kel::KeyedImage::Fit::Stretch);
     m_background->setTransparent(false);
     m_background->setBitmapFile(QStringLiteral(":/assets/items.png"));
     m_background->setMouseTracking(true);
     connect(m_background, &kel::KeyedImage::mouseMoved, this, [this] { backgroundHover(); });
 
-    m_hint = yellowLabel(this, kel::gameFont("MS Sans Serif", 13), 40, 16);
+    m_hint = yellowLabel(this, kel::gameFont("MS Sans Serif", 13), kHint);
     m_hint->setObjectName(QStringLiteral("Label2"));
     m_hint->setText(kel::itemHint());
-    m_title = yellowLabel(this, kel::gameFont("MS Sans Serif", 19, true), 40, 48);
+    m_title = yellowLabel(this, kel::gameFont("MS Sans Serif", 19, true), kTitle);
     m_title->setObjectName(QStringLiteral("Label1"));
     m_title->setText(QStringLiteral("Использовать предмет:"));
     m_title->adjustSize();
-    m_itemName = yellowLabel(this, kel::gameFont("MS Sans Serif", 19, true), 296, 48);
+    m_itemName = yellowLabel(this, kel::gameFont("MS Sans Serif", 19, true), kItemName);
     m_itemName->setObjectName(QStringLiteral("lbItem"));
 
     for (int k = 1; k <= int(m_items.size()); ++k) {
         auto* item = new kel::KeyedImage(this);
         item->setObjectName(QStringLiteral("Item%1").arg(k));
-        item->setGeometry(kItemPlaces[k - 1]);
+        item->setGeometry(kItems[k - 1]);
         item->setFit(kel::KeyedImage::Fit::ScaleTopLeft);
         item->setTransparent(true);
         item->setBitmapFile(QStringLiteral(":/assets/item%1.png").arg(k));
@@ -96,13 +90,13 @@ InventoryWindow::InventoryWindow(QWidget* parent)
     }
     m_cancel->setAttribute(Qt::WA_TranslucentBackground);
     m_cancel->setCursor(Qt::PointingHandCursor);
-    m_cancel->move(560, 251);
+    m_cancel->move(kCancel);
     m_cancel->adjustSize();
     kel::access::markButton(m_cancel);
 
     m_cancelFrame = new kel::Bevel(this);
     m_cancelFrame->setObjectName(QStringLiteral("Bevel"));
-    m_cancelFrame->setGeometry(432, 246, 313, 33);
+    m_cancelFrame->setGeometry(kCancelFrame);
     m_cancelFrame->hide();
 
     // The cancel label's frame hides on leave, unlike the scene actions' frame.

@@ -2,7 +2,6 @@
 
 #include "game/Session.h"
 #include "platform/App.h"
-#include "platform/Cp1251.h"
 #include "platform/Errors.h"
 #include "present/Accessible.h"
 #include "present/Drag.h"
@@ -15,6 +14,7 @@
 #include "scene/FinalScene.h"
 #include "scene/NarrativeView.h"
 #include "scene/PictureView.h"
+#include "scene/SceneLayout.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -24,10 +24,7 @@
 
 namespace {
 
-// Tops of the action highlight and of the actions: the inventory's line first,
-// then the author's three.
-constexpr int kHighlightTop[4] = {344, 384, 424, 464};
-constexpr int kActionTop[4] = {352, 392, 432, 472};
+using namespace kel::scenelayout;
 
 void setColour(QWidget* w, const QColor& c)
 {
@@ -36,8 +33,8 @@ void setColour(QWidget* w, const QColor& c)
     w->setPalette(pal);
 }
 
-kel::KLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, const QColor& colour, int x,
-                       int y, bool hand)
+kel::KLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, const QColor& colour,
+                       QPoint at, bool hand)
 {
     auto* l = new kel::KLabel(text, parent);
     l->setObjectName(QLatin1String(name));
@@ -48,7 +45,7 @@ kel::KLabel* makeLabel(QWidget* parent, const char* name, const QString& text, c
     l->setWordWrap(false);
     if (hand)
         l->setCursor(Qt::PointingHandCursor);
-    l->move(x, y);
+    l->move(at);
     l->adjustSize();
     return l;
 }
@@ -67,7 +64,7 @@ SceneWindow::SceneWindow(QWidget* parent)
     const QString backgroundFile = QStringLiteral(":/assets/scene.png"); // decoded at its first painting
     background = new kel::PictureLabel(backgroundFile, this);
     background->setObjectName(QStringLiteral("imFon"));
-    background->setGeometry(0, 0, 725, 572);
+    background->setGeometry(QRect(QPoint(0, 0), kWindowSize));
 
     makeTitleBar();
     makeScenePanel();
@@ -137,7 +134,7 @@ void SceneWindow::makeTitleBar()
 {
     titleBar = new QWidget(this);
     titleBar->setObjectName(QStringLiteral("pnHead"));
-    titleBar->setGeometry(0, 0, 725, 33);
+    titleBar->setGeometry(kTitleBar);
     titleBar->setAutoFillBackground(true);
     {
         QPalette pal = titleBar->palette();
@@ -146,13 +143,13 @@ void SceneWindow::makeTitleBar()
     }
     const QColor white(255, 255, 255);
     titleLabel = makeLabel(titleBar, "Label1", QStringLiteral("Kelvarra"), kel::gameFont("MS Sans Serif", 16, true),
-                           QColor(0, 0, 255), 8, 7, false);
+                           QColor(0, 0, 255), kTitle, false);
     saveLabel = makeLabel(titleBar, "lbSaveGame", QStringLiteral("сохранить"), kel::gameFont("MS Sans Serif", 16, true),
-                          white, 536, 8, true);
+                          white, kSave, true);
     minimiseLabel = makeLabel(titleBar, "lbMinimize", QStringLiteral("_"), kel::gameFont("MS Sans Serif", 24, true),
-                              white, 663, 0, true);
+                              white, kMinimise, true);
     closeLabel = makeLabel(titleBar, "lbClose", QStringLiteral("x"), kel::gameFont("MS Sans Serif", 24, true), white,
-                           697, 3, true);
+                           kClose, true);
 
 }
 
@@ -164,7 +161,7 @@ void SceneWindow::makeScenePanel()
     const QColor red(255, 0, 0);
     scenePanel = new QWidget(this);
     scenePanel->setObjectName(QStringLiteral("Panel"));
-    scenePanel->setGeometry(9, 40, 705, 521);
+    scenePanel->setGeometry(kPanel);
     scenePanel->setAutoFillBackground(true);
     {
         QPalette pal = scenePanel->palette();
@@ -173,23 +170,24 @@ void SceneWindow::makeScenePanel()
     }
     picture = new kel::PictureView(scenePanel);
     picture->setObjectName(QStringLiteral("Pict"));
-    picture->setGeometry(1, 1, 703, 296);
+    picture->setGeometry(kPicture);
 
     questionLabel = makeLabel(scenePanel, "Label2", QStringLiteral("Какие Ваши действия?"),
-                              kel::gameFont("MS Sans Serif", 16, true), QColor(255, 255, 0), 432, 304, false);
+                              kel::gameFont("MS Sans Serif", 16, true), QColor(255, 255, 0), kQuestion, false);
     inventoryLabel = makeLabel(scenePanel, "Act1", QStringLiteral("Использовать предмет..."),
-                               kel::gameFont("MS Sans Serif", 13), red, 400, kActionTop[0], true);
+                               kel::gameFont("MS Sans Serif", 13), red,
+                               QPoint(kActionLeft, kActionTop[0]), true);
     static const char* const kActionNames[3] = {"Act2", "Act3", "Act4"};
     for (int i = 0; i < 3; ++i) {
-        actionLabels[i] = makeLabel(scenePanel, kActionNames[i], {}, kel::gameFont("MS Sans Serif", 13), red, 400,
-                                    kActionTop[i + 1], true);
+        actionLabels[i] = makeLabel(scenePanel, kActionNames[i], {}, kel::gameFont("MS Sans Serif", 13), red,
+                                    QPoint(kActionLeft, kActionTop[i + 1]), true);
         actionLabels[i]->hide();
     }
 
     narrative = new kel::NarrativeView(scenePanel);
     narrative->setObjectName(QStringLiteral("Text"));
     narrative->setAccessibleName(QStringLiteral("Текст сцены"));
-    narrative->setGeometry(8, 304, 369, 209);
+    narrative->setGeometry(kNarrative);
     narrative->setFrameShape(QFrame::NoFrame);
     narrative->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     narrative->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -201,23 +199,23 @@ void SceneWindow::makeScenePanel()
 
     sprite = new kel::KeyedImage(scenePanel);
     sprite->setObjectName(QStringLiteral("imSprite"));
-    sprite->setGeometry(208, 104, 217, 169);
+    sprite->setGeometry(kSprite);
     sprite->setFit(kel::KeyedImage::Fit::TopLeft);
     sprite->setTransparent(true);
     sprite->hide();
     closingLabel = makeLabel(scenePanel, "lbUrra", QStringLiteral("Уррраааа!!!"),
-                             kel::gameFont("Times New Roman", 37, true, true), red, 408, 384, true);
-    closingLabel->resize(195, 43);
+                             kel::gameFont("Times New Roman", 37, true, true), red, kClosing.topLeft(), true);
+    closingLabel->resize(kClosing.size());
     closingLabel->hide();
 
     highlight = new kel::Bevel(scenePanel);
     highlight->setObjectName(QStringLiteral("Bevel"));
-    highlight->setGeometry(384, kHighlightTop[0], 313, 33);
+    highlight->setGeometry(actionFrame(0));
     highlight->hide();
 
     waitPanel = new QLabel(QStringLiteral("Пожалуйста, подождите..."), scenePanel);
     waitPanel->setObjectName(QStringLiteral("pnClose"));
-    waitPanel->setGeometry(8, 8, 369, 41);
+    waitPanel->setGeometry(kWaitPanel);
     waitPanel->setAlignment(Qt::AlignCenter);
     waitPanel->setFont(kel::gameFont("MS Sans Serif", 16, true));
     waitPanel->setAutoFillBackground(true);
@@ -381,7 +379,7 @@ void SceneWindow::moveHighlightTo(QWidget* action)
 {
     const int line = action == inventoryLabel ? 0 : 1 + int(std::find(actionLabels.begin(), actionLabels.end(), action)
                                                             - actionLabels.begin());
-    highlight->move(384, kHighlightTop[line]);
+    highlight->move(actionFrame(line).topLeft());
     highlight->show();
 }
 

@@ -7,6 +7,7 @@
 #include "game/Session.h"
 
 #include "platform/Cp1251.h"
+#include "scene/SceneLayout.h"
 #include "present/Controls.h"
 #include "present/KeyedImage.h"
 #include "scene/InventoryWindow.h"
@@ -247,15 +248,15 @@ TEST_F(SceneTest, ActionHighlightFollowsHoverStaysOnLeaveAndHidesOnPress)
 {
     descriptor(3, {{"act2", "a"}, {"act3", "b"}, {"act4", "c"}});
     start(3);
-    const int tops[5] = {0, 344, 384, 424, 464};
+    namespace layout = kel::scenelayout;
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
         hover(view().action(k));
         EXPECT_TRUE(view().highlightShown());
-        EXPECT_EQ(view().highlightGeometry(), QRect(384, tops[k], 313, 33));
+        EXPECT_EQ(view().highlightGeometry(), layout::actionFrame(k - 1));
         leave(view().action(k));
         EXPECT_TRUE(view().highlightShown());
-        EXPECT_EQ(view().highlightGeometry().y(), tops[k]);
+        EXPECT_EQ(view().highlightGeometry().y(), layout::kFrameTop[k - 1]);
     }
     press(view().action(3), Qt::RightButton);
     EXPECT_FALSE(view().highlightShown());
