@@ -138,10 +138,16 @@ void Game::makeSceneWindows()
         help->setHelpText(m_look.helpText);
     if (m_look.info)
         help->setCredits(m_look);
-    // Links asked for by the settings already read.
-    if (session->showLinks())
-        help->showLinks(true);
+    showLinksIfAsked();
     connectSceneWindows();
+}
+
+void Game::showLinksIfAsked()
+{
+    // The settings are read at the splash's hand-over and the help may be made
+    // before or after it: whichever comes second shows the links.
+    if (help && session->showLinks())
+        help->showLinks(true);
 }
 
 void Game::makeMissingWindows()

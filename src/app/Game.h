@@ -66,6 +66,8 @@ private:
     void makeMenu();
     void makeSceneWindows();
     void makeMissingWindows();
+    // The help's download links, when the settings read ask for them.
+    void showLinksIfAsked();
 
     // Start-up (app/StartFlow.cpp): the menu music from the splash's making on,
     // the splash's time up (settings, checks, the menu), the menu coming up.

@@ -56,8 +56,7 @@ void Game::handOver()
         endForMissingFiles();
         return;
     }
-    if (session->showLinks() && help)   // help made later shows them itself
-        help->showLinks(true);
+    showLinksIfAsked();
     if (!files::fileExists(kProgramFile)) {
         messageBox->setNotice(1, QStringLiteral("           Переименуйте файл программы в \"%1\" и запустите снова.")
                                      .arg(QString::fromLatin1(kProgramFile)));
