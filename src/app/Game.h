@@ -20,11 +20,12 @@
 class SplashWindow;
 class MenuWindow;
 class MessageWindow;
+
+namespace kel {
+
 class SceneWindow;
 class InventoryWindow;
 class HelpWindow;
-
-namespace kel {
 
 class MinimiseWatch;
 class Player;
@@ -115,15 +116,15 @@ private:
     void readLook();
 
     GameLook m_look;
-    std::unique_ptr<Session> session;
-    std::unique_ptr<Player> player;
-    std::unique_ptr<MinimiseWatch> minimiseWatch;
-    SplashWindow* splash = nullptr;
-    MenuWindow* menu = nullptr;
-    MessageWindow* messageBox = nullptr;
-    SceneWindow* sceneWindow = nullptr;
-    InventoryWindow* inventory = nullptr;
-    HelpWindow* help = nullptr;
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<Player> m_player;
+    std::unique_ptr<MinimiseWatch> m_minimiseWatch;
+    SplashWindow* m_splash = nullptr;
+    MenuWindow* m_menu = nullptr;
+    MessageWindow* m_messageBox = nullptr;
+    SceneWindow* m_sceneWindow = nullptr;
+    InventoryWindow* m_inventory = nullptr;
+    HelpWindow* m_help = nullptr;
 
     bool m_restarted = false;     // "run_from_game": the menu is the first window on screen
     bool m_ended = false;         // a test's end returned; a second way out does nothing

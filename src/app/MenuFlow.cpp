@@ -17,7 +17,7 @@ namespace kel {
 
 void Game::connectMenu()
 {
-    MenuWindow* m = menu;
+    MenuWindow* m = m_menu;
     auto route = [m](auto signal, auto routine) {
         QObject::connect(m, signal, m, [routine] { guarded(routine); });
     };
@@ -31,25 +31,25 @@ void Game::connectMenu()
 
 void Game::newGame()
 {
-    player->Stop();
-    if (session->soundOn() && files::fileExists(gamefiles::kIntroMusic))
+    m_player->Stop();
+    if (m_session->soundOn() && files::fileExists(gamefiles::kIntroMusic))
         playTrack(gamefiles::kIntroMusic);
-    menu->showIntro();
+    m_menu->showIntro();
 }
 
 void Game::skipIntro()
 {
-    session->setScene(kFirstScene);
+    m_session->setScene(kFirstScene);
     startScene();
 }
 
 void Game::loadSavedGame()
 {
-    if (session->loadSavedGame() == Session::LoadOutcome::NoSavedGame) {
-        messageBox->setNotice(1, QStringLiteral("У Вас на данный момент нет сохранённой игры. Чтобы сохранить игру, в "
+    if (m_session->loadSavedGame() == Session::LoadOutcome::NoSavedGame) {
+        m_messageBox->setNotice(1, QStringLiteral("У Вас на данный момент нет сохранённой игры. Чтобы сохранить игру, в "
                                                 "процессе игры нужно"));
-        messageBox->setNotice(2, QStringLiteral("нажать \"сохранить\" в верхней правой части окна."));
-        messageBox->showModal();
+        m_messageBox->setNotice(2, QStringLiteral("нажать \"сохранить\" в верхней правой части окна."));
+        m_messageBox->showModal();
         return;
     }
     startScene();
@@ -57,33 +57,33 @@ void Game::loadSavedGame()
 
 void Game::switchSound()
 {
-    const bool on = !session->soundOn();
-    menu->showSoundSetting(on);
+    const bool on = !m_session->soundOn();
+    m_menu->showSoundSetting(on);
     // The open track (normally the menu music) goes on from where it stopped.
     if (on)
-        player->Play();
+        m_player->Play();
     else
-        player->Stop();
-    session->setSound(on);
+        m_player->Stop();
+    m_session->setSound(on);
 }
 
 void Game::showHelp()
 {
-    player->Stop();
+    m_player->Stop();
     makeSceneWindows();
-    help->showHelp();
+    m_help->showHelp();
     // Back from the credits: the menu music again from its beginning.
-    if (session->soundOn() && files::fileExists(gamefiles::kMainMusic))
+    if (m_session->soundOn() && files::fileExists(gamefiles::kMainMusic))
         playTrack(gamefiles::kMainMusic);
 }
 
 void Game::startScene()
 {
     makeSceneWindows();
-    menu->stopIntro();
-    sceneWindow->move(menu->pos());
+    m_menu->stopIntro();
+    m_sceneWindow->move(m_menu->pos());
     if (changeScene())
-        menu->hide();
+        m_menu->hide();
 }
 
 } // namespace kel

@@ -25,24 +25,24 @@ constexpr int kRestartDelayMs = 1000;
 
 void Game::connectSceneWindows()
 {
-    SceneWindow* w = sceneWindow;
+    SceneWindow* w = m_sceneWindow;
     QObject::connect(w, &SceneWindow::actionChosen, w, [this](int k) {
         guarded([&] {
-            if (session->takeAction(k))
+            if (m_session->takeAction(k))
                 changeScene();
         });
     });
-    QObject::connect(w, &SceneWindow::inventoryAsked, inventory, [this] { guarded([&] { inventory->exec(); }); });
+    QObject::connect(w, &SceneWindow::inventoryAsked, m_inventory, [this] { guarded([&] { m_inventory->exec(); }); });
     QObject::connect(w, &SceneWindow::saveAsked, w, [this] { guarded([&] { saveGame(); }); });
     QObject::connect(w, &SceneWindow::backToMenuAsked, w, [this] { guarded([&] { leaveScene(); }); });
     QObject::connect(w, &SceneWindow::creditsAsked, w, [this] { guarded([&] { endWithCredits(); }); });
 
-    QObject::connect(inventory, &InventoryWindow::itemChosen, inventory, [this](int k) { guarded([&] { useItem(k); }); });
+    QObject::connect(m_inventory, &InventoryWindow::itemChosen, m_inventory, [this](int k) { guarded([&] { useItem(k); }); });
     // The inventory shows what the session holds, already (a saved game may have
     // been loaded before it was made) and from now on.
-    inventory->showHeldItems(session->heldItems());
-    QObject::connect(session.get(), &Session::itemsChanged, inventory,
-                     [this] { inventory->showHeldItems(session->heldItems()); });
+    m_inventory->showHeldItems(m_session->heldItems());
+    QObject::connect(m_session.get(), &Session::itemsChanged, m_inventory,
+                     [this] { m_inventory->showHeldItems(m_session->heldItems()); });
 }
 
 bool Game::changeScene()
@@ -54,21 +54,21 @@ bool Game::changeScene()
     // picture that cannot be read) ends these steps there, not the change.
     ShownScene::Opening opening = ShownScene::Opening::Opened;
     guarded([&] {
-        sceneWindow->clearScene();
-        const ShownScene scene = session->openScene();
+        m_sceneWindow->clearScene();
+        const ShownScene scene = m_session->openScene();
         opening = scene.opening;
-        sceneWindow->showScene(scene);
+        m_sceneWindow->showScene(scene);
         if (opening != ShownScene::Opening::Opened)
             return;
         // With sound off nothing is staged and whatever plays goes on.
-        if (const std::string sound = session->stageSound(); !sound.empty()) {
-            player->Stop();
+        if (const std::string sound = m_session->stageSound(); !sound.empty()) {
+            m_player->Stop();
             playTrack(sound);
         }
-        session->grantSceneItem();
+        m_session->grantSceneItem();
         if (scene.finalScene)
-            sceneWindow->startFinalScene();
-        sceneWindow->announceScene();
+            m_sceneWindow->startFinalScene();
+        m_sceneWindow->announceScene();
     });
     switch (opening) {
     case ShownScene::Opening::Missing:
@@ -80,19 +80,19 @@ bool Game::changeScene()
     case ShownScene::Opening::Opened:
         break;
     }
-    sceneWindow->show();
+    m_sceneWindow->show();
     return true;
 }
 
 void Game::useItem(int k)
 {
     // The scene's accepted item moves the story on, any other is refused.
-    if (session->useItem(k) == Session::UseOutcome::Refused) {
-        inventory->showRefusal(k);
+    if (m_session->useItem(k) == Session::UseOutcome::Refused) {
+        m_inventory->showRefusal(k);
         return;
     }
     if (changeScene())
-        inventory->closeInventory();
+        m_inventory->closeInventory();
 }
 
 void Game::endForMissingFiles()
@@ -111,24 +111,24 @@ void Game::fatalRoute(const QStringList& lines)
     // The scene window goes before the box; the lines fill the box from its
     // first; the player stops, the box is shown, the program ends.
     makeMenu();
-    if (sceneWindow && sceneWindow->isVisible())
-        sceneWindow->hide();
+    if (m_sceneWindow && m_sceneWindow->isVisible())
+        m_sceneWindow->hide();
     for (int i = 0; i < lines.size(); ++i)
-        messageBox->setNotice(i + 1, lines[i]);
-    player->Stop();
-    messageBox->showModal();
+        m_messageBox->setNotice(i + 1, lines[i]);
+    m_player->Stop();
+    m_messageBox->showModal();
     quit();
 }
 
 void Game::saveGame()
 {
-    if (session->save() == Session::SaveOutcome::Refused) {
-        messageBox->setNotice(2, QString(43, QLatin1Char(' ')) + QStringLiteral("В данный момент нельзя сохранить игру."));
-        messageBox->showModal();
+    if (m_session->save() == Session::SaveOutcome::Refused) {
+        m_messageBox->setNotice(2, QString(43, QLatin1Char(' ')) + QStringLiteral("В данный момент нельзя сохранить игру."));
+        m_messageBox->showModal();
         return;
     }
-    messageBox->setNotice(2, QString(62, QLatin1Char(' ')) + QStringLiteral("Игра успешно сохранена."));
-    messageBox->showModal();
+    m_messageBox->setNotice(2, QString(62, QLatin1Char(' ')) + QStringLiteral("Игра успешно сохранена."));
+    m_messageBox->showModal();
 }
 
 void Game::leaveScene()
@@ -139,27 +139,27 @@ void Game::leaveScene()
         quit();
         return;
     }
-    sceneWindow->showPleaseWait();
-    player->Stop();
-    QTimer::singleShot(kRestartDelayMs, sceneWindow, [this] {
+    m_sceneWindow->showPleaseWait();
+    m_player->Stop();
+    QTimer::singleShot(kRestartDelayMs, m_sceneWindow, [this] {
         restart();
     });
 }
 
 void Game::endWithCredits()
 {
-    player->Stop();
-    sceneWindow->hide();
-    help->showCredits();
+    m_player->Stop();
+    m_sceneWindow->hide();
+    m_help->showCredits();
     quit();
 }
 
 void Game::playTrack(const std::string& path)
 {
     // A track that does not open is reported by the player; the caller goes on.
-    player->FileName = path;
-    player->Open();
-    player->Play();
+    m_player->FileName = path;
+    m_player->Open();
+    m_player->Play();
 }
 
 } // namespace kel

@@ -4,9 +4,9 @@
 // refusal) and reports a click on an item as itemChosen; whether the scene takes
 // the item is the owner's.
 //
-// Widgets carry the object names the inventory's controls are known by
-// ("ImFon", "Label2", "Label1", "lbItem", "Item1" … "Item5", "lbClose",
-// "Bevel"), for the accessibility tree.
+// Widgets carry object names that say what each control is ("background",
+// "hint", "title", "itemName", "item1" … "item5", "cancel", "cancelFrame"),
+// for the accessibility tree and the tests.
 #include "present/Borderless.h"
 
 #include <QDialog>
@@ -20,7 +20,9 @@ class KLabel;
 class KeyedImage;
 }
 
-class InventoryWindow : public kel::Borderless<QDialog> {
+namespace kel {
+
+class InventoryWindow : public Borderless<QDialog> {
     Q_OBJECT
 public:
     explicit InventoryWindow(QWidget* parent = nullptr);
@@ -60,12 +62,14 @@ private:
     void backgroundHover();
     bool anyHeld() const;
 
-    kel::KeyedImage* m_background = nullptr;
+    KeyedImage* m_background = nullptr;
     QLabel* m_hint = nullptr;              // the hint, or why an item was refused
     QLabel* m_title = nullptr;             // "Использовать предмет:"
     QLabel* m_itemName = nullptr;          // the item under the pointer
     // Items 1 … 5 at 0 … 4; each shown while the session holds the item.
-    std::array<kel::KeyedImage*, 5> m_items = {};
-    kel::KLabel* m_cancel = nullptr;       // "Отмена"
-    kel::Bevel* m_cancelFrame = nullptr;   // shows while the pointer is on "Отмена"
+    std::array<KeyedImage*, 5> m_items = {};
+    KLabel* m_cancel = nullptr;       // "Отмена"
+    Bevel* m_cancelFrame = nullptr;   // shows while the pointer is on "Отмена"
 };
+
+} // namespace kel

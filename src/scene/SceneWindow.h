@@ -6,8 +6,9 @@
 // to decide. Showing and hiding the window load and empty
 // nothing: a restore after minimising finds the scene as it was.
 //
-// Widgets carry the object names the game's controls are known by ("Act2",
-// "lbSaveGame", "Pict", "Text", "imSprite", ...), for the accessibility tree.
+// Widgets carry object names that say what each control is ("action2",
+// "save", "picture", "narrative", "figure", ...), for the accessibility tree
+// and the tests.
 #include "present/Borderless.h"
 #include "present/Controls.h"
 #include "game/Session.h"
@@ -26,7 +27,9 @@ class FinalScene;
 class KeyedImage;
 }
 
-class SceneWindow : public kel::Borderless<QWidget> {
+namespace kel {
+
+class SceneWindow : public Borderless<QWidget> {
     Q_OBJECT
 public:
     explicit SceneWindow(QWidget* parent = nullptr);
@@ -43,7 +46,7 @@ public:
     // reading position at its start). No event is processed on the way, so no
     // painting shows a half-shown scene.
     void clearScene();
-    void showScene(const kel::ShownScene& scene);
+    void showScene(const ShownScene& scene);
     void startFinalScene();
     void announceScene();
 
@@ -91,7 +94,7 @@ private:
     void connectControls();
     void moveHighlightTo(QWidget* action);
     // The actions shown, "Использовать предмет..." first.
-    std::vector<kel::KLabel*> shownActions() const;
+    std::vector<KLabel*> shownActions() const;
     // The game's title and the narrative's first line, as a reader hears the window.
     QString sceneName() const;
     // The window's own keys (above); false for a key it leaves alone, which
@@ -100,26 +103,28 @@ private:
 
     QString m_title;
 
-    // Title bar.
-    QLabel* background = nullptr;            // imFon
-    QWidget* titleBar = nullptr;             // pnHead
-    kel::KLabel* titleLabel = nullptr;       // "Kelvarra" (Label1)
-    kel::KLabel* saveLabel = nullptr;        // "сохранить" (lbSaveGame)
-    kel::KLabel* minimiseLabel = nullptr;    // "_" (lbMinimize)
-    kel::KLabel* closeLabel = nullptr;       // "x" (lbClose)
+    // Title bar (object names in brackets).
+    QLabel* m_background = nullptr;            // the window's picture (background)
+    QWidget* m_titleBar = nullptr;             // (titleBar)
+    KLabel* m_titleLabel = nullptr;       // the game's name (title)
+    KLabel* m_saveLabel = nullptr;        // "сохранить" (save)
+    KLabel* m_minimiseLabel = nullptr;    // "_" (minimise)
+    KLabel* m_closeLabel = nullptr;       // "x" (close)
     // Scene area.
-    QWidget* scenePanel = nullptr;           // Panel
-    kel::PictureView* picture = nullptr;     // Pict
-    QLabel* questionLabel = nullptr;         // "Какие Ваши действия?" (Label2)
-    kel::KLabel* inventoryLabel = nullptr;   // "Использовать предмет..." (Act1)
-    std::array<kel::KLabel*, 3> actionLabels = {}; // the author's actions, act2 … act4 (Act2 … Act4)
-    kel::Bevel* highlight = nullptr;         // Bevel
-    kel::NarrativeView* narrative = nullptr; // Text
-    kel::KeyedImage* sprite = nullptr;       // imSprite
-    kel::KLabel* closingLabel = nullptr;     // "Уррраааа!!!" (lbUrra)
-    QLabel* waitPanel = nullptr;             // "Пожалуйста, подождите..." (pnClose)
-    QPushButton* focusSink = nullptr;        // btnFocus: takes the focus off the narrative
+    QWidget* m_scenePanel = nullptr;           // (scenePanel)
+    PictureView* m_picture = nullptr;     // (picture)
+    QLabel* m_questionLabel = nullptr;         // "Какие Ваши действия?" (question)
+    KLabel* m_inventoryLabel = nullptr;   // "Использовать предмет..." (inventoryAction)
+    std::array<KLabel*, 3> m_actionLabels = {}; // the author's actions, act2 … act4 (action2 … action4)
+    Bevel* m_highlight = nullptr;         // the frame of the action under the pointer (actionFrame)
+    NarrativeView* m_narrative = nullptr; // (narrative)
+    KeyedImage* m_sprite = nullptr;       // the final scene's figure (figure)
+    KLabel* m_closingLabel = nullptr;     // "Уррраааа!!!" (closing)
+    QLabel* m_waitPanel = nullptr;             // "Пожалуйста, подождите..." (pleaseWait)
+    QPushButton* m_focusSink = nullptr;        // takes the focus off the narrative (focusSink)
 
-    kel::FinalScene* finalScene = nullptr;   // the last scene's animation
+    FinalScene* m_finalScene = nullptr;   // the last scene's animation
     bool m_restartPending = false;
 };
+
+} // namespace kel

@@ -9,9 +9,11 @@
 // and the lines naming the tool, the place and the year. The help text crawls
 // by after the credits.
 //
-// Widgets carry the object names the window's controls are known by ("Panel1",
-// "Label1", "Panel2", "Panel3", the credits' "Label2" to "Label10", "lbLink1",
-// "lbLink2", "Memo", "Label11"), for the accessibility tree and the tests.
+// Widgets carry object names that say what each control is ("panel", "ok",
+// "viewport", "sheet", the credits' "heading", "authorCaption", "author",
+// "mailCaption", "mail", "linksCaption", "webAddress", "tool", "version",
+// "place", "year", then "helpText" and "goodLuck"), for the accessibility tree
+// and the tests.
 #include "present/Borderless.h"
 
 #include <QDialog>
@@ -24,7 +26,9 @@ struct GameLook;
 class KLabel;
 }
 
-class HelpWindow : public kel::Borderless<QDialog> {
+namespace kel {
+
+class HelpWindow : public Borderless<QDialog> {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
@@ -45,7 +49,7 @@ public:
     // the author's line, the two links ("mailto:…" and an https: address) and
     // the tool, place and year lines. An empty part leaves its lines out (its
     // place stays empty); the version line stays.
-    void setCredits(const kel::GameLook& look);
+    void setCredits(const GameLook& look);
 
     // Read-only facts and input points for tests; defined by the tests alone.
     struct TestView;
@@ -72,7 +76,7 @@ private:
     static constexpr int kSheetStart = 344;
 
     QWidget* m_panel = nullptr;          // the framed black panel carrying everything
-    kel::KLabel* m_ok = nullptr;         // "Ok"
+    KLabel* m_ok = nullptr;         // "Ok"
     QWidget* m_viewport = nullptr;       // 457 x 377, clips the sheet
     QWidget* m_sheet = nullptr;          // 457 x 1337, crawls up through the viewport
     QLabel* m_heading = nullptr;         // the game's name
@@ -82,9 +86,9 @@ private:
     QString m_mailLink;                  // what the mail line opens
     QString m_webLink;                   // what the web line opens; empty: never shown
     bool m_linksAsked = false;
-    kel::KLabel* m_mail = nullptr;       // the contact mail
+    KLabel* m_mail = nullptr;       // the contact mail
     QLabel* m_linksCaption = nullptr;    // "Скачать ещё программ:"
-    kel::KLabel* m_webAddress = nullptr; // shown with the caption when links are asked for
+    KLabel* m_webAddress = nullptr; // shown with the caption when links are asked for
     QLabel* m_tool = nullptr;            // what the game is made with
     QLabel* m_place = nullptr;           // where it was made
     QLabel* m_year = nullptr;            // when
@@ -93,3 +97,5 @@ private:
     QTimer m_crawlTimer;                 // 100 ms
     bool m_openedForHelp = false;        // from the menu's "Помощь"
 };
+
+} // namespace kel

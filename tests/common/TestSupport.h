@@ -106,13 +106,16 @@ std::string cp1251(const char* utf8);
 class SplashWindow;
 class MenuWindow;
 class MessageWindow;
-class SceneWindow;
-class InventoryWindow;
-class HelpWindow;
 namespace kel {
 class Player;
 class MinimiseWatch;
+class SceneWindow;
+class InventoryWindow;
+class HelpWindow;
 }
+using kel::HelpWindow;
+using kel::InventoryWindow;
+using kel::SceneWindow;
 kel::Game& game();
 kel::Game::TestView gameView();
 kel::Session& session();
