@@ -12,6 +12,7 @@
 // (RunGame.h).
 #include "game/GameFiles.h"
 #include "game/PlayFolder.h"
+#include "platform/Errors.h"
 #include "launcher/RunGame.h"
 
 #include <cerrno>
@@ -121,9 +122,11 @@ int main(int argc, char** argv)
     if (!playerFolder(player, why))
         return fail(why);
 
-    const std::string failed = kel::makePlayFolder(game, player, program);
-    if (!failed.empty())
-        return fail("cannot make the game folder " + player.string() + ": " + failed);
+    try {
+        kel::makePlayFolder(game, player, program);
+    } catch (const kel::Error& e) {
+        return fail("cannot make the game folder " + player.string() + ": " + e.what());
+    }
 
     if (::chdir(player.c_str()) != 0)
         return fail("cannot enter the game folder " + player.string() + ": " + std::strerror(errno));
