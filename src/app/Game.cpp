@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/Handle.h"
 
 #include "audio/Player.h"
 #include "game/GameFiles.h"
@@ -45,7 +46,7 @@ Game::Game(const QStringList& args)
     startMenuMusic();
     m_splash = new SplashWindow(m_restarted, m_look.splashPicture);
     m_splash->setObjectName(QStringLiteral("frmLoad"));
-    QObject::connect(m_splash, &SplashWindow::timeUp, m_splash, [this] { guarded([&] { handOver(); }); });
+    handle(m_splash, &SplashWindow::timeUp, [this] { handOver(); });
 
     // The first window on screen, once painted, lets the rest be made and the
     // audio library and synthesizer load beside them. After a self-restart that
@@ -122,13 +123,11 @@ void Game::makeSceneWindows()
     m_help = new HelpWindow();
     m_help->setObjectName(QStringLiteral("help"));
     // The credits music plays while the help's sheet crawls, with sound on.
-    QObject::connect(m_help, &HelpWindow::crawlStarted, m_help, [this] {
-        guarded([&] {
-            if (m_session->soundOn() && files::fileExists(gamefiles::kCreditsMusic))
-                playTrack(gamefiles::kCreditsMusic);
-        });
+    handle(m_help, &HelpWindow::crawlStarted, [this] {
+        if (m_session->soundOn() && files::fileExists(gamefiles::kCreditsMusic))
+            playTrack(gamefiles::kCreditsMusic);
     });
-    QObject::connect(m_help, &HelpWindow::crawlStopped, m_help, [this] { guarded([&] { m_player->Stop(); }); });
+    handle(m_help, &HelpWindow::crawlStopped, [this] { m_player->Stop(); });
     if (!m_look.title.isEmpty())
         m_sceneWindow->setTitle(m_look.title);
     if (!m_look.finalStrip.isEmpty())

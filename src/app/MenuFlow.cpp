@@ -1,6 +1,7 @@
 // The owner's part around the menu: what its entries lead to, the intro and the
 // hand-over to the scene window.
 #include "app/Game.h"
+#include "app/Handle.h"
 
 #include "audio/Player.h"
 #include "game/GameFiles.h"
@@ -18,15 +19,12 @@ namespace kel {
 void Game::connectMenu()
 {
     MenuWindow* m = m_menu;
-    auto route = [m](auto signal, auto routine) {
-        QObject::connect(m, signal, m, [routine] { guarded(routine); });
-    };
-    route(&MenuWindow::newGameAsked, [this] { newGame(); });
-    route(&MenuWindow::introSkipped, [this] { skipIntro(); });
-    route(&MenuWindow::loadAsked, [this] { loadSavedGame(); });
-    route(&MenuWindow::soundSwitchAsked, [this] { switchSound(); });
-    route(&MenuWindow::helpAsked, [this] { showHelp(); });
-    route(&MenuWindow::exitAsked, [this] { quit(); });
+    handle(m, &MenuWindow::newGameAsked, [this] { newGame(); });
+    handle(m, &MenuWindow::introSkipped, [this] { skipIntro(); });
+    handle(m, &MenuWindow::loadAsked, [this] { loadSavedGame(); });
+    handle(m, &MenuWindow::soundSwitchAsked, [this] { switchSound(); });
+    handle(m, &MenuWindow::helpAsked, [this] { showHelp(); });
+    handle(m, &MenuWindow::exitAsked, [this] { quit(); });
 }
 
 void Game::newGame()

@@ -1,6 +1,7 @@
 // The owner's part around the scene window: what its clicks lead to, the
 // scene changes and the fatal routes of a scene that cannot be read.
 #include "app/Game.h"
+#include "app/Handle.h"
 
 #include "audio/Player.h"
 #include "game/GameFiles.h"
@@ -26,18 +27,15 @@ constexpr int kRestartDelayMs = 1000;
 void Game::connectSceneWindows()
 {
     SceneWindow* w = m_sceneWindow;
-    QObject::connect(w, &SceneWindow::actionChosen, w, [this](int k) {
-        guarded([&] {
-            if (m_session->takeAction(k))
-                changeScene();
-        });
+    handle(w, &SceneWindow::actionChosen, [this](int k) {
+        if (m_session->takeAction(k))
+            changeScene();
     });
-    QObject::connect(w, &SceneWindow::inventoryAsked, m_inventory, [this] { guarded([&] { m_inventory->exec(); }); });
-    QObject::connect(w, &SceneWindow::saveAsked, w, [this] { guarded([&] { saveGame(); }); });
-    QObject::connect(w, &SceneWindow::backToMenuAsked, w, [this] { guarded([&] { leaveScene(); }); });
-    QObject::connect(w, &SceneWindow::creditsAsked, w, [this] { guarded([&] { endWithCredits(); }); });
-
-    QObject::connect(m_inventory, &InventoryWindow::itemChosen, m_inventory, [this](int k) { guarded([&] { useItem(k); }); });
+    handle(w, &SceneWindow::inventoryAsked, [this] { m_inventory->exec(); });
+    handle(w, &SceneWindow::saveAsked, [this] { saveGame(); });
+    handle(w, &SceneWindow::backToMenuAsked, [this] { leaveScene(); });
+    handle(w, &SceneWindow::creditsAsked, [this] { endWithCredits(); });
+    handle(m_inventory, &InventoryWindow::itemChosen, [this](int k) { useItem(k); });
     // The inventory shows what the session holds, already (a saved game may have
     // been loaded before it was made) and from now on.
     m_inventory->showHeldItems(m_session->heldItems());

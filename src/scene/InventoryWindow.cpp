@@ -2,7 +2,6 @@
 
 #include "game/Items.h"
 #include "platform/App.h"
-#include "platform/Errors.h"
 #include "present/Accessible.h"
 #include "present/Controls.h"
 #include "present/Hover.h"

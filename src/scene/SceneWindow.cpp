@@ -2,7 +2,6 @@
 
 #include "game/Session.h"
 #include "platform/App.h"
-#include "platform/Errors.h"
 #include "present/Accessible.h"
 #include "present/Drag.h"
 #include "present/Hover.h"
