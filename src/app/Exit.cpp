@@ -25,9 +25,9 @@ void Game::end(bool restart)
     m_ended = true;
     // Each step's failure is shown in the error box; the end goes on.
     guarded([&] {
-        m_player->Stop();
-        m_player->Close();
-        m_player->Release();
+        m_player->stop();
+        m_player->close();
+        m_player->release();
     });
     guarded([&] { m_session->removeStagedFiles(); });
     if (restart) {

@@ -37,7 +37,7 @@ Game::Game(const QStringList& args)
     m_session = std::make_unique<Session>();
     m_player = std::make_unique<Player>(makeDefaultBackend());
     // The track pauses while the program is minimised, whichever window goes first.
-    m_minimiseWatch = std::make_unique<MinimiseWatch>([this] { m_player->Pause(); }, [this] { m_player->Resume(); });
+    m_minimiseWatch = std::make_unique<MinimiseWatch>([this] { m_player->pause(); }, [this] { m_player->resume(); });
     m_restarted = !args.isEmpty() && args.first() == QLatin1String("run_from_game");
     readLook();
 
@@ -127,7 +127,7 @@ void Game::makeSceneWindows()
         if (m_session->soundOn() && files::fileExists(gamefiles::kCreditsMusic))
             playTrack(gamefiles::kCreditsMusic);
     });
-    handle(m_help, &HelpWindow::crawlStopped, [this] { m_player->Stop(); });
+    handle(m_help, &HelpWindow::crawlStopped, [this] { m_player->stop(); });
     if (!m_look.title.isEmpty())
         m_sceneWindow->setTitle(m_look.title);
     if (!m_look.finalStrip.isEmpty())

@@ -29,7 +29,7 @@ void Game::connectMenu()
 
 void Game::newGame()
 {
-    m_player->Stop();
+    m_player->stop();
     if (m_session->soundOn() && files::fileExists(gamefiles::kIntroMusic))
         playTrack(gamefiles::kIntroMusic);
     m_menu->showIntro();
@@ -59,15 +59,15 @@ void Game::switchSound()
     m_menu->showSoundSetting(on);
     // The open track (normally the menu music) goes on from where it stopped.
     if (on)
-        m_player->Play();
+        m_player->play();
     else
-        m_player->Stop();
+        m_player->stop();
     m_session->setSound(on);
 }
 
 void Game::showHelp()
 {
-    m_player->Stop();
+    m_player->stop();
     makeSceneWindows();
     m_help->showHelp();
     // Back from the credits: the menu music again from its beginning.

@@ -60,7 +60,7 @@ bool Game::changeScene()
             return;
         // With sound off nothing is staged and whatever plays goes on.
         if (const std::string sound = m_session->stageSound(); !sound.empty()) {
-            m_player->Stop();
+            m_player->stop();
             playTrack(sound);
         }
         m_session->grantSceneItem();
@@ -113,7 +113,7 @@ void Game::fatalRoute(const QStringList& lines)
         m_sceneWindow->hide();
     for (int i = 0; i < lines.size(); ++i)
         m_messageBox->setNotice(i + 1, lines[i]);
-    m_player->Stop();
+    m_player->stop();
     m_messageBox->showModal();
     quit();
 }
@@ -138,7 +138,7 @@ void Game::leaveScene()
         return;
     }
     m_sceneWindow->showPleaseWait();
-    m_player->Stop();
+    m_player->stop();
     QTimer::singleShot(kRestartDelayMs, m_sceneWindow, [this] {
         restart();
     });
@@ -146,7 +146,7 @@ void Game::leaveScene()
 
 void Game::endWithCredits()
 {
-    m_player->Stop();
+    m_player->stop();
     m_sceneWindow->hide();
     m_help->showCredits();
     quit();
@@ -155,9 +155,8 @@ void Game::endWithCredits()
 void Game::playTrack(const std::string& path)
 {
     // A track that does not open is reported by the player; the caller goes on.
-    m_player->FileName = path;
-    m_player->Open();
-    m_player->Play();
+    m_player->open(path);
+    m_player->play();
 }
 
 } // namespace kel

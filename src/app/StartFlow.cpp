@@ -41,7 +41,7 @@ void Game::handOver()
         m_messageBox->setNotice(1, QStringLiteral("Программа не может найти файл \"%1\" и поэтому будет закрыта.")
                                      .arg(QString::fromLatin1(gamefiles::kConfig)));
         m_splash->hide();
-        m_player->Stop();
+        m_player->stop();
         m_messageBox->showModal();
         quit();
         return;
@@ -49,7 +49,7 @@ void Game::handOver()
 
     if (!m_session->soundOn()) {
         m_menu->showSoundSetting(false);
-        m_player->Stop();
+        m_player->stop();
     }
     m_session->stageCreditsMusic();
     if (!m_session->stageIntroMusic()) {
@@ -60,7 +60,7 @@ void Game::handOver()
     if (!files::fileExists(kProgramFile)) {
         m_messageBox->setNotice(1, QStringLiteral("           Переименуйте файл программы в \"%1\" и запустите снова.")
                                      .arg(QString::fromLatin1(kProgramFile)));
-        m_player->Stop();
+        m_player->stop();
         m_messageBox->showModal();
         quit();
         return;

@@ -63,16 +63,18 @@ public:
     explicit Player(std::unique_ptr<AudioBackend> backend);
     ~Player();
 
-    std::string FileName;
+    // Closes the open track and opens the one at `path` (its name is kept,
+    // whether or not it opens).
+    void open(const std::string& path);
+    void play();
+    void stop();
+    void pause();        // pauses a playing track, resumes a paused one
+    void resume();
+    void close();
+    void release();      // closes the track and frees the back end; later requests do nothing
 
-    void Open();
-    void Play();
-    void Stop();
-    void Pause();
-    void Resume();
-    void Close();
-    void Release();      // closes the track and frees the back end; later requests do nothing
-
+    // The file the last open named.
+    const std::string& fileName() const { return m_fileName; }
     PlayerMode mode() const;
 
     // Read-only facts for tests; defined by the tests alone.
@@ -80,6 +82,7 @@ public:
 
 private:
     std::unique_ptr<AudioBackend> m_backend;
+    std::string m_fileName;
     bool m_open = false;
 };
 

@@ -178,7 +178,7 @@ TEST_F(MenuTest, ToggleStopsAndResumesTheMenuMusic)
     dir.write("Data/01_s.dat", sourceFile("tests/audio/data/tune.mid"));
     start("Sound=1\r\n");
     kel::Player* p = &gamePlayer();
-    ASSERT_EQ(p->FileName, "Temp/MainMusic.mid");
+    ASSERT_EQ(p->fileName(), "Temp/MainMusic.mid");
     if (!kel::test::midiOutputPresent())
         GTEST_SKIP() << "no MIDI output: the menu music never opened (NoMidiOutputGivesTheMenuMusicsBox)";
     ASSERT_EQ(p->mode(), kel::PlayerMode::Playing);
@@ -316,7 +316,7 @@ TEST_F(MenuTest, IntroMusicPlaysOnlyWithSoundOn)
         createWindows();
         runSplashTimer();
         emit menuView().newGameEntry()->clicked();
-        EXPECT_EQ(gamePlayer().FileName, on ? "Temp/Intro.mp3" : "");
+        EXPECT_EQ(gamePlayer().fileName(), on ? "Temp/Intro.mp3" : "");
         EXPECT_EQ(gamePlayer().mode() == kel::PlayerMode::Playing, on);
         EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
         kel::test::endGame();
@@ -467,7 +467,7 @@ TEST_F(MenuTest, HelpFromTheMenuPlaysCreditsThenRestartsTheMenuMusic)
         bool checked = false;
         modals->queue(helpWindow(), [&](QDialog*) {
             checked = true;
-            EXPECT_EQ(p->FileName, on ? "Temp/GangstersParadise.mp3" : "Temp/MainMusic.mid");
+            EXPECT_EQ(p->fileName(), on ? "Temp/GangstersParadise.mp3" : "Temp/MainMusic.mid");
             EXPECT_EQ(p->mode() == kel::PlayerMode::Playing, on);
             EXPECT_EQ(helpView().crawlTop(), 344);
             EXPECT_TRUE(helpView().crawling());
@@ -484,7 +484,7 @@ TEST_F(MenuTest, HelpFromTheMenuPlaysCreditsThenRestartsTheMenuMusic)
         EXPECT_TRUE(checked);
         EXPECT_FALSE(helpWindow()->isVisible());
         EXPECT_FALSE(helpView().crawling());
-        EXPECT_EQ(p->FileName, "Temp/MainMusic.mid");
+        EXPECT_EQ(p->fileName(), "Temp/MainMusic.mid");
         if (kel::test::midiOutputPresent())
             EXPECT_EQ(p->mode(), on ? kel::PlayerMode::Playing : kel::PlayerMode::Stopped);
         EXPECT_TRUE(menuWindow()->isVisible());
