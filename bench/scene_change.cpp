@@ -209,7 +209,7 @@ int main(int argc, char** argv)
     owner().startScene();
     PaintCounter pictPaints;
     g_pictPaints = &pictPaints;
-    owner().sceneWindow()->findChild<kel::PictureView*>(QStringLiteral("Pict"))->installEventFilter(&pictPaints);
+    owner().sceneWindow()->findChild<kel::PictureView*>(QStringLiteral("picture"))->installEventFilter(&pictPaints);
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 
