@@ -2,7 +2,7 @@
 // The program's one media player: at most one open track (MIDI or MP3, the
 // decoder chosen from the file name's extension), played once from its
 // current position to its end. Requests with no track open do nothing; only a
-// failed Open is reported (in the standard error box), and the caller goes on.
+// failed open is reported (in the standard error box), and the caller goes on.
 #include <QString>
 #include <cstdint>
 #include <memory>
