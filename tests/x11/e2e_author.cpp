@@ -18,10 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QRect kItemPlaces[6] = {
-    {}, {31, 88, 113, 121}, {183, 88, 81, 121}, {303, 96, 129, 105}, {455, 96, 137, 97}, {615, 88, 113, 121},
-};
-
 QDateTime justNow() { return QDateTime::currentDateTime().addMSecs(-20); }
 
 void useItem(const Win& scene, int item, qint64 pid = 0)
@@ -30,7 +26,7 @@ void useItem(const Win& scene, int item, qint64 pid = 0)
     const auto items = waitForWindow(kItems, 4000, pid);
     ASSERT_TRUE(items) << "the inventory opens";
     QThread::msleep(300);
-    click(*items, kItemPlaces[item].center().x(), kItemPlaces[item].center().y());
+    click(*items, itemPlace(item).center().x(), itemPlace(item).center().y());
     ASSERT_TRUE(waitGone(kItems, 4000)) << "a used item closes the inventory";
 }
 

@@ -17,10 +17,6 @@ namespace {
 
 // Tops of Act1 … Act4 on the scene panel, which stands at 9,40 in the window.
 // Centres of the five item controls in the inventory.
-const QRect kItemPlaces[6] = {
-    {}, {31, 88, 113, 121}, {183, 88, 81, 121}, {303, 96, 129, 105}, {455, 96, 137, 97}, {615, 88, 113, 121},
-};
-
 // The picture area of the scene window (the panel's top 296 rows).
 QImage pictureArea(const QImage& window) { return window.copy(kPictureArea); }
 
@@ -104,7 +100,7 @@ TEST(DemoGame, WinningWayWithAllFiveItemsToTheEnd)
             const auto items = waitForWindow(kItems, 4000, pid);
             ASSERT_TRUE(items) << "the inventory opens";
             QThread::msleep(300);
-            const QRect place = kItemPlaces[s.item];
+            const QRect place = itemPlace(s.item);
             click(*items, place.center().x(), place.center().y());
             ASSERT_TRUE(waitGone(kItems, 4000)) << "a used item closes the inventory";
             held.erase(s.item);

@@ -238,12 +238,12 @@ TEST(EndToEnd, NewGameSaveRestartLoadAndTheEnd)
     screenshot("loaded");
     kel::xdrive::expectNoActionFrame(windowOf("loaded", *sceneWin), "the loaded scene");
     click(*sceneWin, kel::xdrive::actionPoint(1).x(), kel::xdrive::actionPoint(1).y());
-    const auto items = waitForWindow(760, 300, 3000, pid2);
+    const auto items = waitForWindow(kel::xdrive::kItems.width(), kel::xdrive::kItems.height(), 3000, pid2);
     ASSERT_TRUE(items) << "the inventory opens";
     QThread::msleep(300);
     screenshot("inventory");
     click(*items, kel::xdrive::kCancelButton.x(), kel::xdrive::kCancelButton.y());
-    ASSERT_TRUE(waitGone(760, 300, 2000));
+    ASSERT_TRUE(waitGone(kel::xdrive::kItems.width(), kel::xdrive::kItems.height(), 2000));
 
     // Onward to the end: the animation, then the blinking label.
     click(*sceneWin, kel::xdrive::actionPoint(2).x(), kel::xdrive::actionPoint(2).y());

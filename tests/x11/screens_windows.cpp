@@ -13,10 +13,6 @@ using namespace kel::xdrive;
 
 namespace {
 
-const QRect kItemPlaces[6] = {
-    {}, {31, 88, 113, 121}, {183, 88, 81, 121}, {303, 96, 129, 105}, {455, 96, 137, 97}, {615, 88, 113, 121},
-};
-
 // The desktop under a window's rectangle, from a picture of the screen taken
 // before the program started.
 QImage under(const QImage& desktop, const Win& w) { return desktop.copy(w.x, w.y, w.w, w.h); }
@@ -182,11 +178,11 @@ TEST(Screens, EveryWindowOfTheDemoGame)
     click(*scene, actionPoint(1).x(), actionPoint(1).y());
     items = waitForWindow(kItems, 4000, menu2->pid);
     ASSERT_TRUE(items);
-    moveTo(*items, kItemPlaces[3].center().x(), kItemPlaces[3].center().y());
+    moveTo(*items, itemPlace(3).center().x(), itemPlace(3).center().y());
     QThread::msleep(300);
     const QImage fullItems = shot(*items, QStringLiteral("inventory"));
     for (int k = 1; k <= 5; ++k)
-        EXPECT_GT(differingShare(fullItems.copy(kItemPlaces[k]), emptyItems.copy(kItemPlaces[k])), 0.1)
+        EXPECT_GT(differingShare(fullItems.copy(itemPlace(k)), emptyItems.copy(itemPlace(k))), 0.1)
             << "item " << k << " is drawn";
     expectText(fullItems, QRect(inventorylayout::kItemName, QSize(80, 26)), QColor(255, 255, 0), "the name under the pointer");
     click(*items, kCancelButton.x(), kCancelButton.y());

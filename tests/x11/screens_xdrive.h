@@ -36,7 +36,7 @@ struct Win {
 // Window sizes the layouts fix.
 constexpr QSize kSplash(510, 201);
 constexpr QSize kMain(725, 572);     // menu and scene window
-constexpr QSize kItems(760, 300);
+constexpr QSize kItems = kel::inventorylayout::kWindowSize;
 constexpr QSize kMessage(842, 191);
 constexpr QSize kHelp(478, 462);
 
@@ -393,6 +393,8 @@ constexpr QRect kPictureArea = scenelayout::onWindow(scenelayout::kPicture);
 constexpr QRect kNarrativeArea = scenelayout::onWindow(scenelayout::kNarrative);
 constexpr QRect kSpriteArea = scenelayout::onWindow(scenelayout::kSprite);
 constexpr QPoint kCancelButton = inventorylayout::kCancel + QPoint(20, 10);
+// Where item k (1 … 5) stands in the inventory.
+constexpr QRect itemPlace(int k) { return inventorylayout::kItems[k - 1]; }
 constexpr QPoint kMessageOk(404 + 15, 144 + 14);
 
 // The keys' marks, as a person sees them on a picture of the window. The menu's
