@@ -2,8 +2,8 @@
 // One game session: the current scene and its descriptor, the held items, the
 // settings, the save slot and the staged files. The owner asks it to open a
 // scene, take an action, use an item, save, load or switch the sound, and tells
-// the windows what it answers; it never opens a window. Paths are the game folder's (game/GameFiles.h),
-// relative to the working directory. Failures of the file layer (a descriptor
+// the windows what it answers; it never opens a window. Paths are the game
+// folder's (game/GameFiles.h), relative to the working directory. Failures of the file layer (a descriptor
 // or slot that cannot be read, a write that fails, a value that is no number)
 // come out as kel::Error, after which the session holds what the operation's
 // comment says.
@@ -21,6 +21,8 @@ namespace kel {
 
 // What a scene change shows: the session's answer to openScene, which the scene
 // window shows as it stands. Texts are decoded; paths are the game folder's.
+// The scene's sound is not in it: it is staged only once the window has shown
+// the rest (a picture or narrative the window cannot read stops it).
 struct ShownScene {
     enum class Opening { Missing, Invalid, Opened };
     // Missing: the scene has no descriptor (the rest is empty). Invalid: act1

@@ -14,13 +14,12 @@
 #include <vector>
 
 class QLabel;
+
 namespace kel {
+
 class Bevel;
 class KLabel;
 class KeyedImage;
-}
-
-namespace kel {
 
 class InventoryWindow : public Borderless<QDialog> {
     Q_OBJECT

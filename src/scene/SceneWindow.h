@@ -3,8 +3,9 @@
 // title bar carrying save, minimise and close. It shows what the owner tells it
 // (the scene the session opened, shown whole before the next painting) and
 // reports the player's clicks as signals; what a click leads to is the owner's
-// to decide. Showing and hiding the window load and empty
-// nothing: a restore after minimising finds the scene as it was.
+// to decide. It holds neither the session nor the player. Showing and hiding
+// the window load and empty nothing: a restore after minimising finds the
+// scene as it was. Where its controls stand is scene/SceneLayout.h.
 //
 // Widgets carry object names that say what each control is ("action2",
 // "save", "picture", "narrative", "figure", ...), for the accessibility tree
@@ -21,13 +22,11 @@ class QLabel;
 class QPushButton;
 
 namespace kel {
+
 class PictureView;
 class NarrativeView;
 class FinalScene;
 class KeyedImage;
-}
-
-namespace kel {
 
 class SceneWindow : public Borderless<QWidget> {
     Q_OBJECT

@@ -1,7 +1,8 @@
 #pragma once
-// Help and credits: a sheet crawling upwards while the credits music plays. The
-// sheet starts below the viewport and crawls up a pixel every 100 ms; once its
-// top passes -1272 the window closes. "Ok" closes it at any time.
+// Help and credits: a sheet crawling upwards while the credits music plays (the
+// owner plays it, told by crawlStarted and crawlStopped). The sheet starts
+// below the viewport and crawls up a pixel every 100 ms; once its top passes
+// -1272 the window closes. "Ok" closes it at any time.
 //
 // The credits' fixed lines are the heading's quotes, "Автор и разработчик
 // программы:", "Написать мне:", "Скачать ещё программ:", "Версия: 1.0" and
@@ -21,12 +22,11 @@
 
 class QLabel;
 class QPlainTextEdit;
-namespace kel {
-struct GameLook;
-class KLabel;
-}
 
 namespace kel {
+
+struct GameLook;
+class KLabel;
 
 class HelpWindow : public Borderless<QDialog> {
     Q_OBJECT

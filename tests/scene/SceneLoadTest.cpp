@@ -7,6 +7,7 @@
 #include "game/Session.h"
 
 #include "platform/Cp1251.h"
+#include "platform/Rtf.h"
 #include "scene/SceneLayout.h"
 #include "present/Controls.h"
 #include "present/KeyedImage.h"
@@ -188,6 +189,30 @@ TEST_F(SceneTest, PictureThatCannotBeReadEndsTheShowHandler)
     EXPECT_TRUE(view().actionShown(2));
     EXPECT_TRUE(narrativeText().isEmpty());
     EXPECT_FALSE(dir.exists("Temp/Sound_5.mp3"));
+    EXPECT_FALSE(session().held(3));
+    EXPECT_EQ(processEnds(), 0);
+}
+
+TEST_F(SceneTest, NarrativeThatCannotBeLoadedEndsTheShowHandler)
+{
+    session().settings().setLines({"Sound=1"});
+    descriptor(5, {{"act2", "Прочь"}, {"2", "1"}, {"it", "3"}});
+    picture(5);
+    // More text than a narrative may hold: the window refuses it.
+    dir.write("Scripts/5-3.scrp", std::string(kel::rtf::kMaxTextChars + 1, 'a'));
+    dir.write("Scripts/5-4.scrp", "ID3 not really");
+
+    start(5);
+
+    ASSERT_EQ(errorBoxes().size(), 1);
+    EXPECT_TRUE(errorBoxes()[0].startsWith(QStringLiteral("Failed to Load Stream"))) << errorBoxes()[0].toStdString();
+    EXPECT_TRUE(sceneWindow()->isVisible());
+    // The picture before it is shown; the sound and the item after it never come.
+    EXPECT_TRUE(view().pictureLoaded());
+    EXPECT_TRUE(view().actionShown(2));
+    EXPECT_TRUE(narrativeText().isEmpty());
+    EXPECT_FALSE(dir.exists("Temp/Sound_5.mp3"));
+    EXPECT_EQ(listed(QStringLiteral("Temp/Sound_5.mp3")), 0);
     EXPECT_FALSE(session().held(3));
     EXPECT_EQ(processEnds(), 0);
 }
