@@ -69,7 +69,7 @@ SceneWindow::SceneWindow(QWidget* parent)
 
     makeTitleBar();
     makeScenePanel();
-    // Keeps the keyboard focus away from the m_narrative.
+    // Keeps the keyboard focus away from the narrative.
     m_focusSink = new QPushButton(this);
     m_focusSink->setObjectName(QStringLiteral("focusSink"));
     m_focusSink->move(840, 40);
@@ -82,7 +82,7 @@ SceneWindow::SceneWindow(QWidget* parent)
     m_sprite->setBitmapFile(QStringLiteral(":/assets/sprite_strip.png"));
     connectControls();
 
-    // The outline, black beneath, the m_background's size, double-buffered painting
+    // The outline, black beneath, the background's size, double-buffered painting
     // (Qt's backing store always is).
     shapeWindowToPicture(this, backgroundFile);
     setAutoFillBackground(true);
@@ -92,7 +92,7 @@ SceneWindow::SceneWindow(QWidget* parent)
         setPalette(pal);
     }
     setFixedSize(m_background->width(), m_background->height());
-    // The m_background m_picture covers the whole window: its black fill beneath
+    // The background picture covers the whole window: its black fill beneath
     // would never be seen, so showing a scene does not paint it.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -111,7 +111,7 @@ void SceneWindow::setTitle(const QString& title)
 
 QString SceneWindow::sceneName() const
 {
-    // The m_narrative's first line is the scene's heading in the game's own
+    // The narrative's first line is the scene's heading in the game's own
     // scenes; a long first line of another story is cut short.
     const QStringList lines = m_narrative->toPlainText().split(QLatin1Char('\n'));
     const auto first = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return !l.trimmed().isEmpty(); });
@@ -154,8 +154,8 @@ void SceneWindow::makeTitleBar()
 
 }
 
-// The scene panel: the m_picture, the question and the actions, the m_narrative,
-// the final scene's figure and closing label, the m_highlight and the please-wait panel.
+// The scene panel: the picture, the question and the actions, the narrative,
+// the final scene's figure and closing label, the highlight and the please-wait panel.
 void SceneWindow::makeScenePanel()
 {
     const QColor white(255, 255, 255);
@@ -230,10 +230,10 @@ void SceneWindow::makeScenePanel()
 }
 
 // The player's clicks become the window's signals; movement over an action
-// moves the m_highlight.
+// moves the highlight.
 void SceneWindow::connectControls()
 {
-    // Actions and their m_highlight: movement over an action moves the frame to
+    // Actions and their highlight: movement over an action moves the frame to
     // it; a press on any action hides it; leaving the action leaves it standing.
     connect(m_inventoryLabel, &KLabel::clicked, this, [this] { emit inventoryAsked(); });
     for (KLabel* action : {m_inventoryLabel, m_actionLabels[0], m_actionLabels[1], m_actionLabels[2]}) {
@@ -262,7 +262,7 @@ void SceneWindow::connectControls()
     makeDragSurface(m_titleBar, this);
     makeDragSurface(m_titleLabel, this);
 
-    // The keys reach the actions; their mark is the pointer's m_highlight, and it
+    // The keys reach the actions; their mark is the pointer's highlight, and it
     // goes when the pointer moves.
     for (KLabel* action : {m_inventoryLabel, m_actionLabels[0], m_actionLabels[1], m_actionLabels[2]})
         action->setFocusPolicy(Qt::TabFocus);
@@ -353,14 +353,14 @@ void SceneWindow::announceScene()
 {
     setAccessibleName(sceneName());
     if (!m_narrative->isHidden() && (KeyMode::instance().on() || QAccessible::isActive())) {
-        // The focus enters the m_narrative anew even where it already stood, so
+        // The focus enters the narrative anew even where it already stood, so
         // a reader that follows the focus reads the new text.
         if (m_narrative->hasFocus())
             m_narrative->clearFocus();
         m_narrative->setFocus(Qt::OtherFocusReason);
     }
     access::announce(this);
-    // A reader says the scene's heading, then its whole m_narrative (the
+    // A reader says the scene's heading, then its whole narrative (the
     // focus alone reads one line, and none when it stays where it was); the
     // last scene's text, once it is out, with its closing button.
     if (m_narrative->isHidden())
