@@ -52,14 +52,14 @@ InventoryWindow::InventoryWindow(QWidget* parent)
     m_background->setMouseTracking(true);
     connect(m_background, &KeyedImage::mouseMoved, this, [this] { backgroundHover(); });
 
-    m_hint = yellowLabel(this, gameFont("MS Sans Serif", 13), kHint);
+    m_hint = yellowLabel(this, kel::gameFont("MS Sans Serif", 13), kHint);
     m_hint->setObjectName(QStringLiteral("hint"));
     m_hint->setText(itemHint());
-    m_title = yellowLabel(this, gameFont("MS Sans Serif", 19, true), kTitle);
+    m_title = yellowLabel(this, kel::gameFont("MS Sans Serif", 19, true), kTitle);
     m_title->setObjectName(QStringLiteral("title"));
     m_title->setText(QStringLiteral("Использовать предмет:"));
     m_title->adjustSize();
-    m_itemName = yellowLabel(this, gameFont("MS Sans Serif", 19, true), kItemName);
+    m_itemName = yellowLabel(this, kel::gameFont("MS Sans Serif", 19, true), kItemName);
     m_itemName->setObjectName(QStringLiteral("itemName"));
 
     for (int k = 1; k <= int(m_items.size()); ++k) {
@@ -83,7 +83,7 @@ InventoryWindow::InventoryWindow(QWidget* parent)
 
     m_cancel = new KLabel(QStringLiteral("Отмена"), this);
     m_cancel->setObjectName(QStringLiteral("cancel"));
-    m_cancel->setFont(gameFont("MS Sans Serif", 16));
+    m_cancel->setFont(kel::gameFont("MS Sans Serif", 16));
     {
         QPalette pal = m_cancel->palette();
         pal.setColor(QPalette::WindowText, QColor(255, 255, 0));

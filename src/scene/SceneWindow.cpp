@@ -143,13 +143,13 @@ void SceneWindow::makeTitleBar()
         m_titleBar->setPalette(pal);
     }
     const QColor white(255, 255, 255);
-    m_titleLabel = makeLabel(m_titleBar, "title", QStringLiteral("Kelvarra"), gameFont("MS Sans Serif", 16, true),
+    m_titleLabel = makeLabel(m_titleBar, "title", QStringLiteral("Kelvarra"), kel::gameFont("MS Sans Serif", 16, true),
                            QColor(0, 0, 255), kTitle, false);
-    m_saveLabel = makeLabel(m_titleBar, "save", QStringLiteral("сохранить"), gameFont("MS Sans Serif", 16, true),
+    m_saveLabel = makeLabel(m_titleBar, "save", QStringLiteral("сохранить"), kel::gameFont("MS Sans Serif", 16, true),
                           white, kSave, true);
-    m_minimiseLabel = makeLabel(m_titleBar, "minimise", QStringLiteral("_"), gameFont("MS Sans Serif", 24, true),
+    m_minimiseLabel = makeLabel(m_titleBar, "minimise", QStringLiteral("_"), kel::gameFont("MS Sans Serif", 24, true),
                               white, kMinimise, true);
-    m_closeLabel = makeLabel(m_titleBar, "close", QStringLiteral("x"), gameFont("MS Sans Serif", 24, true), white,
+    m_closeLabel = makeLabel(m_titleBar, "close", QStringLiteral("x"), kel::gameFont("MS Sans Serif", 24, true), white,
                            kClose, true);
 
 }
@@ -174,13 +174,13 @@ void SceneWindow::makeScenePanel()
     m_picture->setGeometry(kPicture);
 
     m_questionLabel = makeLabel(m_scenePanel, "question", QStringLiteral("Какие Ваши действия?"),
-                              gameFont("MS Sans Serif", 16, true), QColor(255, 255, 0), kQuestion, false);
+                              kel::gameFont("MS Sans Serif", 16, true), QColor(255, 255, 0), kQuestion, false);
     m_inventoryLabel = makeLabel(m_scenePanel, "inventoryAction", QStringLiteral("Использовать предмет..."),
-                               gameFont("MS Sans Serif", 13), red,
+                               kel::gameFont("MS Sans Serif", 13), red,
                                QPoint(kActionLeft, kActionTop[0]), true);
     static const char* const kActionNames[3] = {"action2", "action3", "action4"};
     for (int i = 0; i < 3; ++i) {
-        m_actionLabels[i] = makeLabel(m_scenePanel, kActionNames[i], {}, gameFont("MS Sans Serif", 13), red,
+        m_actionLabels[i] = makeLabel(m_scenePanel, kActionNames[i], {}, kel::gameFont("MS Sans Serif", 13), red,
                                     QPoint(kActionLeft, kActionTop[i + 1]), true);
         m_actionLabels[i]->hide();
     }
@@ -205,7 +205,7 @@ void SceneWindow::makeScenePanel()
     m_sprite->setTransparent(true);
     m_sprite->hide();
     m_closingLabel = makeLabel(m_scenePanel, "closing", QStringLiteral("Уррраааа!!!"),
-                             gameFont("Times New Roman", 37, true, true), red, kClosing.topLeft(), true);
+                             kel::gameFont("Times New Roman", 37, true, true), red, kClosing.topLeft(), true);
     m_closingLabel->resize(kClosing.size());
     m_closingLabel->hide();
 
@@ -218,7 +218,7 @@ void SceneWindow::makeScenePanel()
     m_waitPanel->setObjectName(QStringLiteral("pleaseWait"));
     m_waitPanel->setGeometry(kWaitPanel);
     m_waitPanel->setAlignment(Qt::AlignCenter);
-    m_waitPanel->setFont(gameFont("MS Sans Serif", 16, true));
+    m_waitPanel->setFont(kel::gameFont("MS Sans Serif", 16, true));
     m_waitPanel->setAutoFillBackground(true);
     {
         QPalette pal = m_waitPanel->palette();

@@ -36,7 +36,7 @@ QLabel* creditLine(QWidget* sheet, const char* name, const QString& text, int x,
 {
     auto* l = new QLabel(text, sheet);
     l->setObjectName(QLatin1String(name));
-    l->setFont(gameFont("Times New Roman", px, bold));
+    l->setFont(kel::gameFont("Times New Roman", px, bold));
     l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     l->adjustSize();
     l->move(x, y);
@@ -46,7 +46,7 @@ QLabel* creditLine(QWidget* sheet, const char* name, const QString& text, int x,
 KLabel* linkLine(QWidget* sheet, const QString& text, int x, int y)
 {
     auto* l = new KLabel(text, sheet);
-    l->setFont(gameFont("Times New Roman", 19, false, false, true));
+    l->setFont(kel::gameFont("Times New Roman", 19, false, false, true));
     l->setStyleSheet(QStringLiteral("color: blue; background: transparent;"));
     l->setCursor(Qt::PointingHandCursor);
     l->adjustSize();
@@ -75,7 +75,7 @@ HelpWindow::HelpWindow(QWidget* parent)
 
     m_ok = new KLabel(QStringLiteral("Ok"), m_panel);
     m_ok->setObjectName(QStringLiteral("ok"));
-    m_ok->setFont(gameFont("MS Sans Serif", 24, true));
+    m_ok->setFont(kel::gameFont("MS Sans Serif", 24, true));
     m_ok->setCursor(Qt::PointingHandCursor);
     m_ok->setGeometry(218, 408, 34, 29);
     addHoverColours(m_ok);
@@ -129,7 +129,7 @@ HelpWindow::HelpWindow(QWidget* parent)
 
     m_goodLuck = new QLabel(QStringLiteral("У Д А Ч И !"), m_sheet);
     m_goodLuck->setObjectName(QStringLiteral("goodLuck"));
-    m_goodLuck->setFont(gameFont("MS Sans Serif", 13, true));
+    m_goodLuck->setFont(kel::gameFont("MS Sans Serif", 13, true));
     m_goodLuck->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
     m_goodLuck->adjustSize();
     m_goodLuck->move(189, 1304);
