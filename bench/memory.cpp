@@ -162,8 +162,8 @@ int main(int argc, char** argv)
     owner().startScene();
     for (const Step& s : way) {
         pump(250);
-        if (g_ended || session().scene() != s.from) {
-            std::fprintf(stderr, "lost the way at scene %d (expected %d)\n", session().scene(), s.from);
+        if (g_ended || session().sceneNumber() != s.from) {
+            std::fprintf(stderr, "lost the way at scene %d (expected %d)\n", session().sceneNumber(), s.from);
             finish(errors + 1);
         }
         if (s.item) {
@@ -177,7 +177,7 @@ int main(int argc, char** argv)
 
     // The final scene's animation, then its button and the credits.
     // The closing label, found by its control name as a screen reader finds it.
-    auto* closing = owner().sceneWindow()->findChild<kel::KLabel*>(QStringLiteral("lbUrra"));
+    auto* closing = owner().sceneWindow()->findChild<kel::KLabel*>(QStringLiteral("closing"));
     if (!pump(30000, [closing] { return closing->isVisible(); })) {
         std::fprintf(stderr, "the final scene's button did not appear\n");
         finish(errors + 1);

@@ -3,6 +3,7 @@
 // paints) against the bare libjpeg decode of the same picture. The change
 // should cost at most 2.5 times the decode, 2 the aim. Each case runs nine
 // times in a shuffled order; the ratio is that of the medians.
+#include "CoreViews.h"
 #include "GameView.h"
 #include "shell/SplashWindow.h"
 #include "app/Start.h"
@@ -139,7 +140,7 @@ void BM_SceneChange(benchmark::State& state)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (g_pictPaints->count == before)
             state.SkipWithError("the scene window was not painted");
-        session().stagedFiles().clear();
+        sessionView(session()).stagedFiles().clear();
     }
 }
 
@@ -208,7 +209,7 @@ int main(int argc, char** argv)
     owner().startScene();
     PaintCounter pictPaints;
     g_pictPaints = &pictPaints;
-    owner().sceneWindow()->findChild<kel::PictureView*>(QStringLiteral("Pict"))->installEventFilter(&pictPaints);
+    owner().sceneWindow()->findChild<kel::PictureView*>(QStringLiteral("picture"))->installEventFilter(&pictPaints);
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 

@@ -25,11 +25,11 @@ void Game::end(bool restart)
     m_ended = true;
     // Each step's failure is shown in the error box; the end goes on.
     guarded([&] {
-        player->Stop();
-        player->Close();
-        player->Release();
+        m_player->stop();
+        m_player->close();
+        m_player->release();
     });
-    guarded([&] { session->removeStagedFiles(); });
+    guarded([&] { m_session->removeStagedFiles(); });
     if (restart) {
         guarded([&] {
             const QString program = QDir::current().absoluteFilePath(QString::fromLatin1(kProgramFile));

@@ -1,9 +1,12 @@
 #include "app/Game.h"
+#include "app/Handle.h"
 
 #include "audio/Player.h"
+#include "game/GameFiles.h"
 #include "game/Session.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "present/FirstPaint.h"
 #include "present/MinimiseWatch.h"
 #include "scene/InventoryWindow.h"
@@ -31,33 +34,33 @@ Game::Game(const QStringList& args)
     // What a save, a sound switch or a staging cut short by a crash left beside
     // its file goes first: three short folder listings.
     Session::removeStaleTemporaries();
-    session = std::make_unique<Session>();
-    player = std::make_unique<Player>(makeDefaultBackend());
+    m_session = std::make_unique<Session>();
+    m_player = std::make_unique<Player>(makeDefaultBackend());
     // The track pauses while the program is minimised, whichever window goes first.
-    minimiseWatch = std::make_unique<MinimiseWatch>([this] { player->Pause(); }, [this] { player->Resume(); });
+    m_minimiseWatch = std::make_unique<MinimiseWatch>([this] { m_player->pause(); }, [this] { m_player->resume(); });
     m_restarted = !args.isEmpty() && args.first() == QLatin1String("run_from_game");
     readLook();
 
     // The splash's making: the menu music first (an open that fails says so in
     // its box before the splash's time starts), then the splash itself.
     startMenuMusic();
-    splash = new SplashWindow(m_restarted, m_look.splashPicture);
-    splash->setObjectName(QStringLiteral("frmLoad"));
-    QObject::connect(splash, &SplashWindow::timeUp, splash, [this] { guarded([&] { handOver(); }); });
+    m_splash = new SplashWindow(m_restarted, m_look.splashPicture);
+    m_splash->setObjectName(QStringLiteral("frmLoad"));
+    handle(m_splash, &SplashWindow::timeUp, [this] { handOver(); });
 
     // The first window on screen, once painted, lets the rest be made and the
     // audio library and synthesizer load beside them. After a self-restart that
     // is the menu (the splash hides after 10 ms), made at once.
     if (m_restarted)
         makeMenu();
-    QWidget* first = m_restarted ? static_cast<QWidget*>(menu) : static_cast<QWidget*>(splash);
+    QWidget* first = m_restarted ? static_cast<QWidget*>(m_menu) : static_cast<QWidget*>(m_splash);
     whenFirstPainted(first, [this] {
         makeMissingWindows();
         beginAudioLoad();
     }, first);
 }
 
-void Game::showSplash() { splash->show(); }
+void Game::showSplash() { m_splash->show(); }
 
 namespace {
 
@@ -94,44 +97,56 @@ void Game::readLook()
 
 void Game::makeMenu()
 {
-    if (menu)
+    if (m_menu)
         return;
-    menu = new MenuWindow(m_look.menuPicture);
-    menu->setObjectName(QStringLiteral("frmMenu"));
+    m_menu = new MenuWindow(m_look.menuPicture);
+    m_menu->setObjectName(QStringLiteral("frmMenu"));
     if (!m_look.introLines.isEmpty())
-        menu->setIntroText(m_look.introLines);
+        m_menu->setIntroText(m_look.introLines);
     if (!m_look.introPicture.isEmpty())
-        menu->setIntroPicture(m_look.introPicture);
-    messageBox = new MessageWindow();
-    messageBox->setObjectName(QStringLiteral("frmMessage"));
-    messageBox->setWindowTitle(applicationTitle());
+        m_menu->setIntroPicture(m_look.introPicture);
+    m_messageBox = new MessageWindow();
+    m_messageBox->setObjectName(QStringLiteral("frmMessage"));
+    m_messageBox->setWindowTitle(applicationTitle());
     connectMenu();
 }
 
 void Game::makeSceneWindows()
 {
-    if (sceneWindow)
+    if (m_sceneWindow)
         return;
     makeMenu();
-    sceneWindow = new SceneWindow(*session, player.get());
-    sceneWindow->setObjectName(QStringLiteral("frmScript"));
-    inventory = new InventoryWindow(*session);
-    inventory->setObjectName(QStringLiteral("frmItems"));
-    help = new HelpWindow(*session, player.get());
-    help->setObjectName(QStringLiteral("frmHelp"));
+    m_sceneWindow = new SceneWindow();
+    m_sceneWindow->setObjectName(QStringLiteral("sceneWindow"));
+    m_inventory = new InventoryWindow();
+    m_inventory->setObjectName(QStringLiteral("inventory"));
+    m_help = new HelpWindow();
+    m_help->setObjectName(QStringLiteral("help"));
+    // The credits music plays while the help's sheet crawls, with sound on.
+    handle(m_help, &HelpWindow::crawlStarted, [this] {
+        if (m_session->soundOn() && files::fileExists(gamefiles::kCreditsMusic))
+            playTrack(gamefiles::kCreditsMusic);
+    });
+    handle(m_help, &HelpWindow::crawlStopped, [this] { m_player->stop(); });
     if (!m_look.title.isEmpty())
-        sceneWindow->setTitle(m_look.title);
+        m_sceneWindow->setTitle(m_look.title);
     if (!m_look.finalStrip.isEmpty())
-        sceneWindow->setFinalStrip(m_look.finalStrip);
-    inventory->setWindowTitle(applicationTitle());
+        m_sceneWindow->setFinalStrip(m_look.finalStrip);
+    m_inventory->setWindowTitle(applicationTitle());
     if (!m_look.helpText.isEmpty())
-        help->setHelpText(m_look.helpText);
+        m_help->setHelpText(m_look.helpText);
     if (m_look.info)
-        help->setCredits(m_look);
-    // Links asked for by the settings already read.
-    if (session->showLinks())
-        help->showLinks(true);
+        m_help->setCredits(m_look);
+    showLinksIfAsked();
     connectSceneWindows();
+}
+
+void Game::showLinksIfAsked()
+{
+    // The settings are read at the splash's hand-over and the help may be made
+    // before or after it: whichever comes second shows the links.
+    if (m_help && m_session->showLinks())
+        m_help->showLinks(true);
 }
 
 void Game::makeMissingWindows()
@@ -143,15 +158,15 @@ void Game::makeMissingWindows()
 Game::~Game()
 {
     // Reverse order of making.
-    delete help;
-    delete inventory;
-    delete sceneWindow;
-    delete messageBox;
-    delete menu;
-    delete splash;
-    minimiseWatch.reset();
-    player.reset();
-    session.reset();
+    delete m_help;
+    delete m_inventory;
+    delete m_sceneWindow;
+    delete m_messageBox;
+    delete m_menu;
+    delete m_splash;
+    m_minimiseWatch.reset();
+    m_player.reset();
+    m_session.reset();
 }
 
 } // namespace kel

@@ -15,16 +15,17 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
-
-class SceneWindow;
-class InventoryWindow;
-class HelpWindow;
+#include <string>
 
 namespace kel {
 
 class SplashWindow;
 class MenuWindow;
 class MessageWindow;
+class SceneWindow;
+class InventoryWindow;
+class HelpWindow;
+
 class MinimiseWatch;
 class Player;
 class Session;
@@ -65,6 +66,8 @@ private:
     void makeMenu();
     void makeSceneWindows();
     void makeMissingWindows();
+    // The help's download links, when the settings read ask for them.
+    void showLinksIfAsked();
 
     // Start-up (app/StartFlow.cpp): the menu music from the splash's making on,
     // the splash's time up (settings, checks, the menu), the menu coming up.
@@ -90,8 +93,9 @@ private:
     // has returned.
     bool changeScene();
     void useItem(int k);
-    void fileNotExists();
-    void invalidFile();
+    // The fatal routes of a scene or file the game cannot go on without.
+    void endForMissingFiles();
+    void endForDamagedFiles();
     // A fatal route: the scene window hidden, `lines` in the message box's
     // lines from the first, the player stopped, the box, the end.
     void fatalRoute(const QStringList& lines);
@@ -101,20 +105,25 @@ private:
 
     void end(bool restart);
 
+    // The one way a track is played: opened from `path` and played from its
+    // start; a track that does not open is reported and the caller goes on.
+    // Callers stop what plays first where they mean to.
+    void playTrack(const std::string& path);
+
     // The game around the scenes as the folder gives it (app/Game.cpp): what
     // each window shows of it once made.
     void readLook();
 
     GameLook m_look;
-    std::unique_ptr<Session> session;
-    std::unique_ptr<Player> player;
-    std::unique_ptr<MinimiseWatch> minimiseWatch;
-    SplashWindow* splash = nullptr;
-    MenuWindow* menu = nullptr;
-    MessageWindow* messageBox = nullptr;
-    SceneWindow* sceneWindow = nullptr;
-    InventoryWindow* inventory = nullptr;
-    HelpWindow* help = nullptr;
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<Player> m_player;
+    std::unique_ptr<MinimiseWatch> m_minimiseWatch;
+    SplashWindow* m_splash = nullptr;
+    MenuWindow* m_menu = nullptr;
+    MessageWindow* m_messageBox = nullptr;
+    SceneWindow* m_sceneWindow = nullptr;
+    InventoryWindow* m_inventory = nullptr;
+    HelpWindow* m_help = nullptr;
 
     bool m_restarted = false;     // "run_from_game": the menu is the first window on screen
     bool m_ended = false;         // a test's end returned; a second way out does nothing

@@ -1,6 +1,7 @@
 // The owner's part around the menu: what its entries lead to, the intro and the
 // hand-over to the scene window.
 #include "app/Game.h"
+#include "app/Handle.h"
 
 #include "audio/Player.h"
 #include "game/GameFiles.h"
@@ -17,42 +18,36 @@ namespace kel {
 
 void Game::connectMenu()
 {
-    MenuWindow* m = menu;
-    auto route = [m](auto signal, auto routine) {
-        QObject::connect(m, signal, m, [routine] { guarded(routine); });
-    };
-    route(&MenuWindow::newGameAsked, [this] { newGame(); });
-    route(&MenuWindow::introSkipped, [this] { skipIntro(); });
-    route(&MenuWindow::loadAsked, [this] { loadSavedGame(); });
-    route(&MenuWindow::soundSwitchAsked, [this] { switchSound(); });
-    route(&MenuWindow::helpAsked, [this] { showHelp(); });
-    route(&MenuWindow::exitAsked, [this] { quit(); });
+    MenuWindow* m = m_menu;
+    handle(m, &MenuWindow::newGameAsked, [this] { newGame(); });
+    handle(m, &MenuWindow::introSkipped, [this] { skipIntro(); });
+    handle(m, &MenuWindow::loadAsked, [this] { loadSavedGame(); });
+    handle(m, &MenuWindow::soundSwitchAsked, [this] { switchSound(); });
+    handle(m, &MenuWindow::helpAsked, [this] { showHelp(); });
+    handle(m, &MenuWindow::exitAsked, [this] { quit(); });
 }
 
 void Game::newGame()
 {
-    player->Stop();
-    if (session->soundOn() && files::fileExists(gamefiles::kIntroMusic)) {
-        player->FileName = gamefiles::kIntroMusic;
-        player->Open();
-        player->Play();
-    }
-    menu->showIntro();
+    m_player->stop();
+    if (m_session->soundOn() && files::fileExists(gamefiles::kIntroMusic))
+        playTrack(gamefiles::kIntroMusic);
+    m_menu->showIntro();
 }
 
 void Game::skipIntro()
 {
-    session->setScene(kFirstScene);
+    m_session->setScene(kFirstScene);
     startScene();
 }
 
 void Game::loadSavedGame()
 {
-    if (session->loadSavedGame() == Session::LoadOutcome::NoSavedGame) {
-        messageBox->setNotice(1, QStringLiteral("У Вас на данный момент нет сохранённой игры. Чтобы сохранить игру, в "
+    if (m_session->loadSavedGame() == Session::LoadOutcome::NoSavedGame) {
+        m_messageBox->setNotice(1, QStringLiteral("У Вас на данный момент нет сохранённой игры. Чтобы сохранить игру, в "
                                                 "процессе игры нужно"));
-        messageBox->setNotice(2, QStringLiteral("нажать \"сохранить\" в верхней правой части окна."));
-        messageBox->showModal();
+        m_messageBox->setNotice(2, QStringLiteral("нажать \"сохранить\" в верхней правой части окна."));
+        m_messageBox->showModal();
         return;
     }
     startScene();
@@ -60,36 +55,33 @@ void Game::loadSavedGame()
 
 void Game::switchSound()
 {
-    const bool on = !session->soundOn();
-    menu->showSoundSetting(on);
+    const bool on = !m_session->soundOn();
+    m_menu->showSoundSetting(on);
     // The open track (normally the menu music) goes on from where it stopped.
     if (on)
-        player->Play();
+        m_player->play();
     else
-        player->Stop();
-    session->setSound(on);
+        m_player->stop();
+    m_session->setSound(on);
 }
 
 void Game::showHelp()
 {
-    player->Stop();
+    m_player->stop();
     makeSceneWindows();
-    help->showHelp();
+    m_help->showHelp();
     // Back from the credits: the menu music again from its beginning.
-    if (session->soundOn() && files::fileExists(gamefiles::kMainMusic)) {
-        player->FileName = gamefiles::kMainMusic;
-        player->Open();
-        player->Play();
-    }
+    if (m_session->soundOn() && files::fileExists(gamefiles::kMainMusic))
+        playTrack(gamefiles::kMainMusic);
 }
 
 void Game::startScene()
 {
     makeSceneWindows();
-    menu->stopIntro();
-    sceneWindow->move(menu->pos());
+    m_menu->stopIntro();
+    m_sceneWindow->move(m_menu->pos());
     if (changeScene())
-        menu->hide();
+        m_menu->hide();
 }
 
 } // namespace kel

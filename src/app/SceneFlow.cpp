@@ -1,6 +1,7 @@
 // The owner's part around the scene window: what its clicks lead to, the
 // scene changes and the fatal routes of a scene that cannot be read.
 #include "app/Game.h"
+#include "app/Handle.h"
 
 #include "audio/Player.h"
 #include "game/GameFiles.h"
@@ -25,62 +26,79 @@ constexpr int kRestartDelayMs = 1000;
 
 void Game::connectSceneWindows()
 {
-    SceneWindow* w = sceneWindow;
-    QObject::connect(w, &SceneWindow::actionChosen, w, [this](int k) {
-        guarded([&] {
-            if (session->takeAction(k))
-                changeScene();
-        });
+    SceneWindow* w = m_sceneWindow;
+    handle(w, &SceneWindow::actionChosen, [this](int k) {
+        if (m_session->takeAction(k))
+            changeScene();
     });
-    QObject::connect(w, &SceneWindow::inventoryAsked, inventory, [this] { inventory->exec(); });
-    QObject::connect(w, &SceneWindow::saveAsked, w, [this] { guarded([&] { saveGame(); }); });
-    QObject::connect(w, &SceneWindow::backToMenuAsked, w, [this] { guarded([&] { leaveScene(); }); });
-    QObject::connect(w, &SceneWindow::creditsAsked, w, [this] { guarded([&] { endWithCredits(); }); });
-
-    QObject::connect(inventory, &InventoryWindow::itemChosen, inventory, [this](int k) { guarded([&] { useItem(k); }); });
+    handle(w, &SceneWindow::inventoryAsked, [this] { m_inventory->exec(); });
+    handle(w, &SceneWindow::saveAsked, [this] { saveGame(); });
+    handle(w, &SceneWindow::backToMenuAsked, [this] { leaveScene(); });
+    handle(w, &SceneWindow::creditsAsked, [this] { endWithCredits(); });
+    handle(m_inventory, &InventoryWindow::itemChosen, [this](int k) { useItem(k); });
     // The inventory shows what the session holds, already (a saved game may have
     // been loaded before it was made) and from now on.
-    inventory->showHeldItems();
-    QObject::connect(session.get(), &Session::itemsChanged, inventory, [this] { inventory->showHeldItems(); });
+    m_inventory->showHeldItems(m_session->heldItems());
+    QObject::connect(m_session.get(), &Session::itemsChanged, m_inventory,
+                     [this] { m_inventory->showHeldItems(m_session->heldItems()); });
 }
 
 bool Game::changeScene()
 {
-    // The whole load runs before the window paints again; a failure inside it
-    // (a picture that cannot be read) ends the load, not the change.
-    Session::Opening opening = Session::Opening::Opened;
-    guarded([&] { opening = sceneWindow->showScene(); });
+    // The window empties, the session opens the scene, the window shows it;
+    // only once it shows does the scene's sound start and its item come; then
+    // the final scene's animation and a reader's announcement. All of it runs
+    // before the window paints again. A failure on the way (a descriptor or
+    // picture that cannot be read) ends these steps there, not the change.
+    ShownScene::Opening opening = ShownScene::Opening::Opened;
+    guarded([&] {
+        m_sceneWindow->clearScene();
+        const ShownScene scene = m_session->openScene();
+        opening = scene.opening;
+        m_sceneWindow->showScene(scene);
+        if (opening != ShownScene::Opening::Opened)
+            return;
+        // With sound off nothing is staged and whatever plays goes on.
+        if (const std::string sound = m_session->stageSound(); !sound.empty()) {
+            m_player->stop();
+            playTrack(sound);
+        }
+        m_session->grantSceneItem();
+        if (scene.finalScene)
+            m_sceneWindow->startFinalScene();
+        m_sceneWindow->announceScene();
+    });
     switch (opening) {
-    case Session::Opening::Missing:
-        fileNotExists();
+    case ShownScene::Opening::Missing:
+        endForMissingFiles();
         return false;
-    case Session::Opening::Invalid:
-        invalidFile();
+    case ShownScene::Opening::Invalid:
+        endForDamagedFiles();
         return false;
-    case Session::Opening::Opened:
+    case ShownScene::Opening::Opened:
         break;
     }
-    sceneWindow->show();
+    m_sceneWindow->show();
     return true;
 }
 
 void Game::useItem(int k)
 {
     // The scene's accepted item moves the story on, any other is refused.
-    if (session->useItem(k) == Session::UseOutcome::Refused) {
-        inventory->showRefusal(k);
+    if (m_session->useItem(k) == Session::UseOutcome::Refused) {
+        m_inventory->showRefusal(k);
         return;
     }
     if (changeScene())
-        inventory->closeInventory();
+        m_inventory->closeInventory();
 }
 
-void Game::fileNotExists()
+void Game::endForMissingFiles()
 {
     fatalRoute({QStringLiteral("Программа не может найти необходимые для работы файлы и поэтому будет закрыта.")});
 }
 
-void Game::invalidFile()
+void Game::endForDamagedFiles()
 {
     fatalRoute({QStringLiteral("Программа некорректно работает и будет закрыта. Была нарушена целостность файлов"),
                 QStringLiteral("программы или изменены их имена. Переустановите программу.")});
@@ -91,24 +109,24 @@ void Game::fatalRoute(const QStringList& lines)
     // The scene window goes before the box; the lines fill the box from its
     // first; the player stops, the box is shown, the program ends.
     makeMenu();
-    if (sceneWindow && sceneWindow->isVisible())
-        sceneWindow->hide();
+    if (m_sceneWindow && m_sceneWindow->isVisible())
+        m_sceneWindow->hide();
     for (int i = 0; i < lines.size(); ++i)
-        messageBox->setNotice(i + 1, lines[i]);
-    player->Stop();
-    messageBox->showModal();
+        m_messageBox->setNotice(i + 1, lines[i]);
+    m_player->stop();
+    m_messageBox->showModal();
     quit();
 }
 
 void Game::saveGame()
 {
-    if (session->save() == Session::SaveOutcome::Refused) {
-        messageBox->setNotice(2, QString(43, QLatin1Char(' ')) + QStringLiteral("В данный момент нельзя сохранить игру."));
-        messageBox->showModal();
+    if (m_session->save() == Session::SaveOutcome::Refused) {
+        m_messageBox->setNotice(2, QString(43, QLatin1Char(' ')) + QStringLiteral("В данный момент нельзя сохранить игру."));
+        m_messageBox->showModal();
         return;
     }
-    messageBox->setNotice(2, QString(62, QLatin1Char(' ')) + QStringLiteral("Игра успешно сохранена."));
-    messageBox->showModal();
+    m_messageBox->setNotice(2, QString(62, QLatin1Char(' ')) + QStringLiteral("Игра успешно сохранена."));
+    m_messageBox->showModal();
 }
 
 void Game::leaveScene()
@@ -119,19 +137,26 @@ void Game::leaveScene()
         quit();
         return;
     }
-    sceneWindow->showPleaseWait();
-    player->Stop();
-    QTimer::singleShot(kRestartDelayMs, sceneWindow, [this] {
+    m_sceneWindow->showPleaseWait();
+    m_player->stop();
+    QTimer::singleShot(kRestartDelayMs, m_sceneWindow, [this] {
         restart();
     });
 }
 
 void Game::endWithCredits()
 {
-    player->Stop();
-    sceneWindow->hide();
-    help->showCredits();
+    m_player->stop();
+    m_sceneWindow->hide();
+    m_help->showCredits();
     quit();
+}
+
+void Game::playTrack(const std::string& path)
+{
+    // A track that does not open is reported by the player; the caller goes on.
+    m_player->open(path);
+    m_player->play();
 }
 
 } // namespace kel

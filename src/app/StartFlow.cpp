@@ -19,11 +19,8 @@ void Game::startMenuMusic()
 {
     // The settings are not read yet: the music plays whatever they will say.
     guarded([&] {
-        if (session->stageMenuMusic()) {
-            player->FileName = gamefiles::kMainMusic;
-            player->Open();
-            player->Play();
-        }
+        if (m_session->stageMenuMusic())
+            playTrack(gamefiles::kMainMusic);
     });
 }
 
@@ -32,7 +29,7 @@ void Game::handOver()
     makeMenu();
     bool found = false;
     try {
-        found = session->loadSettings();
+        found = m_session->loadSettings();
     } catch (const Error& e) {
         // A settings file that is there but cannot be read: say why, then
         // end the program rather than stay on the splash for ever.
@@ -41,31 +38,30 @@ void Game::handOver()
         return;
     }
     if (!found) {
-        messageBox->setNotice(1, QStringLiteral("Программа не может найти файл \"%1\" и поэтому будет закрыта.")
+        m_messageBox->setNotice(1, QStringLiteral("Программа не может найти файл \"%1\" и поэтому будет закрыта.")
                                      .arg(QString::fromLatin1(gamefiles::kConfig)));
-        splash->hide();
-        player->Stop();
-        messageBox->showModal();
+        m_splash->hide();
+        m_player->stop();
+        m_messageBox->showModal();
         quit();
         return;
     }
 
-    if (!session->soundOn()) {
-        menu->showSoundSetting(false);
-        player->Stop();
+    if (!m_session->soundOn()) {
+        m_menu->showSoundSetting(false);
+        m_player->stop();
     }
-    session->stageCreditsMusic();
-    if (!session->stageIntroMusic()) {
-        fileNotExists();
+    m_session->stageCreditsMusic();
+    if (!m_session->stageIntroMusic()) {
+        endForMissingFiles();
         return;
     }
-    if (session->showLinks() && help)   // help made later shows them itself
-        help->showLinks(true);
+    showLinksIfAsked();
     if (!files::fileExists(kProgramFile)) {
-        messageBox->setNotice(1, QStringLiteral("           Переименуйте файл программы в \"%1\" и запустите снова.")
+        m_messageBox->setNotice(1, QStringLiteral("           Переименуйте файл программы в \"%1\" и запустите снова.")
                                      .arg(QString::fromLatin1(kProgramFile)));
-        player->Stop();
-        messageBox->showModal();
+        m_player->stop();
+        m_messageBox->showModal();
         quit();
         return;
     }
@@ -78,13 +74,13 @@ void Game::showMenu()
     // does, and the splash stands behind the fatal route's box. A slot that is
     // there but cannot be read says so in the error box, and the menu comes up.
     bool slotThere = true;
-    guarded([&] { slotThere = session->loadSaveSlot(); });
+    guarded([&] { slotThere = m_session->loadSaveSlot(); });
     if (!slotThere) {
-        fileNotExists();
+        endForMissingFiles();
         return;
     }
-    menu->show();
-    splash->hide();
+    m_menu->show();
+    m_splash->hide();
 }
 
 } // namespace kel

@@ -11,14 +11,15 @@ Player::Player(std::unique_ptr<AudioBackend> backend)
 
 Player::~Player() = default;
 
-void Player::Open()
+void Player::open(const std::string& path)
 {
+    m_fileName = path;
     if (!m_backend)
         return;
     if (m_open)
-        Close();
+        close();
     QString error;
-    if (m_backend->open(FileName, error)) {
+    if (m_backend->open(m_fileName, error)) {
         m_open = true;
         return;
     }
@@ -27,7 +28,7 @@ void Player::Open()
     showErrorBox(error.isEmpty() ? QStringLiteral("Unknown error code") : error);
 }
 
-void Player::Play()
+void Player::play()
 {
     if (!m_backend || !m_open)
         return;
@@ -36,13 +37,13 @@ void Player::Play()
     m_backend->play();
 }
 
-void Player::Stop()
+void Player::stop()
 {
     if (m_backend && m_open)
         m_backend->stop();
 }
 
-void Player::Pause()
+void Player::pause()
 {
     if (!m_backend || !m_open)
         return;
@@ -51,22 +52,22 @@ void Player::Pause()
         m_backend->pause();
         break;
     case PlayerMode::Paused:
-        Resume();
+        resume();
         break;
     default:
         break;
     }
 }
 
-void Player::Resume()
+void Player::resume()
 {
     if (!m_backend || !m_open)
         return;
     if (!m_backend->resume())
-        Play();
+        play();
 }
 
-void Player::Close()
+void Player::close()
 {
     if (!m_backend || !m_open)
         return;
@@ -74,9 +75,9 @@ void Player::Close()
     m_open = false;
 }
 
-void Player::Release()
+void Player::release()
 {
-    Close();
+    close();
     m_backend.reset();
 }
 
@@ -86,9 +87,5 @@ PlayerMode Player::mode() const
         return PlayerMode::NoTrack;
     return m_backend->mode();
 }
-
-bool Player::released() const { return !m_backend; }
-
-AudioBackend* Player::backend() const { return m_backend.get(); }
 
 } // namespace kel

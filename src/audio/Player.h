@@ -2,7 +2,7 @@
 // The program's one media player: at most one open track (MIDI or MP3, the
 // decoder chosen from the file name's extension), played once from its
 // current position to its end. Requests with no track open do nothing; only a
-// failed Open is reported (in the standard error box), and the caller goes on.
+// failed open is reported (in the standard error box), and the caller goes on.
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -63,22 +63,26 @@ public:
     explicit Player(std::unique_ptr<AudioBackend> backend);
     ~Player();
 
-    std::string FileName;
+    // Closes the open track and opens the one at `path` (its name is kept,
+    // whether or not it opens).
+    void open(const std::string& path);
+    void play();
+    void stop();
+    void pause();        // pauses a playing track, resumes a paused one
+    void resume();
+    void close();
+    void release();      // closes the track and frees the back end; later requests do nothing
 
-    void Open();
-    void Play();
-    void Stop();
-    void Pause();
-    void Resume();
-    void Close();
-    void Release();      // closes the track and frees the back end; later requests do nothing
-
+    // The file the last open named.
+    const std::string& fileName() const { return m_fileName; }
     PlayerMode mode() const;
-    bool released() const;
-    AudioBackend* backend() const;
+
+    // Read-only facts for tests; defined by the tests alone.
+    struct TestView;
 
 private:
     std::unique_ptr<AudioBackend> m_backend;
+    std::string m_fileName;
     bool m_open = false;
 };
 

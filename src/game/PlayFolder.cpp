@@ -1,6 +1,7 @@
 #include "game/PlayFolder.h"
 
 #include "game/GameFiles.h"
+#include "platform/Errors.h"
 
 #include <fstream>
 #include <iterator>
@@ -295,7 +296,10 @@ std::string sweep(const fs::path& player, const fs::path& source)
 
 } // namespace
 
-std::string makePlayFolder(const fs::path& sourceIn, const fs::path& playerIn, const fs::path& programIn)
+namespace {
+
+// The whole routine: empty on success, else the one line naming the path that failed.
+std::string bringUpToDate(const fs::path& sourceIn, const fs::path& playerIn, const fs::path& programIn)
 {
     std::error_code ec;
     const fs::path source = cleaned(sourceIn, ec);
@@ -383,6 +387,14 @@ std::string makePlayFolder(const fs::path& sourceIn, const fs::path& playerIn, c
             return failed;
     }
     return {};
+}
+
+} // namespace
+
+void makePlayFolder(const fs::path& source, const fs::path& player, const fs::path& program)
+{
+    if (const std::string failed = bringUpToDate(source, player, program); !failed.empty())
+        throw Error(QString::fromStdString(failed));
 }
 
 } // namespace kel

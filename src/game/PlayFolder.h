@@ -24,9 +24,10 @@ namespace kel {
 // to it (a copy where the file system has none), brought up to date when the
 // game's file is replaced, and a file of `player` that `source` no longer has is
 // removed (besides Config.ini, Data/02_s.dat and Temp/, such a folder holds
-// nothing of the player's own). Returns an empty string on success, otherwise
-// one line naming the path that failed and the system's reason.
-std::string makePlayFolder(const std::filesystem::path& source,
+// nothing of the player's own). A failure stops there and comes out as
+// kel::Error, its message one line naming the path that failed and the
+// system's reason.
+void makePlayFolder(const std::filesystem::path& source,
                            const std::filesystem::path& player,
                            const std::filesystem::path& program);
 

@@ -2,6 +2,7 @@
 
 #include "data/Convert.h"
 #include "game/GameFiles.h"
+#include "platform/Cp1251.h"
 #include "platform/Files.h"
 
 namespace kel {
@@ -44,9 +45,7 @@ std::string Session::slotBytes(int scene, const std::vector<int>& held)
     s.setScene(scene);
     for (int k : held)
         s.grant(k);
-    s.m_slot.StoreValue(kSavedSceneKey, IntegerToText(scene));
-    for (int k = 1; k <= kItemCount; ++k)
-        s.m_slot.StoreValue(savedItemKey(k), s.held(k) ? "1" : "");
+    s.storeGameInSlot();
     return ValueList::serialize(s.m_slot.lines());
 }
 
@@ -100,36 +99,43 @@ Session::SaveOutcome Session::save()
 {
     if (m_scene == kFirstScene)
         return SaveOutcome::Refused;
-    m_slot.StoreValue(kSavedSceneKey, IntegerToText(m_scene));
-    for (int k = 1; k <= kItemCount; ++k)
-        m_slot.StoreValue(savedItemKey(k), held(k) ? "1" : "");
+    storeGameInSlot();
     m_slot.SaveFile(kSaveSlot);
     return SaveOutcome::Saved;
 }
 
-Session::Opening Session::openScene()
+void Session::storeGameInSlot()
 {
-    const std::string path = scenePath(IntegerToText(m_scene), ScenePart::Descriptor);
+    m_slot.StoreValue(kSavedSceneKey, IntegerToText(m_scene));
+    for (int k = 1; k <= kItemCount; ++k)
+        m_slot.StoreValue(savedItemKey(k), held(k) ? "1" : "");
+}
+
+ShownScene Session::openScene()
+{
+    ShownScene shown;
+    const std::string number = IntegerToText(m_scene);
+    const std::string path = scenePath(number, ScenePart::Descriptor);
     if (!files::fileExists(path))
-        return Opening::Missing;
+        return shown;
     m_descriptor.LoadFile(path);
     m_current = readScene(m_descriptor);
-    return m_current.self == IntegerToText(m_scene) ? Opening::Opened : Opening::Invalid;
-}
-
-std::string Session::stagePicture()
-{
-    const std::string number = IntegerToText(m_scene);
-    const std::string picture = scenePath(number, ScenePart::Picture);
-    if (!files::fileExists(picture))
-        return {};
-    return stage(picture, stagedPicture(number));
-}
-
-std::string Session::narrativePath() const
-{
-    const std::string narrative = scenePath(IntegerToText(m_scene), ScenePart::Narrative);
-    return files::fileExists(narrative) ? narrative : std::string();
+    shown.transparentPicture = m_current.transparentPicture;
+    if (m_current.self != number) {
+        shown.opening = ShownScene::Opening::Invalid;
+        return shown;
+    }
+    shown.opening = ShownScene::Opening::Opened;
+    for (int i = 0; i < int(shown.captions.size()); ++i)
+        shown.captions[i] = fromCp1251(m_current.captions[kFirstAction + i]);
+    // The picture is staged under a name that tells its type.
+    if (const std::string picture = scenePath(number, ScenePart::Picture); files::fileExists(picture))
+        shown.picture = stage(picture, stagedPicture(number));
+    if (const std::string narrative = scenePath(number, ScenePart::Narrative); files::fileExists(narrative))
+        shown.narrative = narrative;
+    shown.item = m_current.grantedItem();
+    shown.finalScene = atFinalScene();
+    return shown;
 }
 
 std::string Session::stageSound()
@@ -169,6 +175,14 @@ Session::UseOutcome Session::useItem(int k)
 }
 
 bool Session::held(int k) const { return k >= 1 && k <= kItemCount && m_held[k]; }
+
+std::array<bool, kItemCount> Session::heldItems() const
+{
+    std::array<bool, kItemCount> items = {};
+    for (int k = 1; k <= kItemCount; ++k)
+        items[k - 1] = m_held[k];
+    return items;
+}
 
 bool Session::anyHeld() const
 {

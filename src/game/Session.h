@@ -1,9 +1,9 @@
 #pragma once
 // One game session: the current scene and its descriptor, the held items, the
-// settings, the save slot and the staged files. Windows ask it to take an
-// action, use an item, save, load or switch the sound, and show what it holds;
-// it never opens a window. Paths are the game folder's (game/GameFiles.h),
-// relative to the working directory. Failures of the file layer (a descriptor
+// settings, the save slot and the staged files. The owner asks it to open a
+// scene, take an action, use an item, save, load or switch the sound, and tells
+// the windows what it answers; it never opens a window. Paths are the game
+// folder's (game/GameFiles.h), relative to the working directory. Failures of the file layer (a descriptor
 // or slot that cannot be read, a write that fails, a value that is no number)
 // come out as kel::Error, after which the session holds what the operation's
 // comment says.
@@ -18,6 +18,23 @@
 #include <vector>
 
 namespace kel {
+
+// What a scene change shows: the session's answer to openScene, which the scene
+// window shows as it stands. Texts are decoded; paths are the game folder's.
+// The scene's sound is not in it: it is staged only once the window has shown
+// the rest (a picture or narrative the window cannot read stops it).
+struct ShownScene {
+    enum class Opening { Missing, Invalid, Opened };
+    // Missing: the scene has no descriptor (the rest is empty). Invalid: act1
+    // is not the scene's number (only the picture's transparency is read).
+    Opening opening = Opening::Missing;
+    bool transparentPicture = false;        // transp_pc=1
+    std::array<QString, 3> captions;        // act2 … act4; empty: the action is not shown
+    std::string picture;                    // the staged copy Temp/Picture_<n>.jpg; empty: none
+    std::string narrative;                  // the narrative's file (RTF or text); empty: none
+    int item = 0;                           // granted once shown (1 … 5), 0 for none
+    bool finalScene = false;                // the animation and the closing label follow
+};
 
 class Session : public QObject {
     Q_OBJECT
@@ -54,7 +71,6 @@ public:
     // ---- The save slot (Data/02_s.dat) ----
     // Reads the slot; false when it is missing (the slot stays as it was).
     bool loadSaveSlot();
-    ValueList& saveSlot() { return m_slot; }
     bool hasSavedGame() const;  // sg20 is anything but "1"
     enum class LoadOutcome { NoSavedGame, Loaded };
     // The saved scene becomes the current one and the saved items are granted.
@@ -66,24 +82,20 @@ public:
     SaveOutcome save();
 
     // ---- The current scene ----
-    int scene() const { return m_scene; }
+    int sceneNumber() const { return m_scene; }
     void setScene(int n) { m_scene = n; }
     bool atFinalScene() const { return m_scene == kFinalScene; }
     // The descriptor last read by openScene.
-    const Scene& current() const { return m_current; }
-    enum class Opening { Missing, Invalid, Opened };
-    // Reads the current scene's descriptor. Missing: there is none (nothing
-    // changes). Invalid: it was read but act1 is not the scene's number.
-    Opening openScene();
-    // Stages the scene's picture as Temp/Picture_<n>.jpg and lists it; empty when
-    // the scene has no picture.
-    std::string stagePicture();
-    // The narrative's path, or empty when the scene has none.
-    std::string narrativePath() const;
-    // With sound on, stages the scene's sound as Temp/Sound_<n>.mp3 and lists it;
-    // empty when the sound is off or the scene has none.
+    const Scene& descriptor() const { return m_current; }
+    // Reads the current scene's descriptor and, when it is the scene's own,
+    // stages its picture (Temp/Picture_<n>.jpg, listed) and finds its narrative:
+    // what the scene window shows. A descriptor that cannot be read fails.
+    ShownScene openScene();
+    // Once the window shows the scene: with sound on, stages the scene's sound
+    // as Temp/Sound_<n>.mp3 and lists it; empty when the sound is off or the
+    // scene has none.
     std::string stageSound();
-    // Grants the scene's item (each showing); returns it, or 0 for none.
+    // Then grants the scene's item (each showing); returns it, or 0 for none.
     int grantSceneItem();
     // Action k (2 … 4): the scene it leads to becomes current. False when the
     // action leads nowhere; a target that is no number fails, the scene unchanged.
@@ -97,6 +109,8 @@ public:
     // ---- Items ----
     bool held(int k) const;
     bool anyHeld() const;
+    // Items 1 … 5 at 0 … 4: whether each is held, as the inventory shows them.
+    std::array<bool, kItemCount> heldItems() const;
     void grant(int k);        // numbers other than 1 … 5 do nothing
     void spend(int k);
 
@@ -106,16 +120,19 @@ public:
     void stageCreditsMusic();
     // False when the intro music's source is missing.
     bool stageIntroMusic();
-    // Every staged copy, in staging order (a file staged twice is listed twice):
-    // the files the exit removes.
-    QStringList& stagedFiles() { return m_staged; }
-    // Removes the music copies, every listed file and the emptied Temp folder.
+    // Removes the music copies, every staged copy (listed in staging order, a
+    // file staged twice listed twice) and the emptied Temp folder.
     void removeStagedFiles();
+
+    // Read-only facts and input points for tests; defined by the tests alone.
+    struct TestView;
 
 signals:
     void itemsChanged();
 
 private:
+    // sg20 and s1 … s5 as a save in the current scene with the held items stores them.
+    void storeGameInSlot();
     std::string stage(const std::string& from, const std::string& to);
 
     ValueList m_settings;

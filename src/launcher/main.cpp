@@ -12,6 +12,7 @@
 // (RunGame.h).
 #include "game/GameFiles.h"
 #include "game/PlayFolder.h"
+#include "platform/Errors.h"
 #include "launcher/RunGame.h"
 
 #include <cerrno>
@@ -127,9 +128,11 @@ int main(int argc, char** argv)
     if (!playerFolder(player, why))
         return reportFailure(why);
 
-    const std::string failed = kel::makePlayFolder(game, player, program);
-    if (!failed.empty())
-        return reportFailure("cannot make the game folder " + player.string() + ": " + failed);
+    try {
+        kel::makePlayFolder(game, player, program);
+    } catch (const kel::Error& e) {
+        return reportFailure("cannot make the game folder " + player.string() + ": " + e.what());
+    }
 
     if (::chdir(player.c_str()) != 0)
         return reportFailure("cannot enter the game folder " + player.string() + ": " + std::strerror(errno));

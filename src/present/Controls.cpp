@@ -123,7 +123,7 @@ void KLabel::mouseMoveEvent(QMouseEvent*) { ClickTracker::moveOn(this); }
 
 void KLabel::leaveEvent(QEvent*)
 {
-    guarded([&] { emit mouseLeft(); });
+    emit mouseLeft();
 }
 
 void fillBlack(QWidget* widget)

@@ -1,9 +1,8 @@
 #pragma once
 // Small controls shared by the windows: the click handling of every clickable
 // control; a label that reports clicks, presses, pointer movement and leaving;
-// a raised one-pixel bevel frame; a black fill for panels.
-#include "platform/Errors.h"
-
+// a raised one-pixel bevel frame; a black fill for panels. Their signals go
+// out as they stand: whoever acts on one guards its own handler.
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
@@ -18,7 +17,7 @@ namespace kel {
 // events to: it turns presses and releases into clicks, a click being the
 // release, inside the control, of the button that was pressed on it, and emits
 // the control's pressed(button), clicked(), rightClicked() and mouseMoved().
-// Each signal goes out inside the guard, as every handler's does.
+// Each signal goes out as it stands; the handler guards itself.
 class ClickTracker {
 public:
     template <class Control>
@@ -92,7 +91,7 @@ void ClickTracker::pressOn(Control* control, QMouseEvent* e)
 {
     const Qt::MouseButton button = e->button();
     m_pressed = button;
-    guarded([&] { emit control->pressed(button); });
+    emit control->pressed(button);
 }
 
 template <class Control>
@@ -100,10 +99,10 @@ void ClickTracker::releaseOn(Control* control, QMouseEvent* e)
 {
     switch (release(e->button(), control->rect().contains(e->position().toPoint()))) {
     case Click::Left:
-        guarded([&] { emit control->clicked(); });
+        emit control->clicked();
         break;
     case Click::Right:
-        guarded([&] { emit control->rightClicked(); });
+        emit control->rightClicked();
         break;
     case Click::None:
         break;
@@ -113,7 +112,7 @@ void ClickTracker::releaseOn(Control* control, QMouseEvent* e)
 template <class Control>
 void ClickTracker::moveOn(Control* control)
 {
-    guarded([&] { emit control->mouseMoved(); });
+    emit control->mouseMoved();
 }
 
 } // namespace kel

@@ -1,6 +1,5 @@
 #include "scene/FinalScene.h"
 
-#include "platform/Errors.h"
 #include "present/Controls.h"
 #include "present/KeyedImage.h"
 #include "present/Strip.h"
@@ -36,7 +35,7 @@ FinalScene::FinalScene(const Parts& parts, QObject* parent)
 {
     m_timer.setObjectName(QStringLiteral("tmSprite"));
     m_timer.setInterval(100);
-    connect(&m_timer, &QTimer::timeout, this, [this] { guarded([&] { tick(); }); });
+    connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
 }
 
 void FinalScene::setStrip(const QString& path) { m_strip = LazyImage(path, QImage::Format_RGB888); }

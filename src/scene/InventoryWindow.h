@@ -1,12 +1,12 @@
 #pragma once
-// The inventory: five fixed items, each shown while the session holds it; the
+// The inventory: five fixed items, each shown while the player holds it; the
 // only place to use one. It shows what the owner tells it (the held items, a
 // refusal) and reports a click on an item as itemChosen; whether the scene takes
 // the item is the owner's.
 //
-// Widgets carry the object names the inventory's controls are known by
-// ("ImFon", "Label2", "Label1", "lbItem", "Item1" … "Item5", "lbClose",
-// "Bevel"), for the accessibility tree.
+// Widgets carry object names that say what each control is ("background",
+// "hint", "title", "itemName", "item1" … "item5", "cancel", "cancelFrame"),
+// for the accessibility tree and the tests.
 #include "present/Borderless.h"
 
 #include <QDialog>
@@ -14,20 +14,20 @@
 #include <vector>
 
 class QLabel;
+
 namespace kel {
+
 class Bevel;
 class KLabel;
 class KeyedImage;
-class Session;
-}
 
-class InventoryWindow : public kel::Borderless<QDialog> {
+class InventoryWindow : public Borderless<QDialog> {
     Q_OBJECT
 public:
-    explicit InventoryWindow(kel::Session& session, QWidget* parent = nullptr);
+    explicit InventoryWindow(QWidget* parent = nullptr);
 
-    // Shows the pictures of the items the session holds.
-    void showHeldItems();
+    // Shows the pictures of the items held: items 1 … 5 at 0 … 4.
+    void showHeldItems(const std::array<bool, 5>& held);
     // Item k was refused: the hint line says why, and so is a reader told.
     void showRefusal(int k);
     // "Отмена", or an accepted item once its scene shows: the hint comes back,
@@ -59,14 +59,16 @@ private:
     void focusControl(QWidget* control);
     // The pointer over the background: the hint comes back.
     void backgroundHover();
+    bool anyHeld() const;
 
-    kel::Session& m_session;
-    kel::KeyedImage* m_background = nullptr;
+    KeyedImage* m_background = nullptr;
     QLabel* m_hint = nullptr;              // the hint, or why an item was refused
     QLabel* m_title = nullptr;             // "Использовать предмет:"
     QLabel* m_itemName = nullptr;          // the item under the pointer
     // Items 1 … 5 at 0 … 4; each shown while the session holds the item.
-    std::array<kel::KeyedImage*, 5> m_items = {};
-    kel::KLabel* m_cancel = nullptr;       // "Отмена"
-    kel::Bevel* m_cancelFrame = nullptr;   // shows while the pointer is on "Отмена"
+    std::array<KeyedImage*, 5> m_items = {};
+    KLabel* m_cancel = nullptr;       // "Отмена"
+    Bevel* m_cancelFrame = nullptr;   // shows while the pointer is on "Отмена"
 };
+
+} // namespace kel

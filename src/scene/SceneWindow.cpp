@@ -1,10 +1,7 @@
 #include "scene/SceneWindow.h"
 
-#include "audio/Player.h"
 #include "game/Session.h"
 #include "platform/App.h"
-#include "platform/Cp1251.h"
-#include "platform/Errors.h"
 #include "present/Accessible.h"
 #include "present/Drag.h"
 #include "present/Hover.h"
@@ -16,6 +13,7 @@
 #include "scene/FinalScene.h"
 #include "scene/NarrativeView.h"
 #include "scene/PictureView.h"
+#include "scene/SceneLayout.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,12 +21,11 @@
 #include <QPushButton>
 #include <algorithm>
 
+namespace kel {
+
 namespace {
 
-// Tops of the action highlight and of the actions: the inventory's line first,
-// then the author's three.
-constexpr int kHighlightTop[4] = {344, 384, 424, 464};
-constexpr int kActionTop[4] = {352, 392, 432, 472};
+using namespace scenelayout;
 
 void setColour(QWidget* w, const QColor& c)
 {
@@ -37,10 +34,10 @@ void setColour(QWidget* w, const QColor& c)
     w->setPalette(pal);
 }
 
-kel::KLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, const QColor& colour, int x,
-                       int y, bool hand)
+KLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, const QColor& colour,
+                       QPoint at, bool hand)
 {
-    auto* l = new kel::KLabel(text, parent);
+    auto* l = new KLabel(text, parent);
     l->setObjectName(QLatin1String(name));
     l->setFont(font);
     setColour(l, colour);
@@ -49,7 +46,7 @@ kel::KLabel* makeLabel(QWidget* parent, const char* name, const QString& text, c
     l->setWordWrap(false);
     if (hand)
         l->setCursor(Qt::PointingHandCursor);
-    l->move(x, y);
+    l->move(at);
     l->adjustSize();
     return l;
 }
@@ -57,55 +54,52 @@ kel::KLabel* makeLabel(QWidget* parent, const char* name, const QString& text, c
 } // namespace
 
 
-SceneWindow::SceneWindow(kel::Session& session, kel::Player* player, QWidget* parent)
+SceneWindow::SceneWindow(QWidget* parent)
     : Borderless(parent, Qt::Window, Placing::AsPlaced, Closing::Ignored)
-    , m_session(session)
-    , m_player(player)
-    , m_title(kel::applicationTitle())
+    , m_title(applicationTitle())
 {
     setWindowTitle(m_title);
     setAccessibleName(m_title);
     setAttribute(Qt::WA_QuitOnClose, false);
 
     const QString backgroundFile = QStringLiteral(":/assets/scene.png"); // decoded at its first painting
-    background = new kel::PictureLabel(backgroundFile, this);
-    background->setObjectName(QStringLiteral("imFon"));
-    background->setGeometry(0, 0, 725, 572);
+    m_background = new PictureLabel(backgroundFile, this);
+    m_background->setObjectName(QStringLiteral("background"));
+    m_background->setGeometry(QRect(QPoint(0, 0), kWindowSize));
 
     makeTitleBar();
     makeScenePanel();
     // Keeps the keyboard focus away from the narrative.
-    focusSink = new QPushButton(this);
-    focusSink->setObjectName(QStringLiteral("btnFocus"));
-    focusSink->move(840, 40);
-    focusSink->setFocusPolicy(Qt::StrongFocus);
-    focusSink->setFocus();
+    m_focusSink = new QPushButton(this);
+    m_focusSink->setObjectName(QStringLiteral("focusSink"));
+    m_focusSink->move(840, 40);
+    m_focusSink->setFocusPolicy(Qt::StrongFocus);
+    m_focusSink->setFocus();
 
-    finalScene = new kel::FinalScene({narrative, questionLabel, saveLabel, sprite, closingLabel}, this);
+    m_finalScene = new FinalScene({m_narrative, m_questionLabel, m_saveLabel, m_sprite, m_closingLabel}, this);
     // The last scene's text comes out late: a reader is told then.
-    connect(finalScene, &kel::FinalScene::revealed, this, [this] { kel::guarded([&] { announceScene(); }); });
-    sprite->setBitmapFile(QStringLiteral(":/assets/sprite_strip.png"));
+    connect(m_finalScene, &FinalScene::revealed, this, [this] { announceScene(); });
+    m_sprite->setBitmapFile(QStringLiteral(":/assets/sprite_strip.png"));
     connectControls();
 
     // The outline, black beneath, the background's size, double-buffered painting
     // (Qt's backing store always is).
-    kel::shapeWindowToPicture(this, backgroundFile);
-    kel::fillBlack(this);
-    setFixedSize(background->width(), background->height());
+    shapeWindowToPicture(this, backgroundFile);
+    fillBlack(this);
+    setFixedSize(m_background->width(), m_background->height());
     // The background picture covers the whole window: its black fill beneath
     // would never be seen, so showing a scene does not paint it.
-    if (!backgroundFile.isNull() && !testAttribute(Qt::WA_TranslucentBackground))
-        setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void SceneWindow::setTitle(const QString& title)
 {
     // A name too long for the bar ends in "…" before "сохранить".
-    const int room = saveLabel->x() - titleLabel->x() - 16;
-    titleLabel->setText(titleLabel->fontMetrics().elidedText(title, Qt::ElideRight, room));
-    titleLabel->adjustSize();
+    const int room = m_saveLabel->x() - m_titleLabel->x() - 16;
+    m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(title, Qt::ElideRight, room));
+    m_titleLabel->adjustSize();
     // A reader has the name whole.
-    titleLabel->setAccessibleName(title);
+    m_titleLabel->setAccessibleName(title);
     m_title = title;
     setAccessibleName(sceneName());
 }
@@ -114,7 +108,7 @@ QString SceneWindow::sceneName() const
 {
     // The narrative's first line is the scene's heading in the game's own
     // scenes; a long first line of another story is cut short.
-    const QStringList lines = narrative->toPlainText().split(QLatin1Char('\n'));
+    const QStringList lines = m_narrative->toPlainText().split(QLatin1Char('\n'));
     const auto first = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return !l.trimmed().isEmpty(); });
     if (first == lines.end())
         return m_title;
@@ -127,26 +121,26 @@ QString SceneWindow::sceneName() const
 
 void SceneWindow::setFinalStrip(const QString& path)
 {
-    finalScene->setStrip(path);
-    sprite->setBitmapFile(path);
+    m_finalScene->setStrip(path);
+    m_sprite->setBitmapFile(path);
 }
 
 // The black title bar: the game's name (a drag surface), "сохранить", "_" and "x".
 void SceneWindow::makeTitleBar()
 {
-    titleBar = new QWidget(this);
-    titleBar->setObjectName(QStringLiteral("pnHead"));
-    titleBar->setGeometry(0, 0, 725, 33);
-    kel::fillBlack(titleBar);
+    m_titleBar = new QWidget(this);
+    m_titleBar->setObjectName(QStringLiteral("titleBar"));
+    m_titleBar->setGeometry(kTitleBar);
+    fillBlack(m_titleBar);
     const QColor white(255, 255, 255);
-    titleLabel = makeLabel(titleBar, "Label1", QStringLiteral("Kelvarra"), kel::gameFont("MS Sans Serif", 16, kel::FontStyle::Bold),
-                           QColor(0, 0, 255), 8, 7, false);
-    saveLabel = makeLabel(titleBar, "lbSaveGame", QStringLiteral("сохранить"), kel::gameFont("MS Sans Serif", 16, kel::FontStyle::Bold),
-                          white, 536, 8, true);
-    minimiseLabel = makeLabel(titleBar, "lbMinimize", QStringLiteral("_"), kel::gameFont("MS Sans Serif", 24, kel::FontStyle::Bold),
-                              white, 663, 0, true);
-    closeLabel = makeLabel(titleBar, "lbClose", QStringLiteral("x"), kel::gameFont("MS Sans Serif", 24, kel::FontStyle::Bold), white,
-                           697, 3, true);
+    m_titleLabel = makeLabel(m_titleBar, "title", QStringLiteral("Kelvarra"), kel::gameFont("MS Sans Serif", 16, kel::FontStyle::Bold),
+                           QColor(0, 0, 255), kTitle, false);
+    m_saveLabel = makeLabel(m_titleBar, "save", QStringLiteral("сохранить"), kel::gameFont("MS Sans Serif", 16, kel::FontStyle::Bold),
+                          white, kSave, true);
+    m_minimiseLabel = makeLabel(m_titleBar, "minimise", QStringLiteral("_"), kel::gameFont("MS Sans Serif", 24, kel::FontStyle::Bold),
+                              white, kMinimise, true);
+    m_closeLabel = makeLabel(m_titleBar, "close", QStringLiteral("x"), kel::gameFont("MS Sans Serif", 24, kel::FontStyle::Bold), white,
+                           kClose, true);
 
 }
 
@@ -156,66 +150,67 @@ void SceneWindow::makeScenePanel()
 {
     const QColor white(255, 255, 255);
     const QColor red(255, 0, 0);
-    scenePanel = new QWidget(this);
-    scenePanel->setObjectName(QStringLiteral("Panel"));
-    scenePanel->setGeometry(9, 40, 705, 521);
-    kel::fillBlack(scenePanel);
-    picture = new kel::PictureView(scenePanel);
-    picture->setObjectName(QStringLiteral("Pict"));
-    picture->setGeometry(1, 1, 703, 296);
+    m_scenePanel = new QWidget(this);
+    m_scenePanel->setObjectName(QStringLiteral("scenePanel"));
+    m_scenePanel->setGeometry(kPanel);
+    fillBlack(m_scenePanel);
+    m_picture = new PictureView(m_scenePanel);
+    m_picture->setObjectName(QStringLiteral("picture"));
+    m_picture->setGeometry(kPicture);
 
-    questionLabel = makeLabel(scenePanel, "Label2", QStringLiteral("Какие Ваши действия?"),
-                              kel::gameFont("MS Sans Serif", 16, kel::FontStyle::Bold), QColor(255, 255, 0), 432, 304, false);
-    inventoryLabel = makeLabel(scenePanel, "Act1", QStringLiteral("Использовать предмет..."),
-                               kel::gameFont("MS Sans Serif", 13), red, 400, kActionTop[0], true);
-    static const char* const kActionNames[3] = {"Act2", "Act3", "Act4"};
+    m_questionLabel = makeLabel(m_scenePanel, "question", QStringLiteral("Какие Ваши действия?"),
+                              kel::gameFont("MS Sans Serif", 16, kel::FontStyle::Bold), QColor(255, 255, 0), kQuestion, false);
+    m_inventoryLabel = makeLabel(m_scenePanel, "inventoryAction", QStringLiteral("Использовать предмет..."),
+                               kel::gameFont("MS Sans Serif", 13), red,
+                               QPoint(kActionLeft, kActionTop[0]), true);
+    static const char* const kActionNames[3] = {"action2", "action3", "action4"};
     for (int i = 0; i < 3; ++i) {
-        actionLabels[i] = makeLabel(scenePanel, kActionNames[i], {}, kel::gameFont("MS Sans Serif", 13), red, 400,
-                                    kActionTop[i + 1], true);
-        actionLabels[i]->hide();
+        m_actionLabels[i] = makeLabel(m_scenePanel, kActionNames[i], {}, kel::gameFont("MS Sans Serif", 13), red,
+                                    QPoint(kActionLeft, kActionTop[i + 1]), true);
+        m_actionLabels[i]->hide();
     }
 
-    narrative = new kel::NarrativeView(scenePanel);
-    narrative->setObjectName(QStringLiteral("Text"));
-    narrative->setAccessibleName(QStringLiteral("Текст сцены"));
-    narrative->setGeometry(8, 304, 369, 209);
-    narrative->setFrameShape(QFrame::NoFrame);
-    narrative->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    narrative->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    narrative->setMouseTracking(true);
-    narrative->viewport()->setMouseTracking(true);
-    narrative->viewport()->installEventFilter(this);
-    narrative->installEventFilter(this);
-    kel::access::makeReadable(narrative);
+    m_narrative = new NarrativeView(m_scenePanel);
+    m_narrative->setObjectName(QStringLiteral("narrative"));
+    m_narrative->setAccessibleName(QStringLiteral("Текст сцены"));
+    m_narrative->setGeometry(kNarrative);
+    m_narrative->setFrameShape(QFrame::NoFrame);
+    m_narrative->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_narrative->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_narrative->setMouseTracking(true);
+    m_narrative->viewport()->setMouseTracking(true);
+    m_narrative->viewport()->installEventFilter(this);
+    m_narrative->installEventFilter(this);
+    access::makeReadable(m_narrative);
 
-    sprite = new kel::KeyedImage(scenePanel);
-    sprite->setObjectName(QStringLiteral("imSprite"));
-    sprite->setGeometry(208, 104, 217, 169);
-    sprite->setFit(kel::KeyedImage::Fit::TopLeft);
-    sprite->setTransparent(true);
-    sprite->hide();
-    closingLabel = makeLabel(scenePanel, "lbUrra", QStringLiteral("Уррраааа!!!"),
-                             kel::gameFont("Times New Roman", 37, kel::FontStyle::Bold | kel::FontStyle::Italic), red, 408, 384, true);
-    closingLabel->resize(195, 43);
-    closingLabel->hide();
+    m_sprite = new KeyedImage(m_scenePanel);
+    m_sprite->setObjectName(QStringLiteral("figure"));
+    m_sprite->setGeometry(kSprite);
+    m_sprite->setFit(KeyedImage::Fit::TopLeft);
+    m_sprite->setTransparent(true);
+    m_sprite->hide();
+    m_closingLabel = makeLabel(m_scenePanel, "closing", QStringLiteral("Уррраааа!!!"),
+                             kel::gameFont("Times New Roman", 37, kel::FontStyle::Bold | kel::FontStyle::Italic), red, kClosing.topLeft(), true);
+    m_closingLabel->resize(kClosing.size());
+    m_closingLabel->hide();
 
-    highlight = new kel::Bevel(scenePanel);
-    highlight->setObjectName(QStringLiteral("Bevel"));
-    highlight->setGeometry(384, kHighlightTop[0], 313, 33);
-    highlight->hide();
+    m_highlight = new Bevel(m_scenePanel);
+    m_highlight->setObjectName(QStringLiteral("actionFrame"));
+    m_highlight->setGeometry(actionFrame(0));
+    m_highlight->hide();
 
-    waitPanel = new QLabel(QStringLiteral("Пожалуйста, подождите..."), scenePanel);
-    waitPanel->setObjectName(QStringLiteral("pnClose"));
-    waitPanel->setGeometry(8, 8, 369, 41);
-    waitPanel->setAlignment(Qt::AlignCenter);
-    waitPanel->setFont(kel::gameFont("MS Sans Serif", 16, kel::FontStyle::Bold));
-    kel::fillBlack(waitPanel);
+    m_waitPanel = new QLabel(QStringLiteral("Пожалуйста, подождите..."), m_scenePanel);
+    m_waitPanel->setObjectName(QStringLiteral("pleaseWait"));
+    m_waitPanel->setGeometry(kWaitPanel);
+    m_waitPanel->setAlignment(Qt::AlignCenter);
+    m_waitPanel->setFont(kel::gameFont("MS Sans Serif", 16, kel::FontStyle::Bold));
+    fillBlack(m_waitPanel);
     {
-        QPalette pal = waitPanel->palette();
+        QPalette pal = m_waitPanel->palette();
         pal.setColor(QPalette::WindowText, white);
-        waitPanel->setPalette(pal);
+        m_waitPanel->setPalette(pal);
     }
-    waitPanel->hide();
+    m_waitPanel->hide();
 }
 
 // The player's clicks become the window's signals; movement over an action
@@ -224,50 +219,50 @@ void SceneWindow::connectControls()
 {
     // Actions and their highlight: movement over an action moves the frame to
     // it; a press on any action hides it; leaving the action leaves it standing.
-    connect(inventoryLabel, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { emit inventoryAsked(); }); });
-    for (kel::KLabel* action : {inventoryLabel, actionLabels[0], actionLabels[1], actionLabels[2]}) {
-        connect(action, &kel::KLabel::mouseMoved, this,
-                [this, action] { kel::guarded([&] { moveHighlightTo(action); }); });
-        connect(action, &kel::KLabel::pressed, this,
-                [this](Qt::MouseButton) { kel::guarded([&] { highlight->hide(); }); });
+    connect(m_inventoryLabel, &KLabel::clicked, this, [this] { emit inventoryAsked(); });
+    for (KLabel* action : {m_inventoryLabel, m_actionLabels[0], m_actionLabels[1], m_actionLabels[2]}) {
+        connect(action, &KLabel::mouseMoved, this,
+                [this, action] { moveHighlightTo(action); });
+        connect(action, &KLabel::pressed, this,
+                [this](Qt::MouseButton) { m_highlight->hide(); });
     }
     for (int i = 0; i < 3; ++i) {
-        const int k = kel::kFirstAction + i;
-        connect(actionLabels[i], &kel::KLabel::clicked, this, [this, k] { kel::guarded([&] { emit actionChosen(k); }); });
+        const int k = kFirstAction + i;
+        connect(m_actionLabels[i], &KLabel::clicked, this, [this, k] { emit actionChosen(k); });
     }
 
-    connect(saveLabel, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { emit saveAsked(); }); });
-    connect(minimiseLabel, &kel::KLabel::clicked, this, [] { kel::guarded([] { minimiseApplication(); }); });
-    connect(closeLabel, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { emit backToMenuAsked(); }); });
-    connect(closingLabel, &kel::KLabel::clicked, this, [this] { kel::guarded([&] { emit creditsAsked(); }); });
+    connect(m_saveLabel, &KLabel::clicked, this, [this] { emit saveAsked(); });
+    connect(m_minimiseLabel, &KLabel::clicked, this, [] { minimiseApplication(); });
+    connect(m_closeLabel, &KLabel::clicked, this, [this] { emit backToMenuAsked(); });
+    connect(m_closingLabel, &KLabel::clicked, this, [this] { emit creditsAsked(); });
 
-    kel::addHoverColours(closeLabel);
-    kel::addHoverColours(minimiseLabel);
-    kel::addHoverColours(saveLabel);
-    for (kel::KLabel* button : {saveLabel, inventoryLabel, actionLabels[0], actionLabels[1], actionLabels[2], closingLabel})
-        kel::access::markButton(button);
-    kel::access::markButton(minimiseLabel, QStringLiteral("Свернуть"));
-    kel::access::markButton(closeLabel, QStringLiteral("В главное меню"));
-    kel::makeDragSurface(titleBar, this);
-    kel::makeDragSurface(titleLabel, this);
+    addHoverColours(m_closeLabel);
+    addHoverColours(m_minimiseLabel);
+    addHoverColours(m_saveLabel);
+    for (KLabel* button : {m_saveLabel, m_inventoryLabel, m_actionLabels[0], m_actionLabels[1], m_actionLabels[2], m_closingLabel})
+        access::markButton(button);
+    access::markButton(m_minimiseLabel, QStringLiteral("Свернуть"));
+    access::markButton(m_closeLabel, QStringLiteral("В главное меню"));
+    makeDragSurface(m_titleBar, this);
+    makeDragSurface(m_titleLabel, this);
 
     // The keys reach the actions; their mark is the pointer's highlight, and it
     // goes when the pointer moves.
-    for (kel::KLabel* action : {inventoryLabel, actionLabels[0], actionLabels[1], actionLabels[2]})
+    for (KLabel* action : {m_inventoryLabel, m_actionLabels[0], m_actionLabels[1], m_actionLabels[2]})
         action->setFocusPolicy(Qt::TabFocus);
-    connect(&kel::KeyMode::instance(), &kel::KeyMode::ended, this, [this] {
+    connect(&KeyMode::instance(), &KeyMode::ended, this, [this] {
         const auto shown = shownActions();
         if (std::find(shown.begin(), shown.end(), focusWidget()) != shown.end()) {
-            highlight->hide();
-            focusSink->setFocus();
+            m_highlight->hide();
+            m_focusSink->setFocus();
         }
     });
 }
 
-std::vector<kel::KLabel*> SceneWindow::shownActions() const
+std::vector<KLabel*> SceneWindow::shownActions() const
 {
-    std::vector<kel::KLabel*> shown;
-    for (kel::KLabel* action : {inventoryLabel, actionLabels[0], actionLabels[1], actionLabels[2]})
+    std::vector<KLabel*> shown;
+    for (KLabel* action : {m_inventoryLabel, m_actionLabels[0], m_actionLabels[1], m_actionLabels[2]})
         if (!action->isHidden())
             shown.push_back(action);
     return shown;
@@ -279,18 +274,18 @@ bool SceneWindow::focusNextPrevChild(bool next)
     // the window's sink, unmarked.
     QWidget* focused = focusWidget();
     if (focused && focused != this && !focused->isVisibleTo(this)) {
-        focusSink->setFocus();
+        m_focusSink->setFocus();
         return true;
     }
     if (m_restartPending)
         return true;
     // The ring: the shown actions, and "Уррраааа!!!" once it stands.
     auto shown = shownActions();
-    if (!closingLabel->isHidden())
-        shown.push_back(closingLabel);
+    if (!m_closingLabel->isHidden())
+        shown.push_back(m_closingLabel);
     if (shown.empty())
         return true;
-    kel::KeyMode::instance().keyUsed();
+    KeyMode::instance().keyUsed();
     const auto at = std::find(shown.begin(), shown.end(), focused);
     const int n = int(shown.size());
     int i;
@@ -299,7 +294,7 @@ bool SceneWindow::focusNextPrevChild(bool next)
     else
         i = (int(at - shown.begin()) + (next ? 1 : n - 1)) % n;
     shown[i]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    if (shown[i] != closingLabel)
+    if (shown[i] != m_closingLabel)
         moveHighlightTo(shown[i]);
     return true;
 }
@@ -312,24 +307,24 @@ void SceneWindow::keyPressEvent(QKeyEvent* e)
 
 bool SceneWindow::takeKey(QKeyEvent* e)
 {
-    const auto press = [this](kel::KLabel* label) {
-        kel::KeyMode::instance().keyUsed();
+    const auto press = [this](KLabel* label) {
+        KeyMode::instance().keyUsed();
         if (!label->isHidden() && !m_restartPending)
-            kel::guarded([&] { label->press(); });
+            label->press();
         return true;
     };
     const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (const int d = kel::keys::digit(e); d >= 1 && d <= 3)
-        return press(actionLabels[d - 1]);
-    if (mods == Qt::NoModifier && kel::keys::isLetter(e, u'I', u'Ш'))
-        return press(inventoryLabel);
-    if (kel::keys::withCtrl(e) && kel::keys::isLetter(e, u'S', u'Ы'))
-        return press(saveLabel);
+    if (const int d = keys::digit(e); d >= 1 && d <= 3)
+        return press(m_actionLabels[d - 1]);
+    if (mods == Qt::NoModifier && keys::isLetter(e, u'I', u'Ш'))
+        return press(m_inventoryLabel);
+    if (keys::withCtrl(e) && keys::isLetter(e, u'S', u'Ы'))
+        return press(m_saveLabel);
     if (e->key() == Qt::Key_Escape && mods == Qt::NoModifier)
-        return press(closeLabel);
-    if (kel::keys::isEnter(e) && mods == Qt::NoModifier) {
-        if (!closingLabel->isHidden())
-            return press(closingLabel);
+        return press(m_closeLabel);
+    if (keys::isEnter(e) && mods == Qt::NoModifier) {
+        if (!m_closingLabel->isHidden())
+            return press(m_closingLabel);
         const auto shown = shownActions();
         if (const auto at = std::find(shown.begin(), shown.end(), focusWidget()); at != shown.end())
             return press(*at);
@@ -341,125 +336,90 @@ bool SceneWindow::takeKey(QKeyEvent* e)
 void SceneWindow::announceScene()
 {
     setAccessibleName(sceneName());
-    if (!narrative->isHidden() && (kel::KeyMode::instance().on() || QAccessible::isActive())) {
+    if (!m_narrative->isHidden() && (KeyMode::instance().on() || QAccessible::isActive())) {
         // The focus enters the narrative anew even where it already stood, so
         // a reader that follows the focus reads the new text.
-        if (narrative->hasFocus())
-            narrative->clearFocus();
-        narrative->setFocus(Qt::OtherFocusReason);
+        if (m_narrative->hasFocus())
+            m_narrative->clearFocus();
+        m_narrative->setFocus(Qt::OtherFocusReason);
     }
-    kel::access::announce(this);
+    access::announce(this);
     // A reader says the scene's heading, then its whole narrative (the
     // focus alone reads one line, and none when it stays where it was); the
     // last scene's text, once it is out, with its closing button.
-    if (narrative->isHidden())
+    if (m_narrative->isHidden())
         return;
-    const QString text = narrative->toPlainText();
+    const QString text = m_narrative->toPlainText();
     QStringList lines = text.split(QLatin1Char('\n'));
     while (!lines.isEmpty() && lines.front().trimmed().isEmpty())
         lines.pop_front();
     const QString heading = lines.isEmpty() ? QString() : lines.takeFirst().simplified();
     QString rest = lines.join(QLatin1Char('\n')).trimmed();
-    if (!closingLabel->isHidden())
-        rest += QStringLiteral("\n") + closingLabel->text() + QStringLiteral(" — Enter.");
-    kel::access::speak(this, heading, rest);
+    if (!m_closingLabel->isHidden())
+        rest += QStringLiteral("\n") + m_closingLabel->text() + QStringLiteral(" — Enter.");
+    access::speak(this, heading, rest);
 }
 
 void SceneWindow::moveHighlightTo(QWidget* action)
 {
-    const int line = action == inventoryLabel ? 0 : 1 + int(std::find(actionLabels.begin(), actionLabels.end(), action)
-                                                            - actionLabels.begin());
-    highlight->move(384, kHighlightTop[line]);
-    highlight->show();
+    const int line = action == m_inventoryLabel ? 0 : 1 + int(std::find(m_actionLabels.begin(), m_actionLabels.end(), action)
+                                                            - m_actionLabels.begin());
+    m_highlight->move(actionFrame(line).topLeft());
+    m_highlight->show();
 }
 
-kel::Session::Opening SceneWindow::showScene()
+void SceneWindow::showScene(const ShownScene& scene)
 {
-    resetScene();
-    const kel::Session::Opening opening = loadScene();
-    if (opening == kel::Session::Opening::Opened)
-        announceScene();
-    return opening;
-}
-
-kel::Session::Opening SceneWindow::loadScene()
-{
-    // 1. Descriptor.
-    const kel::Session::Opening opening = m_session.openScene();
-    if (opening == kel::Session::Opening::Missing)
-        return opening;
-    const kel::Scene& scene = m_session.current();
-    picture->setTransparent(scene.transparentPicture);
-    if (opening == kel::Session::Opening::Invalid)
-        return opening;
+    m_picture->setTransparent(scene.transparentPicture);
     for (int i = 0; i < 3; ++i) {
-        kel::KLabel* action = actionLabels[i];
-        const std::string& caption = scene.captions[kel::kFirstAction + i];
-        if (const QString text = kel::fromCp1251(caption); text != action->text())
-            action->setText(text);
+        KLabel* action = m_actionLabels[i];
+        const QString& caption = scene.captions[i];
+        if (caption != action->text())
+            action->setText(caption);
         action->adjustSize();
-        if (!caption.empty())
+        if (!caption.isEmpty())
             action->show();
     }
-
-    // 2. Picture, staged under a name that tells its type.
-    const std::string staged = m_session.stagePicture();
-    if (!staged.empty()) {
-        picture->loadFromFile(staged);
-        picture->setTransparent(scene.transparentPicture);
+    if (!scene.picture.empty()) {
+        m_picture->loadFromFile(scene.picture);
+        m_picture->setTransparent(scene.transparentPicture);
     } else {
-        picture->clear();
+        m_picture->clear();
     }
-
-    // 3. Narrative.
-    const std::string text = m_session.narrativePath();
-    if (!text.empty())
-        narrative->loadFromFile(text);
+    if (!scene.narrative.empty())
+        m_narrative->loadFromFile(scene.narrative);
     else
-        narrative->clearText();
-
-    // 4. Sound, only with sound on; without it whatever plays goes on.
-    const std::string sound = m_session.stageSound();
-    if (!sound.empty() && m_player) {
-        m_player->Stop();
-        m_player->FileName = sound;
-        m_player->Open();
-        m_player->Play();
-    }
-
-    // 5. Item grant, each time a scene is shown.
-    m_session.grantSceneItem();
-
-    // 6. The final scene.
-    if (m_session.atFinalScene()) {
-        narrative->hide();
-        inventoryLabel->hide();
-        highlight->hide();
-        finalScene->start();
-    }
-    return opening;
+        m_narrative->clearText();
 }
 
-void SceneWindow::resetScene()
+void SceneWindow::startFinalScene()
 {
-    for (kel::KLabel* action : actionLabels)
+    m_narrative->hide();
+    m_inventoryLabel->hide();
+    m_highlight->hide();
+    m_finalScene->start();
+}
+
+void SceneWindow::clearScene()
+{
+    for (KLabel* action : m_actionLabels)
         action->hide();
-    narrative->clearText();
-    picture->clear();
-    picture->setTransparent(false);
-    highlight->hide();
+    m_narrative->clearText();
+    m_picture->clear();
+    m_picture->setTransparent(false);
+    m_highlight->hide();
 }
 
 void SceneWindow::showPleaseWait()
 {
     m_restartPending = true;
-    waitPanel->setGeometry(0, 0, scenePanel->width(), scenePanel->height());
-    waitPanel->raise();
-    waitPanel->show();
-    saveLabel->hide();
-    minimiseLabel->hide();
-    closeLabel->hide();
-    kel::access::speak(this, waitPanel->text());
+    m_waitPanel->setGeometry(0, 0, m_scenePanel->width(), m_scenePanel->height());
+    m_waitPanel->raise();
+    m_waitPanel->show();
+    m_saveLabel->hide();
+    m_minimiseLabel->hide();
+    m_closeLabel->hide();
+    access::speak(this, m_waitPanel->text());
 }
 
 void SceneWindow::minimiseApplication()
@@ -478,14 +438,16 @@ void SceneWindow::closeRequested()
 
 bool SceneWindow::eventFilter(QObject* obj, QEvent* ev)
 {
-    if (ev->type() == QEvent::KeyPress && obj == narrative) {
+    if (ev->type() == QEvent::KeyPress && obj == m_narrative) {
         auto* key = static_cast<QKeyEvent*>(ev);
         if (takeKey(key)) {
             key->accept();
             return true;
         }
     }
-    if (ev->type() == QEvent::MouseMove && (obj == narrative || obj == narrative->viewport()))
-        kel::guarded([&] { focusSink->setFocus(); });
+    if (ev->type() == QEvent::MouseMove && (obj == m_narrative || obj == m_narrative->viewport()))
+        m_focusSink->setFocus();
     return QWidget::eventFilter(obj, ev);
 }
+
+} // namespace kel

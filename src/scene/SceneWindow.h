@@ -1,13 +1,15 @@
 #pragma once
-// The scene window: the session's current scene with its picture, narrative and
-// actions, and a title bar carrying save, minimise and close. It shows what the
-// owner tells it (showScene loads the session's scene, all of it, before the
-// next painting) and reports the player's clicks as signals; what a click leads
-// to is the owner's to decide. Showing and hiding the window load and empty
-// nothing: a restore after minimising finds the scene as it was.
+// The scene window: a scene with its picture, narrative and actions, and a
+// title bar carrying save, minimise and close. It shows what the owner tells it
+// (the scene the session opened, shown whole before the next painting) and
+// reports the player's clicks as signals; what a click leads to is the owner's
+// to decide. It holds neither the session nor the player. Showing and hiding
+// the window load and empty nothing: a restore after minimising finds the
+// scene as it was. Where its controls stand is scene/SceneLayout.h.
 //
-// Widgets carry the object names the game's controls are known by ("Act2",
-// "lbSaveGame", "Pict", "Text", "imSprite", ...), for the accessibility tree.
+// Widgets carry object names that say what each control is ("action2",
+// "save", "picture", "narrative", "figure", ...), for the accessibility tree
+// and the tests.
 #include "present/Borderless.h"
 #include "present/Controls.h"
 #include "game/Session.h"
@@ -20,28 +22,32 @@ class QLabel;
 class QPushButton;
 
 namespace kel {
+
 class PictureView;
 class NarrativeView;
 class FinalScene;
 class KeyedImage;
-class Player;
-}
 
-class SceneWindow : public kel::Borderless<QWidget> {
+class SceneWindow : public Borderless<QWidget> {
     Q_OBJECT
 public:
-    // `player` plays the scenes' sounds (may be null: no sound).
-    SceneWindow(kel::Session& session, kel::Player* player, QWidget* parent = nullptr);
+    explicit SceneWindow(QWidget* parent = nullptr);
 
-    // Empties the window, then loads the session's current scene into it, in this
-    // order: the descriptor (Missing or Invalid end the load there and are
-    // returned; an invalid descriptor still sets the picture's transparency),
-    // the actions' captions, the picture (staged), the narrative, the sound
-    // (with sound on), the scene's item grant, the final scene's start. A
-    // failure of a later step (a picture that cannot be read) fails out of here
-    // and leaves the steps after it undone. No event is processed on the way,
-    // so no painting shows a half-loaded scene.
-    kel::Session::Opening showScene();
+    // A scene change, told by the owner in this order: clearScene empties the
+    // window (the actions, narrative, picture and its transparency, the
+    // highlight); showScene shows what the session opened: the picture's
+    // transparency, the actions' captions, the picture (its header read now),
+    // the narrative; a picture or narrative that cannot be read fails out of
+    // here with the steps after it undone. At the final scene startFinalScene
+    // hides the narrative and the item action and starts the animation; then
+    // announceScene names the window after the scene and tells a reader (with
+    // keys or a reader in use the focus comes to the narrative again, its
+    // reading position at its start). No event is processed on the way, so no
+    // painting shows a half-shown scene.
+    void clearScene();
+    void showScene(const ShownScene& scene);
+    void startFinalScene();
+    void announceScene();
 
     // The game's own name in the title bar; its own strip for the final scene.
     void setTitle(const QString& title);
@@ -85,46 +91,39 @@ private:
     void makeTitleBar();
     void makeScenePanel();
     void connectControls();
-    kel::Session::Opening loadScene();
-    void resetScene();
     void moveHighlightTo(QWidget* action);
     // The actions shown, "Использовать предмет..." first.
-    std::vector<kel::KLabel*> shownActions() const;
-    // After a scene change: the window named anew after the scene and, with
-    // keys or a screen reader in use, the focus brought to the narrative again
-    // (its reading position at its start, the arrow keys moving it by line);
-    // a reader is told the scene's heading and its whole narrative.
-    void announceScene();
+    std::vector<KLabel*> shownActions() const;
     // The game's title and the narrative's first line, as a reader hears the window.
     QString sceneName() const;
     // The window's own keys (above); false for a key it leaves alone, which
     // the focused narrative then takes (arrows and pages scroll it).
     bool takeKey(QKeyEvent* e);
 
-    kel::Session& m_session;
-    kel::Player* m_player;
     QString m_title;
 
-    // Title bar.
-    QLabel* background = nullptr;            // imFon
-    QWidget* titleBar = nullptr;             // pnHead
-    kel::KLabel* titleLabel = nullptr;       // "Kelvarra" (Label1)
-    kel::KLabel* saveLabel = nullptr;        // "сохранить" (lbSaveGame)
-    kel::KLabel* minimiseLabel = nullptr;    // "_" (lbMinimize)
-    kel::KLabel* closeLabel = nullptr;       // "x" (lbClose)
+    // Title bar (object names in brackets).
+    QLabel* m_background = nullptr;            // the window's picture (background)
+    QWidget* m_titleBar = nullptr;             // (titleBar)
+    KLabel* m_titleLabel = nullptr;       // the game's name (title)
+    KLabel* m_saveLabel = nullptr;        // "сохранить" (save)
+    KLabel* m_minimiseLabel = nullptr;    // "_" (minimise)
+    KLabel* m_closeLabel = nullptr;       // "x" (close)
     // Scene area.
-    QWidget* scenePanel = nullptr;           // Panel
-    kel::PictureView* picture = nullptr;     // Pict
-    QLabel* questionLabel = nullptr;         // "Какие Ваши действия?" (Label2)
-    kel::KLabel* inventoryLabel = nullptr;   // "Использовать предмет..." (Act1)
-    std::array<kel::KLabel*, 3> actionLabels = {}; // the author's actions, act2 … act4 (Act2 … Act4)
-    kel::Bevel* highlight = nullptr;         // Bevel
-    kel::NarrativeView* narrative = nullptr; // Text
-    kel::KeyedImage* sprite = nullptr;       // imSprite
-    kel::KLabel* closingLabel = nullptr;     // "Уррраааа!!!" (lbUrra)
-    QLabel* waitPanel = nullptr;             // "Пожалуйста, подождите..." (pnClose)
-    QPushButton* focusSink = nullptr;        // btnFocus: takes the focus off the narrative
+    QWidget* m_scenePanel = nullptr;           // (scenePanel)
+    PictureView* m_picture = nullptr;     // (picture)
+    QLabel* m_questionLabel = nullptr;         // "Какие Ваши действия?" (question)
+    KLabel* m_inventoryLabel = nullptr;   // "Использовать предмет..." (inventoryAction)
+    std::array<KLabel*, 3> m_actionLabels = {}; // the author's actions, act2 … act4 (action2 … action4)
+    Bevel* m_highlight = nullptr;         // the frame of the action under the pointer (actionFrame)
+    NarrativeView* m_narrative = nullptr; // (narrative)
+    KeyedImage* m_sprite = nullptr;       // the final scene's figure (figure)
+    KLabel* m_closingLabel = nullptr;     // "Уррраааа!!!" (closing)
+    QLabel* m_waitPanel = nullptr;             // "Пожалуйста, подождите..." (pleaseWait)
+    QPushButton* m_focusSink = nullptr;        // takes the focus off the narrative (focusSink)
 
-    kel::FinalScene* finalScene = nullptr;   // the last scene's animation
+    FinalScene* m_finalScene = nullptr;   // the last scene's animation
     bool m_restartPending = false;
 };
+
+} // namespace kel

@@ -1,12 +1,7 @@
 #include "shell/HelpWindow.h"
 
-#include "audio/Player.h"
-#include "game/GameFiles.h"
 #include "game/GameLook.h"
-#include "game/Session.h"
 #include "platform/App.h"
-#include "platform/Errors.h"
-#include "platform/Files.h"
 #include "present/Accessible.h"
 #include "present/Controls.h"
 #include "present/Hover.h"
@@ -25,9 +20,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+namespace kel {
 
-using kel::gamefiles::kCreditsMusic;
+namespace {
 
 QLabel* creditLine(QWidget* sheet, const char* name, const QString& text, int x, int y, int px, bool bold = false)
 {
@@ -40,9 +35,9 @@ QLabel* creditLine(QWidget* sheet, const char* name, const QString& text, int x,
     return l;
 }
 
-kel::KLabel* linkLine(QWidget* sheet, const QString& text, int x, int y)
+KLabel* linkLine(QWidget* sheet, const QString& text, int x, int y)
 {
-    auto* l = new kel::KLabel(text, sheet);
+    auto* l = new KLabel(text, sheet);
     l->setFont(kel::gameFont("Times New Roman", 19, kel::FontStyle::Underline));
     l->setStyleSheet(QStringLiteral("color: blue; background: transparent;"));
     l->setCursor(Qt::PointingHandCursor);
@@ -53,68 +48,66 @@ kel::KLabel* linkLine(QWidget* sheet, const QString& text, int x, int y)
 
 } // namespace
 
-HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* parent)
+HelpWindow::HelpWindow(QWidget* parent)
     : Borderless(parent, Qt::Dialog, Placing::Centred, Closing::Passes)
-    , m_session(session)
-    , m_player(player)
 {
-    setWindowTitle(kel::applicationTitle());
-    setAccessibleName(kel::applicationTitle() + QStringLiteral(" — помощь"));
+    setWindowTitle(applicationTitle());
+    setAccessibleName(applicationTitle() + QStringLiteral(" — помощь"));
     setModal(true);
     setFixedSize(478, 462);
     kel::fillBlack(this);
 
     m_panel = new QWidget(this);
-    m_panel->setObjectName(QStringLiteral("Panel1"));
+    m_panel->setObjectName(QStringLiteral("panel"));
     m_panel->setGeometry(3, 3, 471, 455);
     kel::fillBlack(m_panel);
     m_panel->setFocusPolicy(Qt::StrongFocus);
-    auto* frame = new kel::Bevel(m_panel);
+    auto* frame = new Bevel(m_panel);
     frame->setGeometry(0, 0, 471, 455);
 
-    m_ok = new kel::KLabel(QStringLiteral("Ok"), m_panel);
-    m_ok->setObjectName(QStringLiteral("Label1"));
+    m_ok = new KLabel(QStringLiteral("Ok"), m_panel);
+    m_ok->setObjectName(QStringLiteral("ok"));
     m_ok->setFont(kel::gameFont("MS Sans Serif", 24, kel::FontStyle::Bold));
     m_ok->setCursor(Qt::PointingHandCursor);
     m_ok->setGeometry(218, 408, 34, 29);
-    kel::addHoverColours(m_ok);
-    kel::access::markButton(m_ok);
-    connect(m_ok, &kel::KLabel::clicked, this, [this] { close(); });
+    addHoverColours(m_ok);
+    access::markButton(m_ok);
+    connect(m_ok, &KLabel::clicked, this, [this] { close(); });
 
     m_viewport = new QWidget(m_panel);
-    m_viewport->setObjectName(QStringLiteral("Panel2"));
+    m_viewport->setObjectName(QStringLiteral("viewport"));
     m_viewport->setGeometry(7, 8, 457, 377);
     kel::fillBlack(m_viewport);
     m_sheet = new QWidget(m_viewport);
-    m_sheet->setObjectName(QStringLiteral("Panel3"));
+    m_sheet->setObjectName(QStringLiteral("sheet"));
     m_sheet->setGeometry(-2, kSheetStart, 457, 1337);
     kel::fillBlack(m_sheet);
 
-    m_heading = creditLine(m_sheet, "Label2", QStringLiteral("\"KELVARRA\""), 87, 8, 16, true);
-    m_authorCaption = creditLine(m_sheet, "Label3", QStringLiteral("Автор и разработчик программы:"), 115, 56, 16);
-    m_author = creditLine(m_sheet, "Label4", QStringLiteral("Kelvarra Team"), 85, 80, 19, true);
-    m_mailCaption = creditLine(m_sheet, "Label5", QStringLiteral("Написать мне:"), 180, 128, 16);
+    m_heading = creditLine(m_sheet, "heading", QStringLiteral("\"KELVARRA\""), 87, 8, 16, true);
+    m_authorCaption = creditLine(m_sheet, "authorCaption", QStringLiteral("Автор и разработчик программы:"), 115, 56, 16);
+    m_author = creditLine(m_sheet, "author", QStringLiteral("Kelvarra Team"), 85, 80, 19, true);
+    m_mailCaption = creditLine(m_sheet, "mailCaption", QStringLiteral("Написать мне:"), 180, 128, 16);
     m_mailLink = QStringLiteral("mailto:") + QStringLiteral(KEL_CONTACT_MAIL);
     m_webLink = QStringLiteral(KEL_WEB_ADDRESS);
     m_mail = linkLine(m_sheet, QStringLiteral(KEL_CONTACT_MAIL), 170, 152);
-    m_mail->setObjectName(QStringLiteral("Label6"));
-    m_linksCaption = creditLine(m_sheet, "lbLink1", QStringLiteral("Скачать ещё программ:"), 151, 184, 16);
+    m_mail->setObjectName(QStringLiteral("mail"));
+    m_linksCaption = creditLine(m_sheet, "linksCaption", QStringLiteral("Скачать ещё программ:"), 151, 184, 16);
     m_webAddress = linkLine(m_sheet, QStringLiteral(KEL_WEB_ADDRESS), 106, 208);
-    m_webAddress->setObjectName(QStringLiteral("lbLink2"));
+    m_webAddress->setObjectName(QStringLiteral("webAddress"));
     m_linksCaption->hide();
     m_webAddress->hide();
     // The built-in game's own; a game with its own credits gives these three.
-    m_tool = creditLine(m_sheet, "Label7", QStringLiteral("Сделано на C++ и Qt 6"), 117, 240, 16);
-    creditLine(m_sheet, "Label8", QStringLiteral("Версия: 1.0"), 189, 264, 16);
-    m_place = creditLine(m_sheet, "Label9", QStringLiteral("г. Петрозаводск"), 161, 288, 16);
-    m_year = creditLine(m_sheet, "Label10", QStringLiteral("2026 г."), 197, 312, 16);
+    m_tool = creditLine(m_sheet, "tool", QStringLiteral("Сделано на C++ и Qt 6"), 117, 240, 16);
+    creditLine(m_sheet, "version", QStringLiteral("Версия: 1.0"), 189, 264, 16);
+    m_place = creditLine(m_sheet, "place", QStringLiteral("г. Петрозаводск"), 161, 288, 16);
+    m_year = creditLine(m_sheet, "year", QStringLiteral("2026 г."), 197, 312, 16);
 
-    kel::access::markButton(m_mail);
-    kel::access::markButton(m_webAddress);
-    connect(m_mail, &kel::KLabel::clicked, this, [this] { QDesktopServices::openUrl(QUrl(m_mailLink)); });
-    connect(m_webAddress, &kel::KLabel::clicked, this, [this] { QDesktopServices::openUrl(QUrl(m_webLink)); });
+    access::markButton(m_mail);
+    access::markButton(m_webAddress);
+    connect(m_mail, &KLabel::clicked, this, [this] { QDesktopServices::openUrl(QUrl(m_mailLink)); });
+    connect(m_webAddress, &KLabel::clicked, this, [this] { QDesktopServices::openUrl(QUrl(m_webLink)); });
 
-    m_helpText = kel::makeCentredMemo(m_sheet, "Memo", QRect(6, 376, 441, 905));
+    m_helpText = makeCentredMemo(m_sheet, "helpText", QRect(6, 376, 441, 905));
     m_helpText->setAccessibleName(QStringLiteral("Помощь"));
     {
         QFile f(QStringLiteral(":/assets/help.txt"));
@@ -127,18 +120,18 @@ HelpWindow::HelpWindow(kel::Session& session, kel::Player* player, QWidget* pare
     }
 
     m_goodLuck = new QLabel(QStringLiteral("У Д А Ч И !"), m_sheet);
-    m_goodLuck->setObjectName(QStringLiteral("Label11"));
+    m_goodLuck->setObjectName(QStringLiteral("goodLuck"));
     m_goodLuck->setFont(kel::gameFont("MS Sans Serif", 13, kel::FontStyle::Bold));
     m_goodLuck->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
     m_goodLuck->adjustSize();
     m_goodLuck->move(189, 1304);
 
     // A reader reads the sheet as one text (makeReading), and "Ok" is Escape.
-    kel::access::makeReadable(m_helpText);
+    access::makeReadable(m_helpText);
     setAccessibleDescription(QStringLiteral("Ok — Escape"));
 
     m_crawlTimer.setInterval(100);
-    connect(&m_crawlTimer, &QTimer::timeout, this, [this] { kel::guarded([&] { crawlTick(); }); });
+    connect(&m_crawlTimer, &QTimer::timeout, this, [this] { crawlTick(); });
     m_panel->setFocus();
 }
 
@@ -152,7 +145,7 @@ void HelpWindow::crawlTick()
 void HelpWindow::showCredits()
 {
     m_openedForHelp = false;
-    setAccessibleName(kel::applicationTitle() + QStringLiteral(" — титры"));
+    setAccessibleName(applicationTitle() + QStringLiteral(" — титры"));
     m_crawlTimer.start();
     exec();
 }
@@ -160,7 +153,7 @@ void HelpWindow::showCredits()
 void HelpWindow::showHelp()
 {
     m_openedForHelp = true;
-    setAccessibleName(kel::applicationTitle() + QStringLiteral(" — помощь"));
+    setAccessibleName(applicationTitle() + QStringLiteral(" — помощь"));
     m_crawlTimer.start();
     exec();
 }
@@ -171,7 +164,7 @@ void HelpWindow::makeReading()
     // the lines are not read apart (the links stay buttons).
     for (QLabel* line : m_sheet->findChildren<QLabel*>())
         if (!line->property("kelAccessibleButton").toBool())
-            kel::access::leaveOut(line);
+            access::leaveOut(line);
     std::vector<QWidget*> lines;
     for (QWidget* w : m_sheet->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (!w->isHidden() && (qobject_cast<QLabel*>(w) || w == m_helpText))
@@ -191,7 +184,7 @@ void HelpWindow::makeReading()
             text += static_cast<QLabel*>(w)->text();
         }
     }
-    kel::access::setReadingText(m_helpText, text);
+    access::setReadingText(m_helpText, text);
     // From the menu the reading starts where the help says how to play, else
     // at the help's start; the credits from the top.
     int at = 0;
@@ -199,7 +192,7 @@ void HelpWindow::makeReading()
         const int howTo = m_helpText->toPlainText().indexOf(QStringLiteral("КАК ИГРАТЬ"));
         at = helpAt + qMax(0, howTo);
     }
-    kel::access::setReadingAt(m_helpText, at);
+    access::setReadingAt(m_helpText, at);
 }
 
 void HelpWindow::showLinks(bool show)
@@ -223,7 +216,7 @@ void setCreditLine(QLabel* line, const QString& text)
 }
 } // namespace
 
-void HelpWindow::setCredits(const kel::GameLook& look)
+void HelpWindow::setCredits(const GameLook& look)
 {
     setCreditLine(m_heading, look.title.isEmpty() ? QString() : QLatin1Char('"') + look.title.toUpper() + QLatin1Char('"'));
     setCreditLine(m_author, look.author);
@@ -243,8 +236,7 @@ void HelpWindow::setCredits(const kel::GameLook& look)
 
 void HelpWindow::closing()
 {
-    if (m_player)
-        m_player->Stop();
+    emit crawlStopped();
     m_crawlTimer.stop();
 }
 
@@ -253,19 +245,13 @@ void HelpWindow::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (e->spontaneous())
         return;
-    kel::guarded([&] {
-        if (m_session.soundOn() && kel::files::fileExists(kCreditsMusic) && m_player) {
-            m_player->FileName = kCreditsMusic;
-            m_player->Open();
-            m_player->Play();
-        }
-        m_sheet->move(m_sheet->x(), kSheetStart);
-    });
+    emit crawlStarted();
+    m_sheet->move(m_sheet->x(), kSheetStart);
     placeOnFirstShowing(e);
-    kel::guarded([&] { makeReading(); });
+    makeReading();
     askForFocus(e);
     // With keys or a reader in use the focus rests on the text, so a reader reads it.
-    if (kel::access::inUse())
+    if (access::inUse())
         m_helpText->setFocus(Qt::OtherFocusReason);
     else
         m_panel->setFocus();
@@ -273,13 +259,13 @@ void HelpWindow::showEvent(QShowEvent* e)
 
 void HelpWindow::closeEvent(QCloseEvent* e)
 {
-    kel::guarded([&] { closing(); });
+    closing();
     Borderless::closeEvent(e);
 }
 
 void HelpWindow::done(int r)
 {
-    kel::guarded([&] { closing(); });
+    closing();
     QDialog::done(r);
 }
 
@@ -287,7 +273,9 @@ void HelpWindow::keyPressEvent(QKeyEvent* e)
 {
     e->accept();
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        kel::KeyMode::instance().keyUsed();
-        kel::guarded([&] { m_ok->press(); });
+        KeyMode::instance().keyUsed();
+        m_ok->press();
     }
 }
+
+} // namespace kel

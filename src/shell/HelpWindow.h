@@ -1,7 +1,8 @@
 #pragma once
-// Help and credits: a sheet crawling upwards while the credits music plays. The
-// sheet starts below the viewport and crawls up a pixel every 100 ms; once its
-// top passes -1272 the window closes. "Ok" closes it at any time.
+// Help and credits: a sheet crawling upwards while the credits music plays (the
+// owner plays it, told by crawlStarted and crawlStopped). The sheet starts
+// below the viewport and crawls up a pixel every 100 ms; once its top passes
+// -1272 the window closes. "Ok" closes it at any time.
 //
 // The credits' fixed lines are the heading's quotes, "Автор и разработчик
 // программы:", "Написать мне:", "Скачать ещё программ:", "Версия: 1.0" and
@@ -9,9 +10,11 @@
 // and the lines naming the tool, the place and the year. The help text crawls
 // by after the credits.
 //
-// Widgets carry the object names the window's controls are known by ("Panel1",
-// "Label1", "Panel2", "Panel3", the credits' "Label2" to "Label10", "lbLink1",
-// "lbLink2", "Memo", "Label11"), for the accessibility tree and the tests.
+// Widgets carry object names that say what each control is ("panel", "ok",
+// "viewport", "sheet", the credits' "heading", "authorCaption", "author",
+// "mailCaption", "mail", "linksCaption", "webAddress", "tool", "version",
+// "place", "year", then "helpText" and "goodLuck"), for the accessibility tree
+// and the tests.
 #include "present/Borderless.h"
 
 #include <QDialog>
@@ -19,18 +22,16 @@
 
 class QLabel;
 class QPlainTextEdit;
+
 namespace kel {
+
 struct GameLook;
 class KLabel;
-class Player;
-class Session;
-}
 
-class HelpWindow : public kel::Borderless<QDialog> {
+class HelpWindow : public Borderless<QDialog> {
     Q_OBJECT
 public:
-    // The credits music plays through `player` when the session's sound is on.
-    HelpWindow(kel::Session& session, kel::Player* player, QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
 
     // The crawl starts and the window is shown modally until it closes; it is
     // named for what it shows: the credits (after the ending) or the help
@@ -48,10 +49,16 @@ public:
     // the author's line, the two links ("mailto:…" and an https: address) and
     // the tool, place and year lines. An empty part leaves its lines out (its
     // place stays empty); the version line stays.
-    void setCredits(const kel::GameLook& look);
+    void setCredits(const GameLook& look);
 
     // Read-only facts and input points for tests; defined by the tests alone.
     struct TestView;
+
+signals:
+    // The crawl starts from the sheet's start (each showing, before the sheet
+    // is placed) and stops (each closing): the credits music's time.
+    void crawlStarted();
+    void crawlStopped();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -62,17 +69,14 @@ protected:
 
 private:
     void crawlTick();                // one step of the crawl; closes the window at its end
-    void closing();                  // every closing: music and crawl stop
+    void closing();                  // every closing: the crawl stops
     void makeReading();              // the sheet's text for a reader, its reading position
 
     // Where the sheet's top stands in the viewport when the crawl starts.
     static constexpr int kSheetStart = 344;
 
-    kel::Session& m_session;
-    kel::Player* m_player;
-
     QWidget* m_panel = nullptr;          // the framed black panel carrying everything
-    kel::KLabel* m_ok = nullptr;         // "Ok"
+    KLabel* m_ok = nullptr;         // "Ok"
     QWidget* m_viewport = nullptr;       // 457 x 377, clips the sheet
     QWidget* m_sheet = nullptr;          // 457 x 1337, crawls up through the viewport
     QLabel* m_heading = nullptr;         // the game's name
@@ -82,9 +86,9 @@ private:
     QString m_mailLink;                  // what the mail line opens
     QString m_webLink;                   // what the web line opens; empty: never shown
     bool m_linksAsked = false;
-    kel::KLabel* m_mail = nullptr;       // the contact mail
+    KLabel* m_mail = nullptr;       // the contact mail
     QLabel* m_linksCaption = nullptr;    // "Скачать ещё программ:"
-    kel::KLabel* m_webAddress = nullptr; // shown with the caption when links are asked for
+    KLabel* m_webAddress = nullptr; // shown with the caption when links are asked for
     QLabel* m_tool = nullptr;            // what the game is made with
     QLabel* m_place = nullptr;           // where it was made
     QLabel* m_year = nullptr;            // when
@@ -93,3 +97,5 @@ private:
     QTimer m_crawlTimer;                 // 100 ms
     bool m_openedForHelp = false;        // from the menu's "Помощь"
 };
+
+} // namespace kel

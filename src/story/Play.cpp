@@ -359,9 +359,7 @@ int play(const PlayRequest& request, const fs::path& program)
             if (!slot)
                 fail(QStringLiteral("%1: cannot be written").arg(q(folder / gamefiles::kSaveSlot)));
         }
-        const std::string error = makePlayFolder(fs::absolute(fsPath(r.game)), folder, fs::absolute(program));
-        if (!error.empty())
-            fail(QString::fromStdString(error));
+        makePlayFolder(fs::absolute(fsPath(r.game)), folder, fs::absolute(program));
     } catch (...) {
         removeFolder();
         throw;
@@ -411,11 +409,12 @@ int play(const PlayRequest& request, const fs::path& program)
             break;
         case StoryWatch::Outcome::Built: {
             // New scenes get their links, removed ones lose them.
-            const std::string linked = makePlayFolder(fsPath(r.game), folder, fs::absolute(program));
-            if (!linked.empty())
-                std::fprintf(stderr, "kelstory: %s\n", linked.c_str());
-            else
+            try {
+                makePlayFolder(fsPath(r.game), folder, fs::absolute(program));
                 std::fprintf(stderr, "kelstory: built again\n");
+            } catch (const Error& e) {
+                std::fprintf(stderr, "kelstory: %s\n", e.what());
+            }
             break;
         }
         }

@@ -322,7 +322,7 @@ TEST_P(DamageTest, GameGivesItsOutcomeAndKeepsSettingsAndSave)
             EXPECT_EQ(sceneWindow()->isVisible(), row.outcome.kind == Outcome::Nothing || row.file->place == Place::Scene);
     }
     if (row.sceneAfter)
-        EXPECT_EQ(session().scene(), row.sceneAfter);
+        EXPECT_EQ(session().sceneNumber(), row.sceneAfter);
     if (row.itemGranted >= 0)
         EXPECT_EQ(m_grantedAfterLoad, row.itemGranted == 1);
     if (row.file->place == Place::Help && row.outcome.kind != Outcome::Fatal)

@@ -1,5 +1,6 @@
 // Start-up: the splash's creation and its one timer tick, the hand-over to the
 // menu, and the fatal routes that end the program before the menu comes up.
+#include "CoreViews.h"
 #include "ShellFixture.h"
 #include "ShellViews.h"
 
@@ -131,7 +132,7 @@ TEST_P(GoodStartTest, HandsOverToTheMenuWithTheSettingsApplied)
     EXPECT_EQ(helpView().webAddressShown(), c.links);
     EXPECT_EQ(dir.read("Temp/Intro.mp3"), "intro music");
     EXPECT_EQ(dir.read("Temp/GangstersParadise.mp3"), "credits music");
-    EXPECT_EQ(session().saveSlot().ValueOf("sg20"), "1");
+    EXPECT_EQ(sessionView(session()).saveSlot().ValueOf("sg20"), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Splash, GoodStartTest,
@@ -288,7 +289,7 @@ TEST_F(ShellTest, TheMenuMakesTheSceneWindowWhenAChoiceNeedsIt)
     EXPECT_TRUE(sceneWindow()->isVisible());
     EXPECT_FALSE(menuWindow()->isVisible());
     EXPECT_EQ(sceneWindow()->pos(), menuWindow()->pos());
-    EXPECT_EQ(session().scene(), 12);
+    EXPECT_EQ(session().sceneNumber(), 12);
     for (int k = 1; k <= 5; ++k)
         EXPECT_EQ(inventoryView().itemShown(k), k == 2 || k == 5) << "item " << k;
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();

@@ -1,6 +1,7 @@
 // MIDI tracks made by the loader thread: requests that come before the
 // synthesizer is ready take effect as if it had been ready at once. The loader
 // is held back while the requests are made, so they always come first.
+#include "CoreViews.h"
 #include "TestSupport.h"
 
 #include "audio/Player.h"
@@ -30,7 +31,7 @@ std::string dataFile(const char* name)
 
 kel::SdlMixerBackend* sdl(const kel::Player& p)
 {
-    return dynamic_cast<kel::SdlMixerBackend*>(p.backend());
+    return dynamic_cast<kel::SdlMixerBackend*>(playerView(p).backend());
 }
 
 // Lets the loader go and runs the event loop until the track is taken over.
@@ -84,18 +85,17 @@ TEST_P(LoaderOrders, RequestsBeforeTheSynthesizerIsReadyActAsIfItWere)
     kel::Player player(kel::makeDefaultBackend());
     for (const std::string& r : o.requests) {
         if (r.starts_with("Open ")) {
-            player.FileName = dataFile(r.substr(5).c_str());
-            player.Open();
+            player.open(dataFile(r.substr(5).c_str()));
         } else if (r == "Play") {
-            player.Play();
+            player.play();
         } else if (r == "Stop") {
-            player.Stop();
+            player.stop();
         } else if (r == "Pause") {
-            player.Pause();
+            player.pause();
         } else if (r == "Resume") {
-            player.Resume();
+            player.resume();
         } else if (r == "Close") {
-            player.Close();
+            player.close();
         } else {
             FAIL() << "unknown request " << r;
         }
@@ -116,12 +116,12 @@ TEST_P(LoaderOrders, RequestsBeforeTheSynthesizerIsReadyActAsIfItWere)
         EXPECT_EQ(Mix_PlayingMusic(), 1);
         EXPECT_EQ(Mix_PausedMusic(), 0);
         EXPECT_EQ(Mix_GetMusicType(nullptr), o.heard == Sound::Midi ? MUS_MID : MUS_MP3);
-        EXPECT_GT(player.backend()->position(), 0);
+        EXPECT_GT(playerView(player).backend()->position(), 0);
         break;
     case Sound::PausedMidi:
         EXPECT_EQ(Mix_PausedMusic(), 1);
         EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_MID);
-        EXPECT_LT(player.backend()->position(), 20);   // paused at its beginning
+        EXPECT_LT(playerView(player).backend()->position(), 20);   // paused at its beginning
         break;
     }
     EXPECT_TRUE(kel::test::errorBoxes().isEmpty()) << kel::test::errorBoxes().join('|').toStdString();
@@ -155,12 +155,11 @@ TEST_F(HeldLoader, ReleaseBeforeTheLoadEndsWaitsForItAndClosesTheOutput)
     if (!kel::test::midiOutputPresent())
         GTEST_SKIP() << "no MIDI output on this PC: every MIDI open gives its box";
     kel::Player player(kel::makeDefaultBackend());
-    player.FileName = dataFile("tune.mid");
-    player.Open();
-    player.Play();
+    player.open(dataFile("tune.mid"));
+    player.play();
     ASSERT_TRUE(sdl(player)->loading());
-    player.Release();   // lets the held load finish, frees it, closes the device
-    EXPECT_TRUE(player.released());
+    player.release();   // lets the held load finish, frees it, closes the device
+    EXPECT_TRUE(playerView(player).released());
     EXPECT_EQ(player.mode(), PlayerMode::NoTrack);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     QCoreApplication::processEvents();   // the loader's word arrives for nobody
@@ -173,20 +172,18 @@ TEST_F(HeldLoader, FailedChecksGiveTheirBoxAtTheOpenWithoutALoad)
     kel::test::ScratchDir dir;
     dir.write("header.mid", "MThd");
     kel::Player player(kel::makeDefaultBackend());
-    player.FileName = "header.mid";
-    player.Open();
+    player.open("header.mid");
     ASSERT_EQ(kel::test::errorBoxes(), QStringList{QStringLiteral("The file is not a valid MIDI file.")});
     EXPECT_EQ(player.mode(), PlayerMode::NoTrack);
     EXPECT_FALSE(sdl(player)->loading());
-    player.Play();
+    player.play();
     EXPECT_EQ(player.mode(), PlayerMode::NoTrack);
 }
 
 TEST_F(HeldLoader, TheOutputItOpensLeavesTheSignalsToTheProgram)
 {
     kel::Player player(kel::makeDefaultBackend());
-    player.FileName = dataFile("sweep.mp3");
-    player.Open();   // an MP3 track needs the output at once
+    player.open(dataFile("sweep.mp3"));   // an MP3 track needs the output at once
     ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), Uint32(SDL_INIT_AUDIO));
     EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_NO_SIGNAL_HANDLERS, SDL_FALSE));
     for (int sig : {SIGINT, SIGTERM}) {
@@ -213,19 +210,16 @@ TEST(EarlyLoad, TheLikelyFirstTrackServesAnOpenOfTheSameBytes)
     kel::startAudioLoader(dataFile("tune.mid"));
     {
         kel::Player player(kel::makeDefaultBackend());
-        player.FileName = "first.mid";   // a copy, as the splash opens it
-        player.Open();
-        player.Play();
+        player.open("first.mid");   // a copy, as the splash opens it
+        player.play();
         letLoad(player);
         QThread::msleep(100);
         EXPECT_EQ(player.mode(), PlayerMode::Playing);
         EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_MID);
         // A different track afterwards is loaded on its own.
-        player.FileName = dataFile("sweep.mp3");
-        player.Open();
-        player.FileName = "first.mid";
-        player.Open();
-        player.Play();
+        player.open(dataFile("sweep.mp3"));
+        player.open("first.mid");
+        player.play();
         letLoad(player);
         QThread::msleep(100);
         EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_MID);
@@ -251,12 +245,10 @@ TEST(WaitingLoader, NothingLoadsUntilAskedAndTheRequestsMadeMeanwhileHold)
     kel::startAudioLoader(dataFile("tune.mid"), kel::LoaderStart::WhenAsked);
     {
         kel::Player player(kel::makeDefaultBackend());
-        player.FileName = "header.mid";
-        player.Open();   // the checks still answer at the open
+        player.open("header.mid");   // the checks still answer at the open
         EXPECT_EQ(kel::test::errorBoxes(), QStringList{QStringLiteral("The file is not a valid MIDI file.")});
-        player.FileName = "first.mid";
-        player.Open();
-        player.Play();
+        player.open("first.mid");
+        player.play();
         QThread::msleep(150);
         QCoreApplication::processEvents();
         EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the output opened before it was asked for";
@@ -281,9 +273,8 @@ TEST(WaitingLoader, AnMp3TrackOpensTheOutputWithoutWaitingToBeAsked)
     kel::startAudioLoader({}, kel::LoaderStart::WhenAsked);
     {
         kel::Player player(kel::makeDefaultBackend());
-        player.FileName = dataFile("sweep.mp3");
-        player.Open();
-        player.Play();
+        player.open(dataFile("sweep.mp3"));
+        player.play();
         EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), Uint32(SDL_INIT_AUDIO));
         EXPECT_EQ(player.mode(), PlayerMode::Playing);
         EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_MP3);

@@ -1,5 +1,6 @@
 // The player's rules over a scripted back end: which back-end calls each request
 // makes, in which state it leaves the player, and what a failed open reports.
+#include "CoreViews.h"
 #include "TestSupport.h"
 
 #include "audio/Player.h"
@@ -83,14 +84,13 @@ struct Row {
 void request(kel::Player& p, const std::string& r)
 {
     if (r.rfind("Open ", 0) == 0) {
-        p.FileName = r.substr(5);
-        p.Open();
-    } else if (r == "Play") p.Play();
-    else if (r == "Stop") p.Stop();
-    else if (r == "Pause") p.Pause();
-    else if (r == "Resume") p.Resume();
-    else if (r == "Close") p.Close();
-    else if (r == "Release") p.Release();
+        p.open(r.substr(5));
+    } else if (r == "Play") p.play();
+    else if (r == "Stop") p.stop();
+    else if (r == "Pause") p.pause();
+    else if (r == "Resume") p.resume();
+    else if (r == "Close") p.close();
+    else if (r == "Release") p.release();
     else FAIL() << "unknown request " << r;
 }
 
@@ -104,8 +104,7 @@ TEST_P(PlayerStates, RequestsReachTheBackEndAsTheRulesSay)
     kel::Player player(std::make_unique<ScriptedBackend>(s));
 
     if (row.start != Start::NoTrack) {
-        player.FileName = "Temp/Start.mp3";
-        player.Open();
+        player.open("Temp/Start.mp3");
         ASSERT_EQ(player.mode(), PlayerMode::Stopped);
         switch (row.start) {
         case Start::StoppedAtEnd: s->pos = s->len; break;
@@ -125,8 +124,8 @@ TEST_P(PlayerStates, RequestsReachTheBackEndAsTheRulesSay)
     EXPECT_EQ(s->calls, row.calls);
     EXPECT_EQ(player.mode(), row.after);
     EXPECT_EQ(kel::test::errorBoxes(), row.boxes);
-    EXPECT_EQ(player.released(), row.released);
-    EXPECT_EQ(player.backend() == nullptr, row.released);
+    EXPECT_EQ(playerView(player).released(), row.released);
+    EXPECT_EQ(playerView(player).backend() == nullptr, row.released);
 }
 
 using P = PlayerMode;

@@ -1,6 +1,7 @@
 // The player over the real SDL2_mixer back end. The "disk" output writes the
 // mixed samples to a file, so the tests listen to what was really played:
 // where a track continues after Stop and Pause, and where it starts again.
+#include "CoreViews.h"
 #include "TestSupport.h"
 
 #include "audio/Player.h"
@@ -183,17 +184,16 @@ std::int64_t runSequence(const std::string& track, int endLimitMs)
     EXPECT_EQ(format, AUDIO_S16LSB);
     EXPECT_EQ(channels, 2);
 
-    player.FileName = track;
-    player.Open();
+    player.open(track);
     EXPECT_TRUE(kel::test::errorBoxes().isEmpty()) << kel::test::errorBoxes().join('|').toStdString();
-    kel::AudioBackend* b = player.backend();
+    kel::AudioBackend* b = playerView(player).backend();
     EXPECT_EQ(player.mode(), PlayerMode::Stopped);
     EXPECT_EQ(b->position(), 0);
 
-    player.Play();
+    player.play();
     EXPECT_EQ(player.mode(), PlayerMode::Playing);
     wait(600);
-    player.Stop();
+    player.stop();
     EXPECT_EQ(player.mode(), PlayerMode::Stopped);
     const std::int64_t stoppedAt = b->position();
     EXPECT_GT(stoppedAt, 300);
@@ -201,17 +201,17 @@ std::int64_t runSequence(const std::string& track, int endLimitMs)
     wait(400);
     EXPECT_EQ(b->position(), stoppedAt);
 
-    player.Play();
+    player.play();
     wait(300);
     const std::int64_t afterReplay = b->position();
     EXPECT_GT(afterReplay, stoppedAt);
 
-    player.Pause();
+    player.pause();
     EXPECT_EQ(player.mode(), PlayerMode::Paused);
     const std::int64_t pausedAt = b->position();
     wait(400);
     EXPECT_EQ(b->position(), pausedAt);
-    player.Resume();
+    player.resume();
     EXPECT_EQ(player.mode(), PlayerMode::Playing);
 
     EXPECT_TRUE(waitForEnd(player, endLimitMs));
@@ -220,15 +220,15 @@ std::int64_t runSequence(const std::string& track, int endLimitMs)
     EXPECT_GT(b->position(), pausedAt);
     const std::int64_t length = b->length();
     // A restore after the end accepts the resume and starts nothing.
-    player.Resume();
+    player.resume();
     EXPECT_EQ(player.mode(), PlayerMode::Stopped);
     wait(400);
 
-    player.Play();
+    player.play();
     EXPECT_EQ(player.mode(), PlayerMode::Playing);
     wait(300);
     EXPECT_LT(b->position(), 300 + 400);
-    player.Close();
+    player.close();
     EXPECT_EQ(player.mode(), PlayerMode::NoTrack);
     wait(200);
     return length;
@@ -327,14 +327,12 @@ TEST_P(FailedOpen, ShowsTheTextClosesTheOldTrackAndLeavesNoTrack)
         fonts.emplace("SDL_SOUNDFONTS", c.soundFonts);
 
     kel::Player player(kel::makeDefaultBackend());
-    player.FileName = dataFile("sweep.mp3");
-    player.Open();
-    player.Play();
+    player.open(dataFile("sweep.mp3"));
+    player.play();
     ASSERT_EQ(player.mode(), PlayerMode::Playing);
 
     SDL_ClearError();
-    player.FileName = c.file;
-    player.Open();
+    player.open(c.file);
     const QString expected = *c.expected ? QString::fromUtf8(c.expected)
                                          : kel::errorBoxText(QString::fromUtf8(Mix_GetError()));
     ASSERT_EQ(kel::test::errorBoxes().size(), 1);
@@ -343,8 +341,8 @@ TEST_P(FailedOpen, ShowsTheTextClosesTheOldTrackAndLeavesNoTrack)
     EXPECT_EQ(player.mode(), PlayerMode::NoTrack);
     EXPECT_EQ(Mix_PlayingMusic(), 0);   // the old track really went silent
 
-    player.Play();
-    player.Resume();
+    player.play();
+    player.resume();
     EXPECT_EQ(player.mode(), PlayerMode::NoTrack);
     EXPECT_EQ(Mix_PlayingMusic(), 0);
     EXPECT_EQ(kel::test::errorBoxes().size(), 1);
@@ -384,14 +382,13 @@ TEST_P(MidiWithTrailingBytes, OpensAndPlays)
     kel::test::ScratchDir dir;
     dir.write("tune.mid", GetParam().bytes);
     kel::Player player(kel::makeDefaultBackend());
-    player.FileName = "tune.mid";
-    player.Open();
+    player.open("tune.mid");
     EXPECT_TRUE(kel::test::errorBoxes().empty()) << kel::test::errorBoxes().value(0).toStdString();
-    player.Play();
+    player.play();
     EXPECT_EQ(player.mode(), PlayerMode::Playing);
     SDL_Delay(300);
     EXPECT_EQ(Mix_PlayingMusic(), 1) << "still playing: the synthesiser read a whole tune";
-    player.Close();
+    player.close();
     kel::test::resetRecorders();
 }
 
@@ -468,19 +465,18 @@ TEST(MidiOnWindows, NeedsNoSoundfontOnlyAMidiOutput)
     kel::test::resetRecorders();
     EnvGuard fonts("SDL_SOUNDFONTS", "C:/nonexistent/none.sf2");
     kel::Player player(kel::makeDefaultBackend());
-    player.FileName = dataFile("tune.mid");
-    player.Open();
+    player.open(dataFile("tune.mid"));
     if (!kel::test::midiOutputPresent()) {
         EXPECT_EQ(kel::test::errorBoxes(), kel::test::noMidiOutputBoxes());
         EXPECT_EQ(player.mode(), PlayerMode::NoTrack);
         return;
     }
     EXPECT_TRUE(kel::test::errorBoxes().isEmpty()) << kel::test::errorBoxes().join('|').toStdString();
-    player.Play();
+    player.play();
     EXPECT_EQ(player.mode(), PlayerMode::Playing);
     SDL_Delay(300);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
-    player.Close();
+    player.close();
 }
 #endif
 
@@ -490,12 +486,11 @@ TEST(NoDevice, FallsBackToTheSilentOutputAndPlaysQuietly)
     EnvGuard driver("SDL_AUDIODRIVER", "no-such-driver");
     kel::Player player(kel::makeDefaultBackend());
     EXPECT_EQ(kel::SdlMixerBackend::driverName(), QStringLiteral("dummy"));
-    player.FileName = dataFile("sweep.mp3");
-    player.Open();
-    player.Play();
+    player.open(dataFile("sweep.mp3"));
+    player.play();
     wait(200);
     EXPECT_EQ(player.mode(), PlayerMode::Playing);
-    EXPECT_GT(player.backend()->position(), 0);
+    EXPECT_GT(playerView(player).backend()->position(), 0);
     EXPECT_TRUE(kel::test::errorBoxes().isEmpty());
 }
 
@@ -503,12 +498,11 @@ TEST(Release, ClosesTheAudioDeviceSoANewProcessCanOpenIt)
 {
     kel::test::resetRecorders();
     kel::Player player(kel::makeDefaultBackend());
-    player.FileName = dataFile("sweep.mp3");
-    player.Open();
-    player.Play();
+    player.open(dataFile("sweep.mp3"));
+    player.play();
     ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), Uint32(SDL_INIT_AUDIO));
-    player.Release();
-    EXPECT_TRUE(player.released());
+    player.release();
+    EXPECT_TRUE(playerView(player).released());
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     int freq = 0, channels = 0;
     Uint16 format = 0;
@@ -516,9 +510,8 @@ TEST(Release, ClosesTheAudioDeviceSoANewProcessCanOpenIt)
 
     // The device opens again afterwards.
     kel::Player next(kel::makeDefaultBackend());
-    next.FileName = dataFile("sweep.mp3");
-    next.Open();
-    next.Play();
+    next.open(dataFile("sweep.mp3"));
+    next.play();
     EXPECT_EQ(next.mode(), PlayerMode::Playing);
     EXPECT_TRUE(kel::test::errorBoxes().isEmpty());
 }

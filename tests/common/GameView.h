@@ -13,19 +13,19 @@ struct kel::Game::TestView {
     {
     }
 
-    Session& session() const { return *g.session; }
-    Player& player() const { return *g.player; }
-    MinimiseWatch& minimiseWatch() const { return *g.minimiseWatch; }
+    Session& session() const { return *g.m_session; }
+    Player& player() const { return *g.m_player; }
+    MinimiseWatch& minimiseWatch() const { return *g.m_minimiseWatch; }
 
-    SplashWindow* splash() const { return g.splash; }
-    MenuWindow* menu() const { g.makeMenu(); return g.menu; }
-    MessageWindow* messageBox() const { g.makeMenu(); return g.messageBox; }
-    SceneWindow* sceneWindow() const { g.makeSceneWindows(); return g.sceneWindow; }
-    InventoryWindow* inventory() const { g.makeSceneWindows(); return g.inventory; }
-    HelpWindow* help() const { g.makeSceneWindows(); return g.help; }
+    SplashWindow* splash() const { return g.m_splash; }
+    MenuWindow* menu() const { g.makeMenu(); return g.m_menu; }
+    MessageWindow* messageBox() const { g.makeMenu(); return g.m_messageBox; }
+    SceneWindow* sceneWindow() const { g.makeSceneWindows(); return g.m_sceneWindow; }
+    InventoryWindow* inventory() const { g.makeSceneWindows(); return g.m_inventory; }
+    HelpWindow* help() const { g.makeSceneWindows(); return g.m_help; }
     // Whether a group is made yet, without making it.
-    bool menuMade() const { return g.menu != nullptr; }
-    bool sceneWindowsMade() const { return g.sceneWindow != nullptr; }
+    bool menuMade() const { return g.m_menu != nullptr; }
+    bool sceneWindowsMade() const { return g.m_sceneWindow != nullptr; }
     void makeAllWindows() const { g.makeMissingWindows(); }
 
     // The routines, each run as an event handler runs it.
@@ -33,8 +33,8 @@ struct kel::Game::TestView {
     void showMenu() const { guarded([&] { g.showMenu(); }); }
     void startScene() const { guarded([&] { g.startScene(); }); }     // the menu's hand-over
     void changeScene() const { guarded([&] { g.changeScene(); }); }
-    void fileNotExists() const { guarded([&] { g.fileNotExists(); }); }
-    void invalidFile() const { guarded([&] { g.invalidFile(); }); }
+    void endForMissingFiles() const { guarded([&] { g.endForMissingFiles(); }); }
+    void endForDamagedFiles() const { guarded([&] { g.endForDamagedFiles(); }); }
 
     void onEnd(std::function<void()> hook) const { g.m_endHook = std::move(hook); }
     void onRestart(std::function<void(const QString&, const QStringList&)> hook) const

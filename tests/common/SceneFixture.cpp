@@ -1,3 +1,4 @@
+#include "CoreViews.h"
 #include "ShellViews.h"
 #include "SceneFixture.h"
 
@@ -169,7 +170,7 @@ QString SceneTest::narrativeText() const
 
 int SceneTest::listed(const QString& path) const
 {
-    return int(session().stagedFiles().count(path));
+    return int(sessionView(session()).stagedFiles().count(path));
 }
 
 } // namespace scenetest

@@ -14,39 +14,39 @@
 #include <QLabel>
 #include <QPushButton>
 
-struct SceneWindow::TestView {
+struct kel::SceneWindow::TestView {
     explicit TestView(SceneWindow* window)
         : w(*window)
     {
     }
 
     // Controls to click, hover or press.
-    kel::KLabel* action(int k) const { return k == 1 ? w.inventoryLabel : w.actionLabels.at(k - 2); }
-    QWidget* saveButton() const { return w.saveLabel; }
-    QWidget* minimiseButton() const { return w.minimiseLabel; }
-    QWidget* closeButton() const { return w.closeLabel; }
-    kel::KLabel* closingLabel() const { return w.closingLabel; }
-    QWidget* narrativeArea() const { return w.narrative->viewport(); }
+    kel::KLabel* action(int k) const { return k == 1 ? w.m_inventoryLabel : w.m_actionLabels.at(k - 2); }
+    QWidget* saveButton() const { return w.m_saveLabel; }
+    QWidget* minimiseButton() const { return w.m_minimiseLabel; }
+    QWidget* closeButton() const { return w.m_closeLabel; }
+    kel::KLabel* closingLabel() const { return w.m_closingLabel; }
+    QWidget* narrativeArea() const { return w.m_narrative->viewport(); }
 
     // The actions.
     QString caption(int k) const { return static_cast<QLabel*>(action(k))->text(); }
     bool actionShown(int k) const { return !action(k)->isHidden(); }
-    bool highlightShown() const { return !w.highlight->isHidden(); }
-    QRect highlightGeometry() const { return w.highlight->geometry(); }
+    bool highlightShown() const { return !w.m_highlight->isHidden(); }
+    QRect highlightGeometry() const { return w.m_highlight->geometry(); }
 
     // The picture: loaded, transparent, and the scene panel's painting of its area.
-    bool pictureLoaded() const { return w.picture->hasPicture(); }
-    bool pictureTransparent() const { return w.picture->transparent(); }
-    QImage pictureArea() const { return w.scenePanel->grab(w.picture->geometry()).toImage(); }
-    const QObject* pictureView() const { return w.picture; }
+    bool pictureLoaded() const { return w.m_picture->hasPicture(); }
+    bool pictureTransparent() const { return w.m_picture->transparent(); }
+    QImage pictureArea() const { return w.m_scenePanel->grab(w.m_picture->geometry()).toImage(); }
+    const QObject* pictureView() const { return w.m_picture; }
 
     // The narrative.
-    QString narrative() const { return w.narrative->toPlainText(); }
-    bool narrativeShown() const { return !w.narrative->isHidden(); }
-    QColor narrativeColour() const { return w.narrative->defaultColour(); }
-    void focusNarrative() const { w.narrative->setFocus(); }
-    bool narrativeFocused() const { return w.focusWidget() == w.narrative; }
-    bool focusMovedAway() const { return w.focusWidget() == w.focusSink; }
+    QString narrative() const { return w.m_narrative->toPlainText(); }
+    bool narrativeShown() const { return !w.m_narrative->isHidden(); }
+    QColor narrativeColour() const { return w.m_narrative->defaultColour(); }
+    void focusNarrative() const { w.m_narrative->setFocus(); }
+    bool narrativeFocused() const { return w.focusWidget() == w.m_narrative; }
+    bool focusMovedAway() const { return w.focusWidget() == w.m_focusSink; }
     // The action the keys have reached (1 … 4), 0 for none.
     int focusedAction() const
     {
@@ -57,26 +57,26 @@ struct SceneWindow::TestView {
     }
 
     // The title bar and the please-wait panel.
-    QString title() const { return w.titleLabel->text(); }
-    bool saveShown() const { return !w.saveLabel->isHidden(); }
-    bool minimiseShown() const { return !w.minimiseLabel->isHidden(); }
-    bool closeShown() const { return !w.closeLabel->isHidden(); }
-    bool waitPanelShown() const { return w.waitPanel->isVisible(); }
-    bool waitPanelCoversTheScene() const { return w.waitPanel->geometry() == w.scenePanel->rect(); }
-    QLabel* background() const { return w.background; }
+    QString title() const { return w.m_titleLabel->text(); }
+    bool saveShown() const { return !w.m_saveLabel->isHidden(); }
+    bool minimiseShown() const { return !w.m_minimiseLabel->isHidden(); }
+    bool closeShown() const { return !w.m_closeLabel->isHidden(); }
+    bool waitPanelShown() const { return w.m_waitPanel->isVisible(); }
+    bool waitPanelCoversTheScene() const { return w.m_waitPanel->geometry() == w.m_scenePanel->rect(); }
+    QLabel* background() const { return w.m_background; }
 
     // The final scene.
-    bool questionShown() const { return !w.questionLabel->isHidden(); }
-    bool animationRunning() const { return w.finalScene->running(); }
-    void tick() const { w.finalScene->tick(); }
-    int spriteOffset() const { return w.finalScene->spriteOffset(); }
-    const kel::LazyImage& spriteStrip() const { return w.finalScene->strip(); }
-    bool spriteShown() const { return !w.sprite->isHidden(); }
-    const QImage& spriteBitmap() const { return w.sprite->bitmap(); }
-    bool closingShown() const { return !w.closingLabel->isHidden(); }
-    QColor closingColour() const { return w.closingLabel->palette().color(QPalette::WindowText); }
+    bool questionShown() const { return !w.m_questionLabel->isHidden(); }
+    bool animationRunning() const { return w.m_finalScene->running(); }
+    void tick() const { w.m_finalScene->tick(); }
+    int spriteOffset() const { return w.m_finalScene->spriteOffset(); }
+    const kel::LazyImage& spriteStrip() const { return w.m_finalScene->strip(); }
+    bool spriteShown() const { return !w.m_sprite->isHidden(); }
+    const QImage& spriteBitmap() const { return w.m_sprite->bitmap(); }
+    bool closingShown() const { return !w.m_closingLabel->isHidden(); }
+    QColor closingColour() const { return w.m_closingLabel->palette().color(QPalette::WindowText); }
     // As the final scene's loading leaves the narrative.
-    void hideNarrative() const { w.narrative->hide(); }
+    void hideNarrative() const { w.m_narrative->hide(); }
 
     SceneWindow& w;
 };

@@ -103,16 +103,19 @@ std::string cp1251(const char* utf8);
 
 // The running test's game owner, what tests see of it, its session, player
 // and windows (a window's group is made when first asked for).
-class SceneWindow;
-class InventoryWindow;
-class HelpWindow;
 namespace kel {
 class SplashWindow;
 class MenuWindow;
 class MessageWindow;
 class Player;
 class MinimiseWatch;
+class SceneWindow;
+class InventoryWindow;
+class HelpWindow;
 }
+using kel::HelpWindow;
+using kel::InventoryWindow;
+using kel::SceneWindow;
 kel::Game& game();
 kel::Game::TestView gameView();
 kel::Session& session();

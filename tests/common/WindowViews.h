@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-struct InventoryWindow::TestView {
+struct kel::InventoryWindow::TestView {
     explicit TestView(InventoryWindow* window)
         : w(*window)
     {
@@ -32,7 +32,7 @@ struct InventoryWindow::TestView {
     InventoryWindow& w;
 };
 
-struct HelpWindow::TestView {
+struct kel::HelpWindow::TestView {
     explicit TestView(HelpWindow* window)
         : w(*window)
     {
@@ -68,8 +68,8 @@ struct HelpWindow::TestView {
     QStringList credits() const
     {
         QStringList out;
-        for (const char* name : {"Label2", "Label3", "Label4", "Label5", "Label6", "lbLink1", "lbLink2", "Label7",
-                                 "Label8", "Label9", "Label10"})
+        for (const char* name : {"heading", "authorCaption", "author", "mailCaption", "mail", "linksCaption",
+                                 "webAddress", "tool", "version", "place", "year"})
             out << line(name);
         return out;
     }

@@ -2,6 +2,7 @@
 // the sound on, walking the story's actions at random (seeded) and never into the
 // ending or a damaged route. The resident memory settles after the warm-up, no
 // staged file is left unlisted in Temp, and no error box appears.
+#include "CoreViews.h"
 #include "ShellViews.h"
 #include "TestSupport.h"
 
@@ -132,7 +133,7 @@ TEST(Endurance, TenThousandSceneChangesWithSoundOn)
     long peak = 0;
     int actionsTaken = 0;
     for (int i = 1; i <= kChanges; ++i) {
-        const int here = session().scene();
+        const int here = session().sceneNumber();
         const std::vector<int>& next = moves[here];
         // Mostly the scene's own actions through their labels; a dead end, and now
         // and then any scene, is reached the way a loaded game reaches it.
@@ -140,7 +141,7 @@ TEST(Endurance, TenThousandSceneChangesWithSoundOn)
             std::vector<int> shown;
             for (int k = 2; k <= 4; ++k)
                 if (view().actionShown(k)) {
-                    const std::string t = session().current().targets[k];
+                    const std::string t = session().descriptor().targets[k];
                     if (!t.empty() && playable(kel::TextToInteger(t)))
                         shown.push_back(k);
                 }
@@ -169,7 +170,7 @@ TEST(Endurance, TenThousandSceneChangesWithSoundOn)
 
     // Temp holds the fixed music copies and the staged scene files, nothing else.
     std::set<std::string> allowed = {"Temp/MainMusic.mid", "Temp/Intro.mp3", "Temp/GangstersParadise.mp3"};
-    for (const QString& p : session().stagedFiles())
+    for (const QString& p : sessionView(session()).stagedFiles())
         if (!p.isEmpty())
             allowed.insert(QDir::cleanPath(p).toStdString());
     for (const auto& e : fs::directory_iterator("Temp"))

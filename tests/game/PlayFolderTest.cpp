@@ -2,6 +2,7 @@
 // settings and save slot, the program file, and what a second run changes.
 #include "game/PlayFolder.h"
 #include "game/GameFiles.h"
+#include "platform/Errors.h"
 
 #include "TestSupport.h"
 
@@ -20,6 +21,17 @@ using kel::makePlayFolder;
 namespace {
 
 void put(const fs::path& p, const std::string& bytes) { kel::test::writeFile(p, bytes); }
+
+// Makes the play folder; empty when it is made, else the failure's one line.
+std::string failure(const fs::path& source, const fs::path& player, const fs::path& program)
+{
+    try {
+        makePlayFolder(source, player, program);
+    } catch (const kel::Error& e) {
+        return e.what();
+    }
+    return {};
+}
 std::string get(const fs::path& p) { return kel::test::readFile(p); }
 
 // Every entry below `root` that is not a folder, with what it is.
@@ -61,7 +73,7 @@ protected:
         put(program, "program");
     }
 
-    std::string make() { return makePlayFolder(game, player, program); }
+    std::string make() { return failure(game, player, program); }
 };
 
 #ifndef _WIN32
@@ -187,7 +199,7 @@ TEST_F(PlayFolder, LeftoversOfAnEarlierLayoutOrAnInterruptedRunAreTidied)
 
 TEST_F(PlayFolder, WithoutAProgramTheGameFoldersOwnProgramFileIsLinked)
 {
-    ASSERT_EQ(makePlayFolder(game, player, {}), "");
+    ASSERT_EQ(failure(game, player, {}), "");
     EXPECT_EQ(fs::read_symlink(player / kel::gamefiles::kProgramFile), game / kel::gamefiles::kProgramFile);
     EXPECT_FALSE(fs::exists(player / "Temp/MainMusic.mid"));
 }
@@ -213,7 +225,7 @@ TEST_F(PlayFolder, FolderThatCannotBeMadeIsNamedAndNothingIsLinked)
         {"game folder inside the player folder", game, root / "share", program, root / "share"},
     };
     for (const Case& c : cases) {
-        const std::string failed = makePlayFolder(c.source, c.player, c.program);
+        const std::string failed = failure(c.source, c.player, c.program);
         EXPECT_NE(failed.find(c.named.lexically_normal().string()), std::string::npos) << c.what << ": " << failed;
         EXPECT_EQ(failed.find('\n'), std::string::npos) << c.what;
     }

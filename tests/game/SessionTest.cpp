@@ -1,6 +1,7 @@
 // The game's rules on the session alone, with no window: taking actions, using
 // items, the items found in scenes, saving and loading the slot's bytes, and the
 // sound setting's bytes in the settings file.
+#include "CoreViews.h"
 #include "TestSupport.h"
 
 #include "game/GameFiles.h"
@@ -18,6 +19,7 @@
 #include <vector>
 
 using kel::Session;
+using Opening = kel::ShownScene::Opening;
 using kel::test::ScratchDir;
 
 namespace {
@@ -38,7 +40,7 @@ protected:
     void enter(int n)
     {
         session.setScene(n);
-        ASSERT_EQ(session.openScene(), Session::Opening::Opened);
+        ASSERT_EQ(session.openScene().opening, Opening::Opened);
     }
     std::vector<int> held() const
     {
@@ -97,7 +99,7 @@ TEST_F(SessionTest, ActionsLeadWhereTheirTargetSaysOrNowhere)
         bool taken = false;
         const auto error = failure([&] { taken = session.takeAction(r.k); });
         EXPECT_EQ(taken, r.taken);
-        EXPECT_EQ(session.scene(), r.sceneAfter);
+        EXPECT_EQ(session.sceneNumber(), r.sceneAfter);
         EXPECT_EQ(error.value_or(QString()), r.error ? QString::fromUtf8(r.error) : QString());
     }
 }
@@ -105,14 +107,14 @@ TEST_F(SessionTest, ActionsLeadWhereTheirTargetSaysOrNowhere)
 TEST_F(SessionTest, DescriptorThatIsMissingOrNamesAnotherSceneIsReported)
 {
     session.setScene(5);
-    EXPECT_EQ(session.openScene(), Session::Opening::Missing);
+    EXPECT_EQ(session.openScene().opening, Opening::Missing);
     dir.write("Scripts/5-1.scrp", "act1=6\r\nact2=a\r\n2=7\r\n");
-    EXPECT_EQ(session.openScene(), Session::Opening::Invalid);
+    EXPECT_EQ(session.openScene().opening, Opening::Invalid);
     dir.write("Scripts/5-1.scrp", "act1=05\r\n");
-    EXPECT_EQ(session.openScene(), Session::Opening::Invalid);
+    EXPECT_EQ(session.openScene().opening, Opening::Invalid);
     dir.write("Scripts/5-1.scrp", "ACT1=5\r\ntransp_pc=1\r\n");
-    EXPECT_EQ(session.openScene(), Session::Opening::Opened);
-    EXPECT_TRUE(session.current().transparentPicture);
+    EXPECT_EQ(session.openScene().opening, Opening::Opened);
+    EXPECT_TRUE(session.descriptor().transparentPicture);
 }
 
 // --- Items found and used -----------------------------------------------------
@@ -172,7 +174,7 @@ TEST_F(SessionTest, UsingAnItemIsAcceptedOnlyWhereTheSceneTakesIt)
         const auto error = failure([&] { outcome = session.useItem(r.item); });
         if (!r.error)
             EXPECT_EQ(outcome, r.outcome);
-        EXPECT_EQ(session.scene(), r.sceneAfter);
+        EXPECT_EQ(session.sceneNumber(), r.sceneAfter);
         EXPECT_EQ(held(), r.heldAfter);
         EXPECT_EQ(error.value_or(QString()), r.error ? QString::fromUtf8(r.error) : QString());
     }
@@ -220,7 +222,7 @@ TEST_F(SessionTest, SceneOneIsNeverSavedAndAFailedWriteKeepsTheNewRecord)
     session.setScene(kel::kFirstScene);
     EXPECT_EQ(session.save(), Session::SaveOutcome::Refused);
     EXPECT_EQ(dir.read(kel::gamefiles::kSaveSlot), before);
-    EXPECT_EQ(session.saveSlot().ValueOf("sg20"), "7");
+    EXPECT_EQ(sessionView(session).saveSlot().ValueOf("sg20"), "7");
 
     std::filesystem::remove(kel::gamefiles::kSaveSlot);
     std::filesystem::create_directory(kel::gamefiles::kSaveSlot); // a folder stands where the file goes
@@ -228,7 +230,7 @@ TEST_F(SessionTest, SceneOneIsNeverSavedAndAFailedWriteKeepsTheNewRecord)
     const auto error = failure([&] { session.save(); });
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->startsWith(QStringLiteral("Cannot create file \""))) << error->toStdString();
-    EXPECT_EQ(session.saveSlot().ValueOf("sg20"), "5");
+    EXPECT_EQ(sessionView(session).saveSlot().ValueOf("sg20"), "5");
 }
 
 TEST_F(SessionTest, LoadingRestoresSceneAndItemsOrSaysThereIsNone)
@@ -259,7 +261,7 @@ TEST_F(SessionTest, LoadingRestoresSceneAndItemsOrSaysThereIsNone)
         const auto error = failure([&] { outcome = fresh.loadSavedGame(); });
         if (!r.error)
             EXPECT_EQ(outcome, r.outcome);
-        EXPECT_EQ(fresh.scene(), r.sceneAfter);
+        EXPECT_EQ(fresh.sceneNumber(), r.sceneAfter);
         std::vector<int> held;
         for (int k = 1; k <= kel::kItemCount; ++k)
             if (fresh.held(k))
@@ -328,15 +330,16 @@ TEST_F(SessionTest, SceneMediaAreStagedAndListedEachShowingAndRemovedAtTheEnd)
     dir.write("Data/01_s.dat", "menu music");
     ASSERT_TRUE(session.stageMenuMusic());
     session.settings().setLines({"Sound=0"});
-    enter(7);
+    session.setScene(7);
 
-    EXPECT_EQ(session.stagePicture(), "Temp/Picture_7.jpg");
+    const kel::ShownScene shown = session.openScene();
+    EXPECT_EQ(shown.picture, "Temp/Picture_7.jpg");
     EXPECT_EQ(session.stageSound(), ""); // sound off: nothing staged
-    EXPECT_EQ(session.narrativePath(), "");
+    EXPECT_EQ(shown.narrative, "");
     session.settings().setLines({"Sound=1"});
     EXPECT_EQ(session.stageSound(), "Temp/Sound_7.mp3");
-    EXPECT_EQ(session.stagePicture(), "Temp/Picture_7.jpg");
-    EXPECT_EQ(session.stagedFiles(),
+    EXPECT_EQ(session.openScene().picture, "Temp/Picture_7.jpg");
+    EXPECT_EQ(sessionView(session).stagedFiles(),
               (QStringList{"Temp/Picture_7.jpg", "Temp/Sound_7.mp3", "Temp/Picture_7.jpg"}));
     EXPECT_EQ(dir.read("Temp/Sound_7.mp3"), "sound");
     EXPECT_EQ(dir.read("Temp/MainMusic.mid"), "menu music");
@@ -364,8 +367,8 @@ TEST_F(SessionTest, StagedCopiesLeaveTheGameFilesAsTheyAre)
 #endif
     fs::create_directory(kel::gamefiles::kTempDir);   // made by the splash
 
-    enter(7);
-    ASSERT_EQ(session.stagePicture(), "Temp/Picture_7.jpg");
+    session.setScene(7);
+    ASSERT_EQ(session.openScene().picture, "Temp/Picture_7.jpg");
 #ifndef _WIN32
     std::ifstream reader("Temp/Picture_7.jpg", std::ios::binary);
 #endif
@@ -373,14 +376,14 @@ TEST_F(SessionTest, StagedCopiesLeaveTheGameFilesAsTheyAre)
     // copy is not replaced, as the file services' own tests show.)
     dir.write("Scripts/7-2.scrp.new", "picture seven, redrawn");
     fs::rename("Scripts/7-2.scrp.new", "Scripts/7-2.scrp");
-    ASSERT_EQ(session.stagePicture(), "Temp/Picture_7.jpg");   // staged again over the first copy
+    ASSERT_EQ(session.openScene().picture, "Temp/Picture_7.jpg");   // staged again over the first copy
     EXPECT_EQ(dir.read("Temp/Picture_7.jpg"), "picture seven, redrawn");
 #ifndef _WIN32
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), "picture seven");
 #endif
 
-    enter(8);
-    ASSERT_EQ(session.stagePicture(), "Temp/Picture_8.jpg");
+    session.setScene(8);
+    ASSERT_EQ(session.openScene().picture, "Temp/Picture_8.jpg");
     EXPECT_FALSE(fs::is_symlink("Temp/Picture_8.jpg"));
     EXPECT_EQ(dir.read("Temp/Picture_8.jpg"), "picture eight");
 

@@ -298,14 +298,25 @@ TEST(Clicks, LabelsAndImagesTakeThemAlike)
     expectClicksAsShared<KeyedImage>("image");
 }
 
+// The control passes its click on as it stands; the handler guards itself, as
+// the owner's handlers do: an error ends that handler, and the next click
+// reaches it again.
 TEST(KeyedImage, ErrorInAHandlerShowsTheBoxAndGoesOn)
 {
     kel::test::resetRecorders();
     KeyedImage img;
     img.resize(30, 30);
-    QObject::connect(&img, &KeyedImage::clicked, [] { throw kel::Error("Broken picture"); });
+    int reached = 0;
+    QObject::connect(&img, &KeyedImage::clicked, [&] {
+        kel::guarded([&] {
+            ++reached;
+            throw kel::Error("Broken picture");
+        });
+    });
     click(&img, {5, 5}, Qt::LeftButton, {5, 5});
-    ASSERT_EQ(kel::test::errorBoxes().size(), 1);
+    click(&img, {5, 5}, Qt::LeftButton, {5, 5});
+    EXPECT_EQ(reached, 2);
+    ASSERT_EQ(kel::test::errorBoxes().size(), 2);
     EXPECT_EQ(kel::test::errorBoxes().front(), QStringLiteral("Broken picture."));
     kel::test::resetRecorders();
 }

@@ -205,7 +205,7 @@ TEST_F(AccessibleTest, SceneWindowShowsItsShownControlsAndTheWholeNarrative)
 
     // Pressing an action is its click: the next scene, whose hidden actions are not there.
     pressAsReader(find(sceneWindow(), kButton, QStringLiteral("Налево")));
-    EXPECT_EQ(session().scene(), 6);
+    EXPECT_EQ(session().sceneNumber(), 6);
     EXPECT_EQ(wholeText(find(sceneWindow(), kText, QStringLiteral("Текст сцены"))), QStringLiteral("Лес."));
     EXPECT_EQ(w->text(QAccessible::Name), kTitle() + QStringLiteral(" — Лес."));
     EXPECT_EQ(find(sceneWindow(), kButton, QStringLiteral("Использовать предмет...")) != nullptr, true);
@@ -277,7 +277,7 @@ TEST_F(AccessibleTest, InventoryListsTheHeldItemsByName)
     });
     pressAsReader(find(sceneWindow(), kButton, QStringLiteral("Использовать предмет...")));
     EXPECT_EQ(chosen, (std::vector<int>{2, 4}));
-    EXPECT_EQ(session().scene(), 21);
+    EXPECT_EQ(session().sceneNumber(), 21);
     EXPECT_FALSE(inventoryWindow()->isVisible());
 }
 
@@ -336,7 +336,7 @@ TEST_F(AccessibleTest, EachSceneChangeIsAnnouncedAndWithKeysTheNarrativeTakesThe
     Announced announced;
     // With the mouse alone the focus stays where the pointer's rule puts it.
     click(view().action(2));
-    ASSERT_EQ(session().scene(), 6);
+    ASSERT_EQ(session().sceneNumber(), 6);
     EXPECT_EQ(announced.windows, std::vector<QWidget*>{sceneWindow()});
     EXPECT_FALSE(view().narrativeFocused());
 
@@ -345,7 +345,7 @@ TEST_F(AccessibleTest, EachSceneChangeIsAnnouncedAndWithKeysTheNarrativeTakesThe
     descriptor(6, {{"act2", "Назад"}, {"2", "5"}});
     start(6);
     kel::test::type(sceneWindow(), kel::test::Key{Qt::Key_1, Qt::NoModifier, QStringLiteral("1")});
-    ASSERT_EQ(session().scene(), 5);
+    ASSERT_EQ(session().sceneNumber(), 5);
     EXPECT_EQ(announced.windows.size(), 3u);
     EXPECT_TRUE(view().narrativeFocused());
     QAccessibleInterface* focused = face(sceneWindow()->focusWidget());
@@ -410,7 +410,7 @@ TEST_F(AccessibleTest, EachSceneIsSpokenWholeAndTheArrowsReadItLineByLine)
     start(5);
     Spoken spoken;
     kel::test::type(sceneWindow(), kOne);
-    ASSERT_EQ(session().scene(), 6);
+    ASSERT_EQ(session().sceneNumber(), 6);
     ASSERT_TRUE(view().narrativeFocused());
     QWidget* text = sceneWindow()->focusWidget();
     // The heading, then the rest of the narrative.
@@ -428,7 +428,7 @@ TEST_F(AccessibleTest, EachSceneIsSpokenWholeAndTheArrowsReadItLineByLine)
     // The focus already on the narrative (a digit): the scene is spoken all the
     // same, and the reading starts again at its top; blank lines are passed by.
     kel::test::type(sceneWindow(), kOne);
-    ASSERT_EQ(session().scene(), 5);
+    ASSERT_EQ(session().sceneNumber(), 5);
     EXPECT_EQ(spoken.said.back(), "Развилка|Первая строка.\n \nВторая строка.\nТретья.");
     EXPECT_EQ(kel::access::readingAt(text), 0);
     const QString whole = kel::access::readingText(text);
@@ -443,7 +443,7 @@ TEST_F(AccessibleTest, EachSceneIsSpokenWholeAndTheArrowsReadItLineByLine)
                                          int(whole.indexOf(QStringLiteral("Третья")))}));
     EXPECT_EQ(face(text)->textInterface()->cursorPosition(), reached.back());
     // The arrows read, they take no action and change no scene.
-    EXPECT_EQ(session().scene(), 5);
+    EXPECT_EQ(session().sceneNumber(), 5);
 
     // The text says it is Russian, where a reader takes its voice's language from.
     int start = -1, end = -1;
@@ -492,7 +492,7 @@ TEST_F(AccessibleTest, TheInventoryIsReachedByTabItsItemsNamedWithTheirKeys)
     EXPECT_EQ(focused, (std::vector<std::string>{str(kel::itemName(2) + QStringLiteral(" (2)")),
                                                  str(kel::itemName(4) + QStringLiteral(" (4)")), "Отмена",
                                                  str(kel::itemName(2) + QStringLiteral(" (2)"))}));
-    EXPECT_EQ(session().scene(), 21);
+    EXPECT_EQ(session().sceneNumber(), 21);
     EXPECT_FALSE(inventoryWindow()->isVisible());
 }
 

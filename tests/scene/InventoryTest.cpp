@@ -36,7 +36,7 @@ TEST_F(SceneTest, AcceptedItemIsSpentMovesTheStoryAndClosesTheInventory)
     click(view().action(1));
 
     EXPECT_FALSE(inventoryWindow()->isVisible());
-    EXPECT_EQ(session().scene(), 21);
+    EXPECT_EQ(session().sceneNumber(), 21);
     EXPECT_TRUE(view().actionShown(2));
     EXPECT_FALSE(session().held(3));
     EXPECT_TRUE(session().held(1));
@@ -73,7 +73,7 @@ TEST_F(SceneTest, OtherItemsAreRefusedAndNamedAndTheBackgroundBringsTheHintBack)
         EXPECT_EQ(inventoryView().hint(), kHint);
         EXPECT_TRUE(inventoryView().itemName().isEmpty());
     }
-    EXPECT_EQ(session().scene(), 20);
+    EXPECT_EQ(session().sceneNumber(), 20);
 }
 
 TEST_F(SceneTest, BackgroundSaysWhenNothingIsHeld)
@@ -119,7 +119,7 @@ TEST_F(SceneTest, ItemWhoseTargetIsNotANumberIsSpentAndTheInventoryStays)
         EXPECT_TRUE(openAfterUse);
         EXPECT_EQ(errorBoxes(), QStringList{QString::fromUtf8(c.box)});
         EXPECT_FALSE(session().held(2));
-        EXPECT_EQ(session().scene(), 20);
+        EXPECT_EQ(session().sceneNumber(), 20);
         EXPECT_TRUE(view().actionShown(2));
     }
 }

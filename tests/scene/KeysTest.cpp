@@ -1,6 +1,7 @@
 // Keys in the scene window, the inventory, the message box and the final
 // scene: each key does what the matching click does, through the same signal;
 // the keys' mark and the pointer taking it back; the focus after a scene change.
+#include "CoreViews.h"
 #include "KeyInput.h"
 #include "SceneFixture.h"
 #include "SceneWindowView.h"
@@ -114,13 +115,13 @@ TEST_F(SceneKeysTest, KeysRunTheClicksRoutines)
     // opens the inventory, Ctrl+S saves, Escape
     // shows the please-wait panel, after which keys do nothing.
     dir.write("Data/02_s.dat", "sg20=1\r\n");
-    session().saveSlot().LoadFile("Data/02_s.dat");
+    sessionView(session()).saveSlot().LoadFile("Data/02_s.dat");
     startScene5();
     type(sceneWindow(), digit(1));
-    EXPECT_EQ(session().scene(), 6);
+    EXPECT_EQ(session().sceneNumber(), 6);
     EXPECT_EQ(view().caption(2), QStringLiteral("Назад"));
     type(sceneWindow(), digit(1));
-    EXPECT_EQ(session().scene(), 5);
+    EXPECT_EQ(session().sceneNumber(), 5);
 
     bool inventoryShown = false;
     modals.then(inventoryWindow(), [&](QDialog*) {
@@ -140,9 +141,9 @@ TEST_F(SceneKeysTest, KeysRunTheClicksRoutines)
     dir.write(kel::kProgramFile, "program");
     type(sceneWindow(), kEscape);
     EXPECT_TRUE(view().waitPanelShown());
-    const int scene = session().scene();
+    const int scene = session().sceneNumber();
     type(sceneWindow(), {digit(1), kTab, kReturn, kEscape});
-    EXPECT_EQ(session().scene(), scene);
+    EXPECT_EQ(session().sceneNumber(), scene);
     EXPECT_EQ(view().focusedAction(), 0);
 }
 
@@ -183,12 +184,12 @@ TEST_F(SceneKeysTest, AfterAKeysSceneChangeTheNarrativeHasTheFocusAndTheKeysStil
     startScene5();
     EXPECT_FALSE(view().narrativeFocused());
     type(sceneWindow(), {kTab, kTab, kReturn});
-    ASSERT_EQ(session().scene(), 6);
+    ASSERT_EQ(session().sceneNumber(), 6);
     EXPECT_TRUE(view().narrativeFocused());
     EXPECT_FALSE(view().highlightShown());
     // From the narrative: a digit, and Tab to the first action.
     type(sceneWindow(), digit(1));
-    ASSERT_EQ(session().scene(), 5);
+    ASSERT_EQ(session().sceneNumber(), 5);
     EXPECT_TRUE(view().narrativeFocused());
     type(sceneWindow(), kTab);
     EXPECT_EQ(view().focusedAction(), 1);
@@ -204,7 +205,7 @@ TEST_F(SceneKeysTest, AfterAClickTheFocusStaysAway)
     narrative(6, "Шестая сцена.");
     startScene5();
     click(view().action(2));
-    ASSERT_EQ(session().scene(), 6);
+    ASSERT_EQ(session().sceneNumber(), 6);
     EXPECT_FALSE(view().narrativeFocused());
     EXPECT_TRUE(view().focusMovedAway());
 }
@@ -236,7 +237,7 @@ TEST_F(SceneKeysTest, InventoryDigitsUseItemsByTheirNumber)
     ASSERT_EQ(refusals.size(), 1u);
     EXPECT_EQ(QString::fromStdString(refusals[0]), kel::itemRefusal(2));
     EXPECT_FALSE(inventoryWindow()->isVisible());
-    EXPECT_EQ(session().scene(), 21);
+    EXPECT_EQ(session().sceneNumber(), 21);
     EXPECT_FALSE(session().held(4));
 }
 

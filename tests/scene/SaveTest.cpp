@@ -1,4 +1,5 @@
 // Saving the game from the scene window's "сохранить".
+#include "CoreViews.h"
 #include "SceneFixture.h"
 
 #include "app/Game.h"
@@ -29,7 +30,7 @@ protected:
     void slot(const std::string& bytes)
     {
         dir.write("Data/02_s.dat", bytes);
-        session().saveSlot().LoadFile("Data/02_s.dat");
+        sessionView(session()).saveSlot().LoadFile("Data/02_s.dat");
     }
 };
 
@@ -70,7 +71,7 @@ TEST_F(SaveTest, SceneOneIsRefusedAndTheSlotKeepsItsBytes)
     click(view().saveButton());
 
     EXPECT_EQ(dir.read("Data/02_s.dat"), before);
-    EXPECT_EQ(session().saveSlot().ValueOf("sg20"), "7");
+    EXPECT_EQ(sessionView(session()).saveSlot().ValueOf("sg20"), "7");
     ASSERT_EQ(modals.messages.size(), 1u);
     EXPECT_EQ(modals.messages[0], (QStringList{QString(), kRefused, QString()}));
     // "Ok" emptied the line again.
@@ -91,6 +92,6 @@ TEST_F(SaveTest, SlotThatCannotBeWrittenShowsTheErrorAndNoNotice)
     EXPECT_TRUE(errorBoxes()[0].startsWith(QStringLiteral("Cannot create file \""))) << errorBoxes()[0].toStdString();
     EXPECT_TRUE(modals.messages.empty());
     // The record in memory already holds the new scene: a later save can try again.
-    EXPECT_EQ(session().saveSlot().ValueOf("sg20"), "5");
+    EXPECT_EQ(sessionView(session()).saveSlot().ValueOf("sg20"), "5");
     EXPECT_TRUE(sceneWindow()->isVisible());
 }

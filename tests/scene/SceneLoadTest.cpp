@@ -1,4 +1,5 @@
 // Loading scenes into the scene window and moving between them.
+#include "CoreViews.h"
 #include "SceneFixture.h"
 
 #include "app/Game.h"
@@ -6,6 +7,8 @@
 #include "game/Session.h"
 
 #include "platform/Cp1251.h"
+#include "platform/Rtf.h"
+#include "scene/SceneLayout.h"
 #include "present/Controls.h"
 #include "present/KeyedImage.h"
 #include "scene/InventoryWindow.h"
@@ -77,7 +80,7 @@ TEST_F(SceneTest, ActionReachesItsTargetAndLeavesNothingOfTheOldScene)
     EXPECT_EQ(watch.hides, 0);
     EXPECT_EQ(watch.paints, 0);
 
-    EXPECT_EQ(session().scene(), 8);
+    EXPECT_EQ(session().sceneNumber(), 8);
     EXPECT_TRUE(sceneWindow()->isVisible());
     EXPECT_FALSE(view().pictureLoaded());
     EXPECT_TRUE(narrativeText().isEmpty());
@@ -90,7 +93,7 @@ TEST_F(SceneTest, ActionReachesItsTargetAndLeavesNothingOfTheOldScene)
 
     // Scene 8 has no target under "4": its click changes nothing.
     click(view().action(4));
-    EXPECT_EQ(session().scene(), 8);
+    EXPECT_EQ(session().sceneNumber(), 8);
     EXPECT_TRUE(view().actionShown(3));
     EXPECT_TRUE(errorBoxes().isEmpty());
     EXPECT_EQ(processEnds(), 0);
@@ -106,7 +109,7 @@ TEST_F(SceneTest, ActionTargetThatIsNotANumberKeepsTheScene)
     click(view().action(3));
 
     EXPECT_EQ(errorBoxes(), QStringList{QStringLiteral("'abc' is not a valid integer value.")});
-    EXPECT_EQ(session().scene(), 4);
+    EXPECT_EQ(session().sceneNumber(), 4);
     EXPECT_TRUE(view().actionShown(3));
     EXPECT_TRUE(view().pictureLoaded());
     EXPECT_EQ(narrativeText(), QStringLiteral("Дверь заперта."));
@@ -190,6 +193,30 @@ TEST_F(SceneTest, PictureThatCannotBeReadEndsTheShowHandler)
     EXPECT_EQ(processEnds(), 0);
 }
 
+TEST_F(SceneTest, NarrativeThatCannotBeLoadedEndsTheShowHandler)
+{
+    session().settings().setLines({"Sound=1"});
+    descriptor(5, {{"act2", "Прочь"}, {"2", "1"}, {"it", "3"}});
+    picture(5);
+    // More text than a narrative may hold: the window refuses it.
+    dir.write("Scripts/5-3.scrp", std::string(kel::rtf::kMaxTextChars + 1, 'a'));
+    dir.write("Scripts/5-4.scrp", "ID3 not really");
+
+    start(5);
+
+    ASSERT_EQ(errorBoxes().size(), 1);
+    EXPECT_TRUE(errorBoxes()[0].startsWith(QStringLiteral("Failed to Load Stream"))) << errorBoxes()[0].toStdString();
+    EXPECT_TRUE(sceneWindow()->isVisible());
+    // The picture before it is shown; the sound and the item after it never come.
+    EXPECT_TRUE(view().pictureLoaded());
+    EXPECT_TRUE(view().actionShown(2));
+    EXPECT_TRUE(narrativeText().isEmpty());
+    EXPECT_FALSE(dir.exists("Temp/Sound_5.mp3"));
+    EXPECT_EQ(listed(QStringLiteral("Temp/Sound_5.mp3")), 0);
+    EXPECT_FALSE(session().held(3));
+    EXPECT_EQ(processEnds(), 0);
+}
+
 TEST_F(SceneTest, SameSceneTwiceStagesAndListsItsPictureTwiceAndGrantsAgain)
 {
     descriptor(6, {{"act2", "Ещё раз"}, {"2", "6"}, {"it", "1"}});
@@ -212,7 +239,7 @@ TEST_F(SceneTest, SceneSoundIsStagedOnlyWithSoundOnAndItsFailureDoesNotStopTheGr
     for (const bool on : {false, true}) {
         SCOPED_TRACE(on ? "sound on" : "sound off");
         errorBoxes().clear();
-        session().stagedFiles().clear();
+        sessionView(session()).stagedFiles().clear();
         session().spend(4);
         session().settings().setLines({on ? "Sound=1" : "Sound=0"});
         descriptor(11, {{"it", "4"}});
@@ -246,15 +273,15 @@ TEST_F(SceneTest, ActionHighlightFollowsHoverStaysOnLeaveAndHidesOnPress)
 {
     descriptor(3, {{"act2", "a"}, {"act3", "b"}, {"act4", "c"}});
     start(3);
-    const int tops[5] = {0, 344, 384, 424, 464};
+    namespace layout = kel::scenelayout;
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
         hover(view().action(k));
         EXPECT_TRUE(view().highlightShown());
-        EXPECT_EQ(view().highlightGeometry(), QRect(384, tops[k], 313, 33));
+        EXPECT_EQ(view().highlightGeometry(), layout::actionFrame(k - 1));
         leave(view().action(k));
         EXPECT_TRUE(view().highlightShown());
-        EXPECT_EQ(view().highlightGeometry().y(), tops[k]);
+        EXPECT_EQ(view().highlightGeometry().y(), layout::kFrameTop[k - 1]);
     }
     press(view().action(3), Qt::RightButton);
     EXPECT_FALSE(view().highlightShown());

@@ -1,5 +1,6 @@
 // The scene window's title bar: close with its delayed restart, and minimise
 // with the player's pause and resume.
+#include "CoreViews.h"
 #include "SceneFixture.h"
 
 #include "app/Game.h"
@@ -117,7 +118,7 @@ TEST_F(SceneTest, MinimiseAndRestorePauseAndResumeWithoutReloadingTheScene)
     start(3);
     kel::Player* player = &gamePlayer();
     ASSERT_EQ(player->mode(), kel::PlayerMode::Playing);
-    const QStringList listedBefore = session().stagedFiles();
+    const QStringList listedBefore = sessionView(session()).stagedFiles();
 
     click(view().minimiseButton());
     EXPECT_TRUE(sceneWindow()->isMinimized());
@@ -137,7 +138,7 @@ TEST_F(SceneTest, MinimiseAndRestorePauseAndResumeWithoutReloadingTheScene)
     sceneWindow()->showNormal();
     EXPECT_EQ(player->mode(), kel::PlayerMode::Playing);
 
-    EXPECT_EQ(session().stagedFiles(), listedBefore);
+    EXPECT_EQ(sessionView(session()).stagedFiles(), listedBefore);
     EXPECT_EQ(view().narrative(), QStringLiteral("Ночь."));
     EXPECT_TRUE(view().actionShown(2));
     EXPECT_TRUE(errorBoxes().isEmpty());
@@ -154,14 +155,14 @@ TEST_F(SceneTest, HidingAndShowingTheWindowNeitherEmptiesNorReloadsTheScene)
     start(3);
     ASSERT_TRUE(session().held(2));
     session().spend(2);
-    const QStringList listedBefore = session().stagedFiles();
+    const QStringList listedBefore = sessionView(session()).stagedFiles();
 
     sceneWindow()->hide();
     EXPECT_EQ(view().narrative(), QStringLiteral("Ночь."));
     EXPECT_TRUE(view().pictureLoaded());
     sceneWindow()->show();
 
-    EXPECT_EQ(session().stagedFiles(), listedBefore);
+    EXPECT_EQ(sessionView(session()).stagedFiles(), listedBefore);
     EXPECT_FALSE(session().held(2));
     EXPECT_EQ(view().narrative(), QStringLiteral("Ночь."));
     EXPECT_TRUE(view().pictureLoaded());

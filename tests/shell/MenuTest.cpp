@@ -1,5 +1,6 @@
 // The main menu: the exit routine and its clean-up, the sound toggle's file
 // forms, loading the saved game, the intro and its skip, help and credits.
+#include "CoreViews.h"
 #include "ShellViews.h"
 #include "ShellFixture.h"
 
@@ -88,7 +89,7 @@ TEST_P(ExitCleanupTest, DeletesEveryStagedFileWhetherListedOnceTwiceOrNot)
         dir.write(f, "staged");
     if (GetParam().foreignFile)
         dir.write("Temp/notes.txt", "not ours");
-    session().stagedFiles() = {QStringLiteral("Temp/Picture_3.jpg"), QStringLiteral("Temp/Sound_3.mp3"),
+    sessionView(session()).stagedFiles() = {QStringLiteral("Temp/Picture_3.jpg"), QStringLiteral("Temp/Sound_3.mp3"),
                              QStringLiteral("Temp/Picture_3.jpg"), QStringLiteral("Temp/Picture_7.jpg"),
                              QStringLiteral("Temp/Picture_9.jpg"), QString()};
 
@@ -96,7 +97,7 @@ TEST_P(ExitCleanupTest, DeletesEveryStagedFileWhetherListedOnceTwiceOrNot)
 
     EXPECT_EQ(processEnds(), 1);
     EXPECT_TRUE(restarts.empty());
-    EXPECT_TRUE(gamePlayer().released());
+    EXPECT_TRUE(playerView(gamePlayer()).released());
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
     for (const char* f : {"Temp/MainMusic.mid", "Temp/GangstersParadise.mp3", "Temp/Intro.mp3", "Temp/Picture_3.jpg",
                           "Temp/Sound_3.mp3", "Temp/Picture_7.jpg"})
@@ -177,7 +178,7 @@ TEST_F(MenuTest, ToggleStopsAndResumesTheMenuMusic)
     dir.write("Data/01_s.dat", sourceFile("tests/audio/data/tune.mid"));
     start("Sound=1\r\n");
     kel::Player* p = &gamePlayer();
-    ASSERT_EQ(p->FileName, "Temp/MainMusic.mid");
+    ASSERT_EQ(p->fileName(), "Temp/MainMusic.mid");
     if (!kel::test::midiOutputPresent())
         GTEST_SKIP() << "no MIDI output: the menu music never opened (NoMidiOutputGivesTheMenuMusicsBox)";
     ASSERT_EQ(p->mode(), kel::PlayerMode::Playing);
@@ -247,7 +248,7 @@ TEST_P(LoadGameTest, RestoresSceneAndItemsOrRefuses)
 
     EXPECT_EQ(sceneWindow()->isVisible(), c.starts);
     EXPECT_EQ(menuWindow()->isVisible(), !c.starts);
-    EXPECT_EQ(session().scene(), c.starts ? 12 : 5);
+    EXPECT_EQ(session().sceneNumber(), c.starts ? 12 : 5);
     if (c.starts)
         EXPECT_EQ(sceneWindow()->pos(), QPoint(40, 30));
     for (int k = 1; k <= 5; ++k)
@@ -315,7 +316,7 @@ TEST_F(MenuTest, IntroMusicPlaysOnlyWithSoundOn)
         createWindows();
         runSplashTimer();
         emit menuView().newGameEntry()->clicked();
-        EXPECT_EQ(gamePlayer().FileName, on ? "Temp/Intro.mp3" : "");
+        EXPECT_EQ(gamePlayer().fileName(), on ? "Temp/Intro.mp3" : "");
         EXPECT_EQ(gamePlayer().mode() == kel::PlayerMode::Playing, on);
         EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('\n').toStdString();
         kel::test::endGame();
@@ -408,7 +409,7 @@ TEST_F(MenuTest, RightClickOnEveryIntroSurfaceStartsSceneOne)
 
         click(surface(), Qt::RightButton);
 
-        EXPECT_EQ(session().scene(), 1);
+        EXPECT_EQ(session().sceneNumber(), 1);
         EXPECT_TRUE(sceneWindow()->isVisible());
         EXPECT_FALSE(menuWindow()->isVisible());
         EXPECT_EQ(sceneWindow()->pos(), QPoint(15, 25));
@@ -466,7 +467,7 @@ TEST_F(MenuTest, HelpFromTheMenuPlaysCreditsThenRestartsTheMenuMusic)
         bool checked = false;
         modals->queue(helpWindow(), [&](QDialog*) {
             checked = true;
-            EXPECT_EQ(p->FileName, on ? "Temp/GangstersParadise.mp3" : "Temp/MainMusic.mid");
+            EXPECT_EQ(p->fileName(), on ? "Temp/GangstersParadise.mp3" : "Temp/MainMusic.mid");
             EXPECT_EQ(p->mode() == kel::PlayerMode::Playing, on);
             EXPECT_EQ(helpView().crawlTop(), 344);
             EXPECT_TRUE(helpView().crawling());
@@ -483,7 +484,7 @@ TEST_F(MenuTest, HelpFromTheMenuPlaysCreditsThenRestartsTheMenuMusic)
         EXPECT_TRUE(checked);
         EXPECT_FALSE(helpWindow()->isVisible());
         EXPECT_FALSE(helpView().crawling());
-        EXPECT_EQ(p->FileName, "Temp/MainMusic.mid");
+        EXPECT_EQ(p->fileName(), "Temp/MainMusic.mid");
         if (kel::test::midiOutputPresent())
             EXPECT_EQ(p->mode(), on ? kel::PlayerMode::Playing : kel::PlayerMode::Stopped);
         EXPECT_TRUE(menuWindow()->isVisible());

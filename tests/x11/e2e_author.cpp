@@ -18,12 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kActTop[5] = {0, 352, 392, 432, 472};
-QPoint actionPoint(int k) { return {9 + 400 + 20, 40 + kActTop[k] + 8}; }
-const QRect kItemPlaces[6] = {
-    {}, {31, 88, 113, 121}, {183, 88, 81, 121}, {303, 96, 129, 105}, {455, 96, 137, 97}, {615, 88, 113, 121},
-};
-
 QDateTime justNow() { return QDateTime::currentDateTime().addMSecs(-20); }
 
 void useItem(const Win& scene, int item, qint64 pid = 0)
@@ -32,7 +26,7 @@ void useItem(const Win& scene, int item, qint64 pid = 0)
     const auto items = waitForWindow(kItems, 4000, pid);
     ASSERT_TRUE(items) << "the inventory opens";
     QThread::msleep(300);
-    click(*items, kItemPlaces[item].center().x(), kItemPlaces[item].center().y());
+    click(*items, itemPlace(item).center().x(), itemPlace(item).center().y());
     ASSERT_TRUE(waitGone(kItems, 4000)) << "a used item closes the inventory";
 }
 
@@ -40,7 +34,7 @@ void useItem(const Win& scene, int item, qint64 pid = 0)
 void finishTheEnding(const Win& scene, qint64 pid)
 {
     QThread::msleep(5500);
-    click(scene, 9 + 408 + 60, 40 + 384 + 20);
+    click(scene, kClosingButton.x(), kClosingButton.y());
     const auto help = waitForWindow(kHelp, 4000, pid);
     ASSERT_TRUE(help) << "the credits open";
     QThread::msleep(1500);
@@ -245,7 +239,7 @@ TEST(PlayFrom, OpensTheSceneWithTheItemsAndLeavesTheGameFolderAlone)
         ASSERT_TRUE(waitStagedPicture(folder, to, since)) << "scene " << to;
     }
     QThread::msleep(300);
-    click(*scene, 536 + 25, 8 + 8);
+    click(*scene, kSaveButton.x(), kSaveButton.y());
     const auto box = waitForWindow(kMessage, 4000, menu->pid);
     ASSERT_TRUE(box) << "the save notice";
     EXPECT_EQ(slurp(folder + QStringLiteral("/Data/02_s.dat")), "sg20=2\r\ns1=1\r\ns2=\r\ns3=1\r\ns4=\r\ns5=\r\n");
@@ -253,7 +247,7 @@ TEST(PlayFrom, OpensTheSceneWithTheItemsAndLeavesTheGameFolderAlone)
     ASSERT_TRUE(waitGone(kMessage, 3000));
 
     // "x" restarts the program in the play folder: the folder stays while it runs.
-    click(*scene, 697 + 7, 3 + 13);
+    click(*scene, kCloseButton.x(), kCloseButton.y());
     ASSERT_TRUE(waitProcessEnd(menu->pid, 10000));
     const auto menu2 = waitForWindow(kMain, 10000);
     ASSERT_TRUE(menu2) << "the restarted program's menu";
@@ -474,7 +468,7 @@ TEST(Watch, AnEditedNarrativeShowsAtTheNextSceneChange)
         ASSERT_TRUE(waitStagedPicture(folder, to, since)) << "scene " << to;
         QThread::msleep(400);
     };
-    const QRect narrative(scene->x + 9 + 8, scene->y + 40 + 304, 369, 209);
+    const QRect narrative = kNarrativeArea.translated(scene->x, scene->y);
     go(3, 3);
     if (HasFatalFailure())
         return;

@@ -16,15 +16,9 @@ using namespace kel::xdrive;
 namespace {
 
 // Tops of Act1 … Act4 on the scene panel, which stands at 9,40 in the window.
-constexpr int kActTop[5] = {0, 352, 392, 432, 472};
-QPoint actionPoint(int k) { return {9 + 400 + 20, 40 + kActTop[k] + 8}; }
 // Centres of the five item controls in the inventory.
-const QRect kItemPlaces[6] = {
-    {}, {31, 88, 113, 121}, {183, 88, 81, 121}, {303, 96, 129, 105}, {455, 96, 137, 97}, {615, 88, 113, 121},
-};
-
 // The picture area of the scene window (the panel's top 296 rows).
-QImage pictureArea(const QImage& window) { return window.copy(10, 41, 703, 296); }
+QImage pictureArea(const QImage& window) { return window.copy(kPictureArea); }
 
 // Scene n's picture as the game folder holds it.
 QImage scenePicture(int n)
@@ -38,7 +32,7 @@ QImage scenePicture(int n)
 QImage shotOfScene(const Win& scene, int n, const QString& name)
 {
     const QImage staged = QImage(QStringLiteral("Temp/Picture_%1.jpg").arg(n)).convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(staged.size(), QSize(703, 296)) << "scene " << n << "'s staged picture";
+    EXPECT_EQ(staged.size(), kPictureArea.size()) << "scene " << n << "'s staged picture";
     QImage img;
     QElapsedTimer t;
     t.start();
@@ -106,7 +100,7 @@ TEST(DemoGame, WinningWayWithAllFiveItemsToTheEnd)
             const auto items = waitForWindow(kItems, 4000, pid);
             ASSERT_TRUE(items) << "the inventory opens";
             QThread::msleep(300);
-            const QRect place = kItemPlaces[s.item];
+            const QRect place = itemPlace(s.item);
             click(*items, place.center().x(), place.center().y());
             ASSERT_TRUE(waitGone(kItems, 4000)) << "a used item closes the inventory";
             held.erase(s.item);
@@ -136,7 +130,7 @@ TEST(DemoGame, WinningWayWithAllFiveItemsToTheEnd)
         ASSERT_EQ(visibleWindows().size(), 1u) << "only the scene window is up: " << describeWindows().toStdString();
 
         // Saving keeps the scene and exactly the held items (scene 1 refuses to save).
-        click(*scene, 536 + 25, 8 + 8);
+        click(*scene, kSaveButton.x(), kSaveButton.y());
         const auto box = waitForWindow(kMessage, 4000, pid);
         ASSERT_TRUE(box) << "the save notice";
         if (s.to != 1)
@@ -152,14 +146,14 @@ TEST(DemoGame, WinningWayWithAllFiveItemsToTheEnd)
     const QImage still = shot(*scene, QStringLiteral("demo-final-still"));
     QThread::msleep(4500);
     const QImage done = shot(*scene, QStringLiteral("demo-scene-34"));
-    // "Уррраааа!!!" blinks red and white at 408,384 on the panel.
-    const QRect label(9 + 408, 40 + 384, 195, 43);
+    // "Уррраааа!!!" blinks red and white.
+    const QRect label = kClosingLabel;
     EXPECT_GT(shareNear(done, label, QColor(255, 0, 0), 60) + shareNear(done, label, QColor(255, 255, 255), 60), 0.05)
         << "the closing label is up";
-    EXPECT_GT(differingShare(still.copy(9 + 208, 40 + 104, 217, 169), done.copy(9 + 208, 40 + 104, 217, 169)), 0.05)
+    EXPECT_GT(differingShare(still.copy(kSpriteArea), done.copy(kSpriteArea)), 0.05)
         << "the figure moved on after its pause";
 
-    click(*scene, 9 + 408 + 60, 40 + 384 + 20);
+    click(*scene, kClosingButton.x(), kClosingButton.y());
     const auto help = waitForWindow(kHelp, 4000, pid);
     ASSERT_TRUE(help) << "the credits open";
     EXPECT_TRUE(waitGone(kMain, 2000)) << "the scene window hides behind the credits";

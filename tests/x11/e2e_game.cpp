@@ -211,9 +211,9 @@ TEST(EndToEnd, NewGameSaveRestartLoadAndTheEnd)
     kel::xdrive::expectNoActionFrame(windowOf("scene1", *sceneWin), "scene 1");
 
     // An action: scene 5, which grants item 2; then save.
-    click(*sceneWin, 9 + 400 + 20, 40 + 392 + 8);
+    click(*sceneWin, kel::xdrive::actionPoint(2).x(), kel::xdrive::actionPoint(2).y());
     QThread::msleep(700);
-    click(*sceneWin, 536 + 25, 8 + 8);
+    click(*sceneWin, kel::xdrive::kSaveButton.x(), kel::xdrive::kSaveButton.y());
     const auto box = waitForWindow(842, 191, 3000, pid1);
     ASSERT_TRUE(box) << "the save notice";
     screenshot("saved");
@@ -222,7 +222,7 @@ TEST(EndToEnd, NewGameSaveRestartLoadAndTheEnd)
     EXPECT_EQ(dir.read("Data/02_s.dat"), "sg20=5\r\ns1=\r\ns2=1\r\ns3=\r\ns4=\r\ns5=\r\n");
 
     // "x": the please-wait panel, then a new process whose menu opens at once.
-    click(*sceneWin, 697 + 7, 3 + 13);
+    click(*sceneWin, kel::xdrive::kCloseButton.x(), kel::xdrive::kCloseButton.y());
     const auto menu2 = waitForWindow(725, 572, 6000, 0, pid1);
     ASSERT_TRUE(menu2) << "the restarted program's menu";
     const qint64 pid2 = menu2->pid;
@@ -237,21 +237,21 @@ TEST(EndToEnd, NewGameSaveRestartLoadAndTheEnd)
     QThread::msleep(700);
     screenshot("loaded");
     kel::xdrive::expectNoActionFrame(windowOf("loaded", *sceneWin), "the loaded scene");
-    click(*sceneWin, 9 + 400 + 20, 40 + 352 + 8);
-    const auto items = waitForWindow(760, 300, 3000, pid2);
+    click(*sceneWin, kel::xdrive::actionPoint(1).x(), kel::xdrive::actionPoint(1).y());
+    const auto items = waitForWindow(kel::xdrive::kItems.width(), kel::xdrive::kItems.height(), 3000, pid2);
     ASSERT_TRUE(items) << "the inventory opens";
     QThread::msleep(300);
     screenshot("inventory");
-    click(*items, 560 + 20, 251 + 10);
-    ASSERT_TRUE(waitGone(760, 300, 2000));
+    click(*items, kel::xdrive::kCancelButton.x(), kel::xdrive::kCancelButton.y());
+    ASSERT_TRUE(waitGone(kel::xdrive::kItems.width(), kel::xdrive::kItems.height(), 2000));
 
     // Onward to the end: the animation, then the blinking label.
-    click(*sceneWin, 9 + 400 + 20, 40 + 392 + 8);
+    click(*sceneWin, kel::xdrive::actionPoint(2).x(), kel::xdrive::actionPoint(2).y());
     QThread::msleep(1500);
     screenshot("final-animation");
     QThread::msleep(3800);
     screenshot("final-scene");
-    click(*sceneWin, 9 + 408 + 60, 40 + 384 + 20);
+    click(*sceneWin, kel::xdrive::kClosingButton.x(), kel::xdrive::kClosingButton.y());
     const auto help = waitForWindow(478, 462, 3000, pid2);
     ASSERT_TRUE(help) << "the credits open";
     QThread::msleep(3000);
@@ -325,7 +325,7 @@ TEST_P(EndSignals, EndTheGameAndRemoveTemp)
         const auto scene = waitForWindow(725, 572, 3000, pid);
         ASSERT_TRUE(scene);
         QThread::msleep(500);
-        click(*scene, 536 + 25, 8 + 8);
+        click(*scene, kel::xdrive::kSaveButton.x(), kel::xdrive::kSaveButton.y());
         ASSERT_TRUE(waitForWindow(842, 191, 3000, pid)) << "the save notice is open";
     }
 

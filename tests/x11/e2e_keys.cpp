@@ -54,7 +54,7 @@ QImage shotWhen(const Win& w, const QString& name, Ready ready, int ms = 4000)
 bool showsScene(const QImage& window, int n)
 {
     const QImage staged = QImage(QStringLiteral("Temp/Picture_%1.jpg").arg(n)).convertToFormat(QImage::Format_RGB32);
-    return !staged.isNull() && differingShare(window.copy(10, 41, 703, 296), staged) < 0.02;
+    return !staged.isNull() && differingShare(window.copy(kPictureArea), staged) < 0.02;
 }
 
 // A picture staged since `since`: a scene has loaded.
@@ -286,7 +286,7 @@ TEST(KeysOnly, TheDemoFromTheMenuToTheCredits)
     EXPECT_TRUE(held.empty()) << "every item was used on the way";
 
     // The final scene: Return once "Уррраааа!!!" shows brings the credits.
-    const QRect label(9 + 408, 40 + 384, 195, 43);
+    const QRect label = kClosingLabel;
     auto labelUp = [&](const QImage& img) {
         return shareNear(img, label, QColor(255, 0, 0), 60) + shareNear(img, label, QColor(255, 255, 255), 60) > 0.05;
     };

@@ -21,8 +21,6 @@ using namespace kel::xdrive;
 
 namespace {
 
-constexpr int kActTop[5] = {0, 352, 392, 432, 472};
-QPoint actionPoint(int k) { return {9 + 400 + 20, 40 + kActTop[k] + 8}; }
 const QPoint kNewGame(368 + 30, 272 + 12), kLoadGame(368 + 30, 312 + 12), kSound(368 + 30, 352 + 12),
     kExit(368 + 30, 432 + 12);
 
@@ -405,7 +403,7 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
         QThread::msleep(700);
         click(*scene, actionPoint(2).x(), actionPoint(2).y());
         QThread::msleep(1000);
-        click(*scene, 536 + 25, 8 + 8);
+        click(*scene, kSaveButton.x(), kSaveButton.y());
         const auto box = waitForWindow(kMessage, 4000, pid);
         ASSERT_TRUE(box) << "the save notice";
         click(*box, 404 + 15, 144 + 14);
@@ -414,7 +412,7 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
             << readWhole(folder + QStringLiteral("/Data/02_s.dat")).toStdString();
 
         // Back to the menu: the program restarts itself by its link in the player's folder.
-        click(*scene, 697 + 7, 3 + 13);
+        click(*scene, kCloseButton.x(), kCloseButton.y());
         const std::optional<Win> restarted = waitForRestart(pid);
         ASSERT_TRUE(restarted) << "the restarted program's menu; windows: " << describeWindows().toStdString();
         player.track(restarted->pid);
@@ -464,7 +462,7 @@ TEST(Package, InstalledGamePlayedByAnUnprivilegedUser)
         ASSERT_TRUE(scene) << "the saved game loads";
         QThread::msleep(700);
         // "x" back to the menu, then the menu's exit.
-        click(*scene, 697 + 7, 3 + 13);
+        click(*scene, kCloseButton.x(), kCloseButton.y());
         const std::optional<Win> restarted = waitForRestart(pid);
         ASSERT_TRUE(restarted) << "the restarted program's menu";
         player.track(restarted->pid);

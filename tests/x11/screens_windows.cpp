@@ -13,10 +13,6 @@ using namespace kel::xdrive;
 
 namespace {
 
-const QRect kItemPlaces[6] = {
-    {}, {31, 88, 113, 121}, {183, 88, 81, 121}, {303, 96, 129, 105}, {455, 96, 137, 97}, {615, 88, 113, 121},
-};
-
 // The desktop under a window's rectangle, from a picture of the screen taken
 // before the program started.
 QImage under(const QImage& desktop, const Win& w) { return desktop.copy(w.x, w.y, w.w, w.h); }
@@ -64,7 +60,7 @@ void writeSlot(const ScratchDir& dir, int scene, const std::set<int>& held)
 // "x" in the scene window: the old process ends, a new one opens its menu.
 std::optional<Win> restartToMenu(const Win& scene, qint64 oldPid, std::vector<qint64>& pids)
 {
-    click(scene, 697 + 7, 3 + 13);
+    click(scene, kCloseButton.x(), kCloseButton.y());
     if (!waitProcessEnd(oldPid, 10000))
         return std::nullopt;
     auto menu = waitForWindow(kMain, 8000);
@@ -143,14 +139,14 @@ TEST(Screens, EveryWindowOfTheDemoGame)
     const QImage scene1 = shot(*scene, QStringLiteral("scene-01"));
     expectShaped(scene1, under(desktop, *scene), "scene window");
     expectNoActionFrame(scene1, "scene 1");
-    expectText(scene1, QRect(9 + 432, 40 + 304, 260, 22), QColor(255, 255, 0), "\"Какие Ваши действия?\"");
-    expectText(scene1, QRect(9 + 400, 40 + 352, 290, 18), QColor(255, 0, 0), "\"Использовать предмет...\"");
-    expectText(scene1, QRect(9 + 8, 40 + 304, 369, 209), Qt::white, "the narrative");
-    expectText(scene1, QRect(536, 8, 90, 20), Qt::white, "\"сохранить\"");
-    EXPECT_LT(shareNear(scene1, QRect(10, 41, 703, 296), Qt::black, 10), 0.5) << "the picture is drawn";
+    expectText(scene1, QRect(scenelayout::onWindow(scenelayout::kQuestion), QSize(260, 22)), QColor(255, 255, 0), "\"Какие Ваши действия?\"");
+    expectText(scene1, QRect(actionPoint(1) - QPoint(20, 8), QSize(290, 18)), QColor(255, 0, 0), "\"Использовать предмет...\"");
+    expectText(scene1, kNarrativeArea, Qt::white, "the narrative");
+    expectText(scene1, QRect(scenelayout::kSave, QSize(90, 20)), Qt::white, "\"сохранить\"");
+    EXPECT_LT(shareNear(scene1, kPictureArea, Qt::black, 10), 0.5) << "the picture is drawn";
 
     // The message box: the refusal to save in scene 1.
-    click(*scene, 536 + 25, 8 + 8);
+    click(*scene, kSaveButton.x(), kSaveButton.y());
     const auto box = waitForWindow(kMessage, 4000, pid);
     ASSERT_TRUE(box);
     QThread::msleep(300);
@@ -161,14 +157,14 @@ TEST(Screens, EveryWindowOfTheDemoGame)
     ASSERT_TRUE(waitGone(kMessage, 3000));
 
     // The inventory with nothing held: its background only.
-    click(*scene, 9 + 400 + 20, 40 + 352 + 8);
+    click(*scene, actionPoint(1).x(), actionPoint(1).y());
     auto items = waitForWindow(kItems, 4000, pid);
     ASSERT_TRUE(items);
     moveTo(*items, 380, 240);
     QThread::msleep(300);
     const QImage emptyItems = shot(*items, QStringLiteral("inventory-empty"));
-    expectText(emptyItems, QRect(296, 48, 456, 26), QColor(255, 255, 0), "\"У Вас пока нет ни одного предмета\"");
-    click(*items, 560 + 20, 251 + 10);
+    expectText(emptyItems, QRect(inventorylayout::kItemName, QSize(456, 26)), QColor(255, 255, 0), "\"У Вас пока нет ни одного предмета\"");
+    click(*items, kCancelButton.x(), kCancelButton.y());
     ASSERT_TRUE(waitGone(kItems, 3000));
 
     // Back to the menu, then scene 12 loaded with all five items.
@@ -183,22 +179,22 @@ TEST(Screens, EveryWindowOfTheDemoGame)
     const QImage scene12 = shot(*scene, QStringLiteral("scene-12"));
     expectShaped(scene12, under(desktop, *scene), "scene 12");
     expectNoActionFrame(scene12, "scene 12");
-    EXPECT_GT(differingShare(scene12.copy(10, 41, 703, 296), scene1.copy(10, 41, 703, 296)), 0.2)
+    EXPECT_GT(differingShare(scene12.copy(kPictureArea), scene1.copy(kPictureArea)), 0.2)
         << "scene 12 has its own picture";
-    expectText(scene12, QRect(9 + 400, 40 + 392, 290, 18), QColor(255, 0, 0), "scene 12's first action");
-    expectText(scene12, QRect(9 + 400, 40 + 432, 290, 18), QColor(255, 0, 0), "scene 12's second action");
+    expectText(scene12, QRect(actionPoint(2) - QPoint(20, 8), QSize(290, 18)), QColor(255, 0, 0), "scene 12's first action");
+    expectText(scene12, QRect(actionPoint(3) - QPoint(20, 8), QSize(290, 18)), QColor(255, 0, 0), "scene 12's second action");
 
-    click(*scene, 9 + 400 + 20, 40 + 352 + 8);
+    click(*scene, actionPoint(1).x(), actionPoint(1).y());
     items = waitForWindow(kItems, 4000, menu2->pid);
     ASSERT_TRUE(items);
-    moveTo(*items, kItemPlaces[3].center().x(), kItemPlaces[3].center().y());
+    moveTo(*items, itemPlace(3).center().x(), itemPlace(3).center().y());
     QThread::msleep(300);
     const QImage fullItems = shot(*items, QStringLiteral("inventory"));
     for (int k = 1; k <= 5; ++k)
-        EXPECT_GT(differingShare(fullItems.copy(kItemPlaces[k]), emptyItems.copy(kItemPlaces[k])), 0.1)
+        EXPECT_GT(differingShare(fullItems.copy(itemPlace(k)), emptyItems.copy(itemPlace(k))), 0.1)
             << "item " << k << " is drawn";
-    expectText(fullItems, QRect(296, 48, 80, 26), QColor(255, 255, 0), "the name under the pointer");
-    click(*items, 560 + 20, 251 + 10);
+    expectText(fullItems, QRect(inventorylayout::kItemName, QSize(80, 26)), QColor(255, 255, 0), "the name under the pointer");
+    click(*items, kCancelButton.x(), kCancelButton.y());
     ASSERT_TRUE(waitGone(kItems, 3000));
 
     // The final scene: the figure over the picture, then the label.
@@ -214,16 +210,16 @@ TEST(Screens, EveryWindowOfTheDemoGame)
     const QImage finalStill = shot(*scene, QStringLiteral("final-sprite"));
     QThread::msleep(4000);
     const QImage finalDone = shot(*scene, QStringLiteral("scene-34"));
-    const QRect sprite(9 + 208, 40 + 104, 217, 169);
+    const QRect sprite = kSpriteArea;
     EXPECT_GT(differingShare(finalStill.copy(sprite), finalDone.copy(sprite)), 0.05) << "the figure moved on";
-    EXPECT_LT(differingShare(finalStill.copy(10, 41, 190, 296), finalDone.copy(10, 41, 190, 296)), 0.01)
+    EXPECT_LT(differingShare(finalStill.copy(kPictureArea.left(), kPictureArea.top(), 190, kPictureArea.height()), finalDone.copy(kPictureArea.left(), kPictureArea.top(), 190, kPictureArea.height())), 0.01)
         << "the picture beside the figure stays";
-    const QRect label(9 + 408, 40 + 384, 195, 43);
+    const QRect label = kClosingLabel;
     EXPECT_GT(shareNear(finalDone, label, QColor(255, 0, 0), 60) + shareNear(finalDone, label, Qt::white, 60), 0.05)
         << "the closing label is up";
-    expectText(finalDone, QRect(9 + 8, 40 + 304, 369, 209), QColor(255, 255, 0), "the yellow narrative");
+    expectText(finalDone, kNarrativeArea, QColor(255, 255, 0), "the yellow narrative");
     // The program ends through its own way out: the scene window's "x" would restart it.
-    click(*scene, 9 + 408 + 60, 40 + 384 + 20);
+    click(*scene, kClosingButton.x(), kClosingButton.y());
     const auto credits = waitForWindow(kHelp, 4000, menu3->pid);
     ASSERT_TRUE(credits);
     click(*credits, 3 + 218 + 15, 3 + 408 + 14);

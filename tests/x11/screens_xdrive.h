@@ -3,6 +3,7 @@
 // story source into a scratch folder, the program's windows found by size,
 // mouse clicks through xdotool, and pictures of the screen.
 #include "TestSupport.h"
+#include "scene/SceneLayout.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ struct Win {
 // Window sizes the layouts fix.
 constexpr QSize kSplash(510, 201);
 constexpr QSize kMain(725, 572);     // menu and scene window
-constexpr QSize kItems(760, 300);
+constexpr QSize kItems = kel::inventorylayout::kWindowSize;
 constexpr QSize kMessage(842, 191);
 constexpr QSize kHelp(478, 462);
 
@@ -380,10 +381,29 @@ inline double shareNear(const QImage& img, const QRect& r, const QColor& c, int 
 
 // Places the layouts fix, in window coordinates: the scene window's action
 // lines (0: the inventory's, 1 to 3: the author's), its title bar's "сохранить"
-// and "x", and the message box's "Ok".
-inline QPoint actionLine(int line) { return QPoint(9 + 400 + 20, 40 + 344 + 40 * line + 8); }
-constexpr QPoint kSaveButton(536 + 25, 8 + 8);
-constexpr QPoint kCloseButton(697 + 7, 3 + 13);
+// and "x", "Уррраааа!!!", the inventory's "Отмена", and the message box's "Ok".
+// The scene window's and the inventory's come from their layout.
+namespace scenelayout = kel::scenelayout;
+namespace inventorylayout = kel::inventorylayout;
+inline QPoint actionLine(int line)
+{
+    return scenelayout::onWindow(QPoint(scenelayout::kActionLeft + 20, scenelayout::kFrameTop[line] + 8));
+}
+// The action of the descriptor's number k (1: the inventory's, 2 … 4: the author's).
+inline QPoint actionPoint(int k)
+{
+    return scenelayout::onWindow(QPoint(scenelayout::kActionLeft + 20, scenelayout::kActionTop[k - 1] + 8));
+}
+constexpr QPoint kSaveButton = scenelayout::kSave + QPoint(25, 8);
+constexpr QPoint kCloseButton = scenelayout::kClose + QPoint(7, 13);
+constexpr QPoint kClosingButton = scenelayout::onWindow(scenelayout::kClosing.topLeft() + QPoint(60, 20));
+constexpr QRect kClosingLabel = scenelayout::onWindow(scenelayout::kClosing);
+constexpr QRect kPictureArea = scenelayout::onWindow(scenelayout::kPicture);
+constexpr QRect kNarrativeArea = scenelayout::onWindow(scenelayout::kNarrative);
+constexpr QRect kSpriteArea = scenelayout::onWindow(scenelayout::kSprite);
+constexpr QPoint kCancelButton = inventorylayout::kCancel + QPoint(20, 10);
+// Where item k (1 … 5) stands in the inventory.
+constexpr QRect itemPlace(int k) { return inventorylayout::kItems[k - 1]; }
 constexpr QPoint kMessageOk(404 + 15, 144 + 14);
 
 // The keys' marks, as a person sees them on a picture of the window. The menu's
@@ -404,12 +424,12 @@ inline std::vector<int> redMenuEntries(const QImage& menu)
 // The scene window's action lines (the inventory's, then the author's three)
 // where the raised frame around an action stands on a picture of the window:
 // its light top edge, 313 pixels wide, over the black panel.
-constexpr int kActionFrameTop[4] = {344, 384, 424, 464};
 inline std::vector<int> framedActions(const QImage& scene)
 {
     std::vector<int> out;
-    for (int line = 0; line < 4; ++line) {
-        const QRect top(9 + 384 + 4, 40 + kActionFrameTop[line], 305, 1);
+    for (int line = 0; line < scenelayout::kActionLines; ++line) {
+        const QRect frame = scenelayout::onWindow(scenelayout::actionFrame(line));
+        const QRect top(frame.left() + 4, frame.top(), frame.width() - 8, 1);
         int light = 0;
         for (int x = top.left(); x <= top.right(); ++x) {
             const QColor c = scene.pixelColor(x, top.top());
