@@ -43,6 +43,7 @@ QFont gameFont(const char* face, int pixelHeight, bool bold, bool italic, bool u
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);
+    f.setHintingPreference(kGameHinting);
     return f;
 }
 
