@@ -18,8 +18,9 @@ inline constexpr char kSerifFamily[] = "Kelvarra Serif";
 // pixel rows only, so a glyph advances by the face's own width, not by a width
 // rounded to whole pixels. A line then measures the same through every font
 // engine (FreeType on Linux; Windows' own engines, which otherwise round each
-// advance and set a line a few pixels wider, enough for a help line to wrap),
-// and on Linux it is the hinting the system gives these faces anyway.
+// advance and set a line a few pixels wider, enough for a help line to wrap).
+// On Linux it is the hinting Debian's font settings give anyway; a machine
+// set to hint fully measures the game's lines as every other one then.
 inline constexpr QFont::HintingPreference kGameHinting = QFont::PreferVerticalHinting;
 
 // Registers the faces (regular, bold, italic, bold italic of each family) with
