@@ -26,7 +26,7 @@ t0=$(date +%s)
 step() { echo "== $* ($(( $(date +%s) - t0 )) s)"; }
 
 scripts/setup.sh
-PKGS=(wine wine64 fonts-wine nsis libgtest-dev xvfb xauth xdotool x11-utils imagemagick)
+PKGS=(wine wine64 fonts-wine fontconfig nsis libgtest-dev xvfb xauth xdotool x11-utils imagemagick)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -173,8 +173,29 @@ if [[ ${KEL_WINDOWS_TESTS:-1} != 0 ]]; then
   ln -sfn "$ROOT" "$WINEPREFIX/dosdevices/s:"
   ln -sfn "$OUT/game" "$WINEPREFIX/dosdevices/b:"
   find "$WINEPREFIX/drive_c/users" -maxdepth 2 -type l | while read -r l; do rm "$l"; mkdir -p "$l"; done
-  # The system's fonts, as a Windows system has them in its Fonts folder: Wine's own.
+  # The system's fonts, as a Windows system has them in its Fonts folder: Wine's
+  # own; and, as Windows has every installed font, each TrueType face named
+  # with its file in the registry's list of fonts (the toolkit's FreeType
+  # engine, which the game uses, finds a system face's file there; without
+  # it an error box's text comes out in a face with no letters at all). The
+  # first file of a name is the one named.
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+  declare -A font_named=()
+  {
+    printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+    printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\r\n'
+    for f in /usr/share/wine/fonts/*.ttf; do
+      name=$(fc-scan --format '%{fullname[0]}' "$f")
+      [[ -n $name && -z ${font_named[${name,,}]:-} ]] || continue
+      font_named[${name,,}]=1
+      printf '"%s (TrueType)"="%s"\r\n' "$name" "$(basename "$f")"
+    done
+  } >"$WINEPREFIX/drive_c/fonts.reg"
+  wine regedit /S 'C:\fonts.reg' >/dev/null 2>&1
+  wineserver -w
+  rm "$WINEPREFIX/drive_c/fonts.reg"
+  wine reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' /v 'Tahoma (TrueType)' >/dev/null 2>&1 ||
+    { echo "Wine prefix: its fonts are not in the registry's list of fonts" >&2; exit 1; }
 
   step "unit tests under Wine"
   # Beside the test programs: the game's DLLs and the offscreen platform.
@@ -182,31 +203,21 @@ if [[ ${KEL_WINDOWS_TESTS:-1} != 0 ]]; then
   mkdir -p "$OUT/game/tests/platforms"
   cp -r "$GAME/imageformats" "$OUT/game/tests/"
   cp "$SDK/plugins/platforms/qoffscreen.dll" "$OUT/game/tests/platforms/"
-  # Tests that do not pass under Wine yet, each for a reason of its own that is
-  # still open; they run on Linux. Text drawn through Windows' font engine is
-  # hinted otherwise than FreeType's, so what compares drawn text with Linux's
-  # figures differs. The story tool's tests ("*", the whole program) start the
-  # tool from the test program, which under Wine does not find its libraries
-  # yet, and measure the demo's texts, which differ for the same reason.
-  declare -A NOT_YET=(
-    [test_paint]="ArtworkGenerator.WritesTheBuiltInArtworkAsKeptUnderAssets"
-    [test_present]="Captions/GameFace.IsTheBundledFileAndPaintsAsIt/action:Captions/GameFace.IsTheBundledFileAndPaintsAsIt/helpText"
-    [test_shell]="MenuTest.IntroAndHelpLinesStandWholeAndReadAsPrintedText"
-    [test_story]="*"
-  )
+  # Wine hands the host's QT_* variables to a Windows program only as WINEQT_*;
+  # the test programs choose the offscreen platform themselves, whose font
+  # database on Windows is FreeType's, as the game's (windows:fontengine=freetype).
+  # The programs they start (the story tool, artgen, the game that
+  # "kelstory play" starts from the build folder) find the DLLs and the
+  # platform plugins in the test programs' folder, by WINEPATH and the
+  # toolkit's plugin path.
   failed=()
   compgen -G "$OUT/game/tests/test_*.exe" >/dev/null || echo "   none of the test programs builds for Windows yet"
   for exe in "$OUT"/game/tests/test_*.exe; do
     [[ -e $exe ]] || continue
     name=$(basename "$exe" .exe)
-    if [[ ${NOT_YET[$name]:-} == "*" ]]; then
-      echo "   $name: not yet run under Wine"
-      continue
-    fi
-    if (cd "$OUT/game/tests" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
-          timeout 900 wine "$name.exe" --gtest_brief=1 --gtest_filter="-${NOT_YET[$name]:-}" >"$name.log" 2>&1); then
+    if (cd "$OUT/game/tests" && WINEPATH='B:\tests' WINEQT_PLUGIN_PATH='B:\tests' SDL_AUDIODRIVER=dummy \
+          timeout 900 wine "$name.exe" --gtest_brief=1 >"$name.log" 2>&1); then
       echo "   $name: $(grep -o '[0-9]* tests\? from [0-9]* test suites\? ran' "$OUT/game/tests/$name.log" | head -1), passed"
-      [[ -z ${NOT_YET[$name]:-} ]] || echo "     not yet under Wine: ${NOT_YET[$name]//:/ }"
     else
       echo "   $name: FAILED"; tail -30 "$OUT/game/tests/$name.log"; failed+=("$name")
     fi

@@ -512,6 +512,7 @@ QFont serifFace(int pixelSize, bool bold, bool italic)
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setItalic(italic);
+    f.setHintingPreference(kel::kGameHinting);
     return f;
 }
 

@@ -22,7 +22,9 @@ int main(int argc, char** argv)
     kel::beginProcess();
     // A screen reader's first look at the program already finds the game's interfaces.
     kel::access::install();
-    QApplication app(argc, argv);
+    // On Windows the toolkit draws the game's faces with FreeType, as on Linux.
+    char** qtArgs = kel::applicationArguments(argc, argv);
+    QApplication app(argc, qtArgs);
     kel::initApplication();
     // Every window carries the game's icon, the one of its menu entry, in two
     // sizes for a task bar and a window switcher. Its pixels are stored ready

@@ -5,6 +5,16 @@
 
 namespace kel {
 
+// The command line the application is made with. On Windows, unless the
+// command line ("-platform") or QT_QPA_PLATFORM names a platform, the
+// toolkit's windows platform with FreeType as its font engine: the game's
+// faces are then drawn and measured there as on Linux, pixel for pixel
+// (Windows' own engines fit them to other pixels and, with the game's hinting,
+// draw them heavier). The toolkit takes "-platform" out of the arguments
+// again, so the game sees its own. Elsewhere argc and argv are returned as
+// they are. The list lives as long as the program.
+char** applicationArguments(int& argc, char** argv);
+
 // Sets the application title, stops Qt from quitting when the last window closes and
 // installs the standard error box as the shower of escaped errors.
 void initApplication();

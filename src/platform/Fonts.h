@@ -5,6 +5,7 @@
 // text, the artwork drawn with them and the story tool's measurements come out
 // the same whatever fonts the machine has. This unit needs Qt Gui only: the
 // picture generators use it too.
+#include <QFont>
 #include <QString>
 #include <QStringView>
 
@@ -12,6 +13,15 @@ namespace kel {
 
 inline constexpr char kSansFamily[] = "Kelvarra Sans";
 inline constexpr char kSerifFamily[] = "Kelvarra Serif";
+
+// The hinting every font of the game is made with: outlines fitted to the
+// pixel rows only, so a glyph advances by the face's own width, not by a width
+// rounded to whole pixels. A line then measures the same through every font
+// engine (FreeType on Linux; Windows' own engines, which otherwise round each
+// advance and set a line a few pixels wider, enough for a help line to wrap).
+// On Linux it is the hinting Debian's font settings give anyway; a machine
+// set to hint fully measures the game's lines as every other one then.
+inline constexpr QFont::HintingPreference kGameHinting = QFont::PreferVerticalHinting;
 
 // Registers the faces (regular, bold, italic, bold italic of each family) with
 // the application's font database; later calls do nothing. Needs the

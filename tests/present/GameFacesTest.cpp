@@ -1,9 +1,10 @@
 // The game's text is drawn in the program's own faces, whatever fonts the
 // machine has (an installed Liberation of another version included): the
 // game's face names resolve to Kelvarra Sans and Serif in the style asked for,
-// with the very outlines of the files in assets/fonts/; a caption the game
-// paints looks like the same text drawn straight from that file and unlike it
-// drawn from another face; and the faces an RTF page names land on them too.
+// with the very outlines of the files in assets/fonts/, a line as wide as the
+// files set it on every system; a caption the game paints looks like the same
+// text drawn straight from that file and unlike it drawn from another face;
+// and the faces an RTF page names land on them too.
 #include "platform/App.h"
 #include "platform/Fonts.h"
 #include "present/Controls.h"
@@ -11,6 +12,7 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
@@ -57,11 +59,12 @@ QImage caption(const QFont& font, const QString& text)
     return img;
 }
 
-// The text drawn straight from a face file at a pixel height: the file's glyphs
-// for its characters, one after the other by the file's advances and kerning.
+// The text drawn straight from a face file at a pixel height, hinted as the
+// game's fonts are: the file's glyphs for its characters, one after the other
+// by the file's advances and kerning.
 QImage fromFile(const QByteArray& data, int px, const QString& text)
 {
-    const QRawFont raw(data, px);
+    const QRawFont raw(data, px, kel::kGameHinting);
     QImage img(kWidth, kHeight, QImage::Format_RGB32);
     img.fill(Qt::black);
     const QList<quint32> glyphs = raw.glyphIndexesForString(text);
@@ -79,6 +82,17 @@ QImage fromFile(const QByteArray& data, int px, const QString& text)
     p.setPen(Qt::white);
     p.drawGlyphRun(QPointF(10, 10 + raw.ascent()), run);
     return img;
+}
+
+// How wide the face file sets a text at a pixel height: its own advances and
+// kerning, unrounded.
+qreal designWidth(const QByteArray& data, int px, const QString& text)
+{
+    const QRawFont raw(data, px, QFont::PreferNoHinting);
+    qreal width = 0;
+    for (const QPointF& advance : raw.advancesForGlyphIndexes(raw.glyphIndexesForString(text), QRawFont::KernedAdvances))
+        width += advance.x();
+    return width;
 }
 
 // The box of what is inked: any pixel past a quarter of full grey.
@@ -149,7 +163,12 @@ TEST_P(GameFace, IsTheBundledFileAndPaintsAsIt)
     EXPECT_EQ(str(used.familyName()), str(info.family()));
     EXPECT_TRUE(used.fontTable("glyf") == QRawFont(file, c.px).fontTable("glyf")) << c.file;
 
+    // A line is as wide as the face sets it, not a pixel wider for every few
+    // letters, as advances rounded to whole pixels (a fully hinted engine's,
+    // Windows' own) would make it: the game's texts fit the same everywhere.
     const QString text = QString::fromUtf8(c.text);
+    EXPECT_NEAR(QFontMetricsF(font).horizontalAdvance(text), designWidth(file, c.px, text), 0.5) << c.file;
+
     const QImage painted = caption(font, text);
     EXPECT_LT(apart(painted, fromFile(file, c.px, text)), kSameFace) << c.file;
     EXPECT_GT(apart(painted, fromFile(faceFile(c.other), c.px, text)), kSameFace) << c.other;
