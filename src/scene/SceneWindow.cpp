@@ -34,8 +34,12 @@ void setColour(QWidget* w, const QColor& c)
     w->setPalette(pal);
 }
 
+// Whether the pointer over a label turns into the pointing hand: the labels a
+// player clicks do, the title and the question do not.
+enum class Pointer { Arrow, Hand };
+
 KLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, const QColor& colour,
-                       QPoint at, bool hand)
+                       QPoint at, Pointer pointer)
 {
     auto* l = new KLabel(text, parent);
     l->setObjectName(QLatin1String(name));
@@ -44,7 +48,7 @@ KLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
     l->setAttribute(Qt::WA_TranslucentBackground);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(false);
-    if (hand)
+    if (pointer == Pointer::Hand)
         l->setCursor(Qt::PointingHandCursor);
     l->move(at);
     l->adjustSize();
@@ -134,13 +138,13 @@ void SceneWindow::makeTitleBar()
     fillBlack(m_titleBar);
     const QColor white(255, 255, 255);
     m_titleLabel = makeLabel(m_titleBar, "title", QStringLiteral("Kelvarra"), kel::gameFont("MS Sans Serif", 16, kel::FontStyle::Bold),
-                           QColor(0, 0, 255), kTitle, false);
+                           QColor(0, 0, 255), kTitle, Pointer::Arrow);
     m_saveLabel = makeLabel(m_titleBar, "save", QStringLiteral("сохранить"), kel::gameFont("MS Sans Serif", 16, kel::FontStyle::Bold),
-                          white, kSave, true);
+                          white, kSave, Pointer::Hand);
     m_minimiseLabel = makeLabel(m_titleBar, "minimise", QStringLiteral("_"), kel::gameFont("MS Sans Serif", 24, kel::FontStyle::Bold),
-                              white, kMinimise, true);
+                              white, kMinimise, Pointer::Hand);
     m_closeLabel = makeLabel(m_titleBar, "close", QStringLiteral("x"), kel::gameFont("MS Sans Serif", 24, kel::FontStyle::Bold), white,
-                           kClose, true);
+                           kClose, Pointer::Hand);
 
 }
 
@@ -159,14 +163,14 @@ void SceneWindow::makeScenePanel()
     m_picture->setGeometry(kPicture);
 
     m_questionLabel = makeLabel(m_scenePanel, "question", QStringLiteral("Какие Ваши действия?"),
-                              kel::gameFont("MS Sans Serif", 16, kel::FontStyle::Bold), QColor(255, 255, 0), kQuestion, false);
+                              kel::gameFont("MS Sans Serif", 16, kel::FontStyle::Bold), QColor(255, 255, 0), kQuestion, Pointer::Arrow);
     m_inventoryLabel = makeLabel(m_scenePanel, "inventoryAction", QStringLiteral("Использовать предмет..."),
                                kel::gameFont("MS Sans Serif", 13), red,
-                               QPoint(kActionLeft, kActionTop[0]), true);
+                               QPoint(kActionLeft, kActionTop[0]), Pointer::Hand);
     static const char* const kActionNames[3] = {"action2", "action3", "action4"};
     for (int i = 0; i < 3; ++i) {
         m_actionLabels[i] = makeLabel(m_scenePanel, kActionNames[i], {}, kel::gameFont("MS Sans Serif", 13), red,
-                                    QPoint(kActionLeft, kActionTop[i + 1]), true);
+                                    QPoint(kActionLeft, kActionTop[i + 1]), Pointer::Hand);
         m_actionLabels[i]->hide();
     }
 
@@ -190,7 +194,7 @@ void SceneWindow::makeScenePanel()
     m_sprite->setTransparent(true);
     m_sprite->hide();
     m_closingLabel = makeLabel(m_scenePanel, "closing", QStringLiteral("Уррраааа!!!"),
-                             kel::gameFont("Times New Roman", 37, kel::FontStyle::Bold | kel::FontStyle::Italic), red, kClosing.topLeft(), true);
+                             kel::gameFont("Times New Roman", 37, kel::FontStyle::Bold | kel::FontStyle::Italic), red, kClosing.topLeft(), Pointer::Hand);
     m_closingLabel->resize(kClosing.size());
     m_closingLabel->hide();
 
