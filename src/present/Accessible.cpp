@@ -1,6 +1,5 @@
 #include "present/Accessible.h"
 
-#include "platform/Errors.h"
 #include "present/Controls.h"
 #include "present/KeyedImage.h"
 #include "present/Keys.h"
@@ -152,12 +151,10 @@ public:
             [w] {
                 if (!w || w->isHidden())
                     return;
-                guarded([&] {
-                    if (auto* l = qobject_cast<KLabel*>(w.data()))
-                        l->press();
-                    else if (auto* i = qobject_cast<KeyedImage*>(w.data()))
-                        i->press();
-                });
+                if (auto* l = qobject_cast<KLabel*>(w.data()))
+                    l->press();
+                else if (auto* i = qobject_cast<KeyedImage*>(w.data()))
+                    i->press();
             },
             Qt::QueuedConnection);
     }

@@ -91,7 +91,7 @@ protected:
             return;
         }
         e->ignore();
-        guarded([&] { closeRequested(); });
+        closeRequested();
     }
 
     void keyPressEvent(QKeyEvent* e) override { e->accept(); }

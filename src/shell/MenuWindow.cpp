@@ -148,7 +148,7 @@ void MenuWindow::keyPressEvent(QKeyEvent* e)
     if (!m_intro->isHidden()) {
         if (keys::isEnter(e) || key == Qt::Key_Space || key == Qt::Key_Escape) {
             KeyMode::instance().keyUsed();
-            guarded([&] { m_skipHint->press(); });
+            m_skipHint->press();
         }
         return;
     }
@@ -160,7 +160,7 @@ void MenuWindow::keyPressEvent(QKeyEvent* e)
     } else if (keys::isEnter(e) && m_chosen >= 0) {
         KeyMode::instance().keyUsed();
         KLabel* entry = entries()[m_chosen];
-        guarded([&] { entry->press(); });
+        entry->press();
     }
 }
 

@@ -108,7 +108,7 @@ void MessageWindow::keyPressEvent(QKeyEvent* e)
         return;
     if (keys::isEnter(e) || e->key() == Qt::Key_Space || e->key() == Qt::Key_Escape) {
         KeyMode::instance().keyUsed();
-        guarded([&] { m_ok->press(); });
+        m_ok->press();
     }
 }
 
