@@ -31,7 +31,7 @@ protected:
             if (m.done || window != QLatin1String(m.window))
                 continue;
             m.done = true;
-            QCoreApplication::postEvent(this, new MarkEvent(m.name), Qt::HighEventPriority);
+            QCoreApplication::postEvent(this, new MarkEvent(m.window), Qt::HighEventPriority);
         }
         if (m_marks[0].done && m_marks[1].done)
             qApp->removeEventFilter(this);
@@ -58,11 +58,10 @@ private:
         const char* name;
     };
     struct Mark {
-        const char* window;
-        const char* name;
+        const char* window;   // its object name, also the mark's
         bool done = false;
     };
-    Mark m_marks[2] = {{"frmLoad", "splash"}, {"frmMenu", "menu"}};
+    Mark m_marks[2] = {{"splash"}, {"menu"}};
 };
 
 } // namespace

@@ -45,7 +45,7 @@ Game::Game(const QStringList& args)
     // its box before the splash's time starts), then the splash itself.
     startMenuMusic();
     m_splash = new SplashWindow(m_restarted, m_look.splashPicture);
-    m_splash->setObjectName(QStringLiteral("frmLoad"));
+    m_splash->setObjectName(QStringLiteral("splash"));
     handle(m_splash, &SplashWindow::timeUp, [this] { handOver(); });
 
     // The first window on screen, once painted, lets the rest be made and the
@@ -100,13 +100,13 @@ void Game::makeMenu()
     if (m_menu)
         return;
     m_menu = new MenuWindow(m_look.menuPicture);
-    m_menu->setObjectName(QStringLiteral("frmMenu"));
+    m_menu->setObjectName(QStringLiteral("menu"));
     if (!m_look.introLines.isEmpty())
         m_menu->setIntroText(m_look.introLines);
     if (!m_look.introPicture.isEmpty())
         m_menu->setIntroPicture(m_look.introPicture);
     m_messageBox = new MessageWindow();
-    m_messageBox->setObjectName(QStringLiteral("frmMessage"));
+    m_messageBox->setObjectName(QStringLiteral("messageBox"));
     m_messageBox->setWindowTitle(applicationTitle());
     connectMenu();
 }
