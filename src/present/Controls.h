@@ -17,7 +17,6 @@ namespace kel {
 // events to: it turns presses and releases into clicks, a click being the
 // release, inside the control, of the button that was pressed on it, and emits
 // the control's pressed(button), clicked(), rightClicked() and mouseMoved().
-// Each signal goes out as it stands; the handler guards itself.
 class ClickTracker {
 public:
     template <class Control>

@@ -24,11 +24,12 @@ namespace kel {
 
 namespace {
 
-QLabel* creditLine(QWidget* sheet, const char* name, const QString& text, int x, int y, int px, bool bold = false)
+QLabel* creditLine(QWidget* sheet, const char* name, const QString& text, int x, int y, int px,
+                   FontStyle style = FontStyle::Regular)
 {
     auto* l = new QLabel(text, sheet);
     l->setObjectName(QLatin1String(name));
-    l->setFont(kel::gameFont("Times New Roman", px, bold ? kel::FontStyle::Bold : kel::FontStyle::Regular));
+    l->setFont(kel::gameFont("Times New Roman", px, style));
     l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     l->adjustSize();
     l->move(x, y);
@@ -83,9 +84,9 @@ HelpWindow::HelpWindow(QWidget* parent)
     m_sheet->setGeometry(-2, kSheetStart, 457, 1337);
     kel::fillBlack(m_sheet);
 
-    m_heading = creditLine(m_sheet, "heading", QStringLiteral("\"KELVARRA\""), 87, 8, 16, true);
+    m_heading = creditLine(m_sheet, "heading", QStringLiteral("\"KELVARRA\""), 87, 8, 16, FontStyle::Bold);
     m_authorCaption = creditLine(m_sheet, "authorCaption", QStringLiteral("Автор и разработчик программы:"), 115, 56, 16);
-    m_author = creditLine(m_sheet, "author", QStringLiteral("Kelvarra Team"), 85, 80, 19, true);
+    m_author = creditLine(m_sheet, "author", QStringLiteral("Kelvarra Team"), 85, 80, 19, FontStyle::Bold);
     m_mailCaption = creditLine(m_sheet, "mailCaption", QStringLiteral("Написать мне:"), 180, 128, 16);
     m_mailLink = QStringLiteral("mailto:") + QStringLiteral(KEL_CONTACT_MAIL);
     m_webLink = QStringLiteral(KEL_WEB_ADDRESS);
